@@ -1,0 +1,110 @@
+// A window built from its control table: the controls by name, their stacking within each
+// container, the Load event, and Show and Unload through whatever presents windows.
+#pragma once
+
+#include "controls.h"
+#include "controltable.h"
+
+#include <QHash>
+
+#include <memory>
+#include <vector>
+
+namespace shell {
+
+class Form;
+
+// Puts forms on the screen. The widget layer installs one; without it (in tests) Show only loads.
+class FormPresenter {
+public:
+    // Shows the form; with modal true, returns only once the form has been dismissed.
+    virtual void present(Form& form, bool modal) = 0;
+    virtual void dismiss(Form& form) = 0;
+
+protected:
+    ~FormPresenter() = default;
+};
+void setFormPresenter(FormPresenter* presenter);
+FormPresenter* formPresenter();
+
+class Form {
+public:
+    explicit Form(const FormTable& table);
+    virtual ~Form() = default;
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    QString caption() const { return caption_; }
+    void setCaption(const QString& c) { caption_ = c; }
+    const FormTable& table() const { return table_; }
+
+    // Raised by whoever creates the form, after every property is set and before it is shown.
+    Handler onLoad;
+    void load() { raise(onLoad); }
+
+    // Every control, in row order.
+    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+    Control* find(const QString& name, int index = -1) const;
+    template <class T> T& get(const char* name, int index = -1) const {
+        return static_cast<T&>(require(name, index, kindOf<T>()));
+    }
+
+    // The controls of one container (nullptr: the window), front-most first.
+    const std::vector<Control*>& stack(const Control* container) const;
+    void zOrder(Control& control, int position);
+
+    // Enter and Esc: press the default or the cancel button.
+    void pressDefault();
+    void pressCancel();
+
+    // Closes the window; set by whoever loaded the form (a FormSlot) to unload it.
+    Handler onUnload;
+    void unload() { raise(onUnload); }
+
+private:
+    template <class T> static Kind kindOf();
+    Control& require(const char* name, int index, Kind kind) const;
+    std::unique_ptr<Control> create(const ControlRow& row);
+
+    FormTable table_;
+    QString caption_;
+    std::vector<std::unique_ptr<Control>> controls_;
+    QHash<QString, Control*> byName_;
+    QHash<const Control*, std::vector<Control*>> stacks_;
+};
+
+template <> inline Kind Form::kindOf<CommandButton>() { return Kind::CommandButton; }
+template <> inline Kind Form::kindOf<TextBox>() { return Kind::TextBox; }
+template <> inline Kind Form::kindOf<Label>() { return Kind::Label; }
+template <> inline Kind Form::kindOf<Frame>() { return Kind::Frame; }
+template <> inline Kind Form::kindOf<OptionButton>() { return Kind::OptionButton; }
+template <> inline Kind Form::kindOf<CheckBox>() { return Kind::CheckBox; }
+template <> inline Kind Form::kindOf<ComboBox>() { return Kind::ComboBox; }
+template <> inline Kind Form::kindOf<ListBox>() { return Kind::ListBox; }
+template <> inline Kind Form::kindOf<PictureBox>() { return Kind::PictureBox; }
+template <> inline Kind Form::kindOf<Image>() { return Kind::Image; }
+template <> inline Kind Form::kindOf<Shape>() { return Kind::Shape; }
+template <> inline Kind Form::kindOf<Line>() { return Kind::Line; }
+template <> inline Kind Form::kindOf<Timer>() { return Kind::Timer; }
+
+// A form that is loaded on Show and destroyed on Unload, so that the next Show builds it anew and
+// runs Load again.
+class FormSlot {
+public:
+    using Factory = std::function<std::unique_ptr<Form>()>;
+    explicit FormSlot(Factory factory) : factory_(std::move(factory)) {}
+    // Loads the form if it is not loaded, then shows it; modal blocks until it is dismissed.
+    void show(bool modal);
+    void unload();
+    Form* form() const { return form_.get(); }
+    bool isLoaded() const { return form_ != nullptr; }
+    int loadCount() const { return loads_; }
+
+private:
+    Factory factory_;
+    std::unique_ptr<Form> form_;
+    std::unique_ptr<Form> unloaded_; // kept until the handler that unloaded it has returned
+    int loads_ = 0;
+};
+
+} // namespace shell

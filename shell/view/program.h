@@ -1,0 +1,29 @@
+// Starting a program: the Qt application, the fonts the tables name, the presenter that puts
+// forms on the screen, and the main window built from its table.
+#pragma once
+
+#include "shell/model/form.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace shell {
+
+struct ProgramInfo {
+    const char* title;
+    std::int16_t major = 1;
+    std::int16_t minor = 0;
+    std::int16_t revision = 0;
+};
+
+// Creates the application, loads the main form (its Load runs before it is shown), shows it
+// and runs until it is closed. Returns the exit code for main().
+int runProgram(int argc, char** argv, const ProgramInfo& info,
+               const std::function<std::unique_ptr<Form>()>& makeMainForm);
+
+// Tells Qt which installed faces stand for the faces that the tables name ("Arial",
+// "MS Sans Serif"). runProgram calls it; a test that paints text calls it too.
+void installFontSubstitutes();
+
+} // namespace shell
