@@ -1,0 +1,52 @@
+// Painting a container's graphical controls bottom-up, and repainting only what changed.
+#include "canvas.h"
+
+#include "painting.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace shell {
+
+Canvas::Canvas(const Form& form, const Control* container, QWidget* parent)
+    : QWidget(parent), form_(form), container_(container) {
+    setObjectName(QStringLiteral("canvas"));
+    setFocusPolicy(Qt::ClickFocus); // a click on the scene ends an edit in a box
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    for (const Control* c : form_.stack(container_))
+        if (isGraphical(c->kind()))
+            painted_.insert(c, paintBounds(*c));
+}
+
+QRect Canvas::toPixels(const QRectF& twips) const {
+    const QRectF px(twips.left() / TwipsPerPixel, twips.top() / TwipsPerPixel,
+                    twips.width() / TwipsPerPixel, twips.height() / TwipsPerPixel);
+    return px.toAlignedRect();
+}
+
+void Canvas::refresh(const Control& control) {
+    const QRectF now = paintBounds(control);
+    const QRectF before = painted_.value(&control, now);
+    painted_.insert(&control, now);
+    update(toPixels(before));
+    if (now != before)
+        update(toPixels(now));
+}
+
+void Canvas::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    p.scale(1.0 / TwipsPerPixel, 1.0 / TwipsPerPixel);
+    const QRect dirty = event->rect();
+    const QPalette& pal = palette();
+    const auto& stack = form_.stack(container_);
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+        const Control& c = **it;
+        if (!isGraphical(c.kind()) || !c.isVisible())
+            continue;
+        if (!toPixels(paintBounds(c)).intersects(dirty))
+            continue;
+        paintControl(p, c, pal);
+    }
+}
+
+} // namespace shell

@@ -1,0 +1,28 @@
+// The canvas of one container (the window or a frame): it lies beneath the container's widgets
+// and paints its graphical controls in stacking order, in twips.
+#pragma once
+
+#include "shell/model/form.h"
+
+#include <QHash>
+#include <QWidget>
+
+namespace shell {
+
+class Canvas : public QWidget {
+public:
+    Canvas(const Form& form, const Control* container, QWidget* parent);
+    // Repaints what `control` covered before and what it covers now.
+    void refresh(const Control& control);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect toPixels(const QRectF& twips) const;
+    const Form& form_;
+    const Control* container_;
+    QHash<const Control*, QRectF> painted_; // bounds, in twips, as last painted
+};
+
+} // namespace shell

@@ -1,0 +1,214 @@
+// One widget class for each windowed control kind; the control stays the one source of truth.
+#include "controlwidgets.h"
+
+#include "colours.h"
+#include "fonts.h"
+#include "painting.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+
+namespace shell {
+
+namespace {
+
+int px(float twips) { return int(std::lround(twips / TwipsPerPixel)); }
+
+QRect pixelRect(const Control& c) {
+    return QRect(px(c.left()), px(c.top()), px(c.width()), px(c.height()));
+}
+
+// A picture box: its picture unscaled from the top-left corner of its inner area, cut off at the
+// border; a single border is one dark pixel.
+class PictureWidget : public QWidget {
+public:
+    PictureWidget(const PictureBox& box, QWidget* parent) : QWidget(parent), box_(box) {
+        setFocusPolicy(Qt::TabFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const int border = box_.hasBorder ? 1 : 0;
+        p.fillRect(rect(), toQColor(box_.backColour(), palette()));
+        const QRect inner = rect().adjusted(border, border, -border, -border);
+        p.setClipRect(inner);
+        if (!box_.picture().isNull())
+            p.drawImage(inner.topLeft(), box_.picture());
+        p.setClipping(false);
+        if (border) {
+            p.setPen(palette().color(QPalette::Dark));
+            p.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+    }
+
+private:
+    const PictureBox& box_;
+};
+
+Qt::Alignment alignmentOf(Alignment a) {
+    switch (a) {
+    case Alignment::Right: return Qt::AlignRight | Qt::AlignVCenter;
+    case Alignment::Centre: return Qt::AlignHCenter | Qt::AlignVCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+void applyColours(QWidget& w, const Control& c, QPalette::ColorRole back, QPalette::ColorRole fore) {
+    QPalette pal = w.palette();
+    pal.setColor(back, toQColor(c.backColour(), pal));
+    pal.setColor(fore, toQColor(c.foreColour(), pal));
+    w.setPalette(pal);
+}
+
+QWidget* createButton(CommandButton& b, QWidget* parent) {
+    auto* w = new QPushButton(b.caption, parent);
+    w->setAutoDefault(false);
+    w->setDefault(b.isDefault);
+    QObject::connect(w, &QPushButton::clicked, w, [&b] { b.click(); });
+    return w;
+}
+
+QWidget* createTextBox(TextBox& t, QWidget* parent) {
+    auto* w = new QLineEdit(t.text(), parent);
+    w->setAlignment(alignmentOf(t.alignment));
+    w->setReadOnly(t.locked);
+    w->setTextMargins(0, 0, 0, 0);
+    w->setCursorPosition(0);
+    applyColours(*w, t, QPalette::Base, QPalette::Text);
+    QObject::connect(w, &QLineEdit::textEdited, w, [&t](const QString& s) { t.userEdit(s); });
+    QObject::connect(w, &QLineEdit::editingFinished, w, [&t] { t.userEndEdit(); });
+    return w;
+}
+
+QWidget* createFrame(Frame& f, QWidget* parent) {
+    auto* w = new QGroupBox(f.caption, parent);
+    w->setFlat(false);
+    applyColours(*w, f, QPalette::Window, QPalette::WindowText);
+    return w;
+}
+
+QWidget* createOption(OptionButton& o, QWidget* parent) {
+    auto* w = new QRadioButton(o.caption, parent);
+    w->setAutoExclusive(false);
+    w->setChecked(o.value());
+    applyColours(*w, o, QPalette::Window, QPalette::WindowText);
+    QObject::connect(w, &QRadioButton::clicked, w, [&o, w] {
+        o.click();
+        w->setChecked(o.value()); // a click on the selected button leaves it selected
+    });
+    return w;
+}
+
+QWidget* createCheck(CheckBox& c, QWidget* parent) {
+    auto* w = new QCheckBox(c.caption, parent);
+    w->setChecked(c.value() == 1);
+    applyColours(*w, c, QPalette::Window, QPalette::WindowText);
+    QObject::connect(w, &QCheckBox::clicked, w, [&c, w] {
+        c.click();
+        w->setChecked(c.value() == 1);
+    });
+    return w;
+}
+
+void showComboText(QComboBox& w, const ComboBox& c) {
+    if (c.style == ComboStyle::Editable) {
+        if (w.currentIndex() != c.listIndex())
+            w.setCurrentIndex(c.listIndex());
+        if (w.currentText() != c.text())
+            w.setEditText(c.text());
+    } else if (w.currentIndex() != c.listIndex()) {
+        w.setCurrentIndex(c.listIndex());
+    }
+}
+
+QWidget* createCombo(ComboBox& c, QWidget* parent) {
+    auto* w = new QComboBox(parent);
+    w->setEditable(c.style == ComboStyle::Editable);
+    w->setInsertPolicy(QComboBox::NoInsert);
+    w->addItems(c.entries);
+    w->setMaxVisibleItems(std::max<int>(8, int(c.entries.size())));
+    showComboText(*w, c);
+    applyColours(*w, c, QPalette::Base, QPalette::Text);
+    QObject::connect(w, &QComboBox::activated, w, [&c](int index) { c.pick(index); });
+    if (QLineEdit* edit = w->lineEdit())
+        QObject::connect(edit, &QLineEdit::textEdited, w,
+                         [&c](const QString& s) { c.userEdit(s); });
+    return w;
+}
+
+QWidget* createList(ListBox& l, QWidget* parent) {
+    auto* w = new QListWidget(parent);
+    w->addItems(l.entries);
+    w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    applyColours(*w, l, QPalette::Base, QPalette::Text);
+    return w;
+}
+
+QWidget* createFor(Control& c, QWidget* parent) {
+    switch (c.kind()) {
+    case Kind::CommandButton: return createButton(static_cast<CommandButton&>(c), parent);
+    case Kind::TextBox: return createTextBox(static_cast<TextBox&>(c), parent);
+    case Kind::Frame: return createFrame(static_cast<Frame&>(c), parent);
+    case Kind::OptionButton: return createOption(static_cast<OptionButton&>(c), parent);
+    case Kind::CheckBox: return createCheck(static_cast<CheckBox&>(c), parent);
+    case Kind::ComboBox: return createCombo(static_cast<ComboBox&>(c), parent);
+    case Kind::ListBox: return createList(static_cast<ListBox&>(c), parent);
+    case Kind::PictureBox: return new PictureWidget(static_cast<PictureBox&>(c), parent);
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+QWidget* createControlWidget(Control& control, QWidget* parent) {
+    QWidget* w = createFor(control, parent);
+    if (!w)
+        return nullptr;
+    w->setObjectName(control.index() < 0
+                         ? control.name()
+                         : control.name() + u'(' + QString::number(control.index()) + u')');
+    w->setFont(widgetFont(control.font()));
+    w->setGeometry(pixelRect(control));
+    w->setVisible(control.isVisible());
+    w->setEnabled(control.isEnabled());
+    return w;
+}
+
+void syncControlWidget(QWidget& w, const Control& c, Property property) {
+    switch (property) {
+    case Property::Geometry: w.setGeometry(pixelRect(c)); break;
+    case Property::Visible: w.setVisible(c.isVisible()); break;
+    case Property::Enabled: w.setEnabled(c.isEnabled()); break;
+    case Property::Appearance: w.setFont(widgetFont(c.font())); break;
+    case Property::Text:
+    case Property::Selection:
+        if (c.kind() == Kind::TextBox) {
+            auto& edit = static_cast<QLineEdit&>(w);
+            const QString& text = static_cast<const TextBox&>(c).text();
+            if (edit.text() != text)
+                edit.setText(text);
+        } else if (c.kind() == Kind::ComboBox) {
+            showComboText(static_cast<QComboBox&>(w), static_cast<const ComboBox&>(c));
+        }
+        break;
+    case Property::Value:
+        if (c.kind() == Kind::OptionButton)
+            static_cast<QRadioButton&>(w).setChecked(static_cast<const OptionButton&>(c).value());
+        else if (c.kind() == Kind::CheckBox)
+            static_cast<QCheckBox&>(w).setChecked(static_cast<const CheckBox&>(c).value() == 1);
+        break;
+    case Property::Picture: w.update(); break;
+    case Property::ZOrder: break; // the window restacks its widgets
+    }
+}
+
+} // namespace shell

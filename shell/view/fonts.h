@@ -1,0 +1,16 @@
+// Qt fonts for the faces and point sizes that the tables name. Twips are fixed at 96 dots per
+// inch, so widget fonts are sized in pixels and canvas fonts in twips, never by the screen's DPI.
+#pragma once
+
+#include "shell/model/control.h"
+
+#include <QFont>
+
+namespace shell {
+
+// For a widget: pixel size at 96 dpi (14.25 points: 19 pixels).
+QFont widgetFont(const Font& font);
+// For the canvas, which paints in twips: 20 twips a point.
+QFont canvasFont(const Font& font);
+
+} // namespace shell

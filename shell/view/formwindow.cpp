@@ -1,0 +1,192 @@
+// Building a form's window, keeping it in step with the form, and its window-level behaviour:
+// size, border, place, focus order, Enter and Esc, the close box.
+#include "formwindow.h"
+
+#include "canvas.h"
+#include "colours.h"
+#include "controlwidgets.h"
+#include "painting.h"
+
+#include <QCloseEvent>
+#include <QShortcut>
+
+#include <cmath>
+
+namespace shell {
+
+namespace {
+
+int px(float twips) { return int(std::lround(twips / TwipsPerPixel)); }
+
+// The caption a screen reader says for a box: the label to its left and its unit label to its
+// right, in the same container and on the same line.
+QString captionBeside(const Form& form, const Control& box) {
+    const Label* before = nullptr;
+    const Label* after = nullptr;
+    const float middle = box.top() + box.height() / 2;
+    for (const Control* c : form.stack(box.container())) {
+        if (c->kind() != Kind::Label || middle < c->top() || middle > c->top() + c->height())
+            continue;
+        const auto* l = static_cast<const Label*>(c);
+        if (l->left() < box.left() && (!before || l->left() > before->left()))
+            before = l;
+        if (l->left() >= box.left() + box.width() && (!after || l->left() < after->left()))
+            after = l;
+    }
+    QStringList parts;
+    if (before)
+        parts << before->caption();
+    if (after)
+        parts << after->caption();
+    return parts.join(u' ').simplified();
+}
+
+QString accessibleCaption(const Form& form, const Control& c) {
+    switch (c.kind()) {
+    case Kind::CommandButton: return static_cast<const CommandButton&>(c).caption;
+    case Kind::OptionButton: return static_cast<const OptionButton&>(c).caption;
+    case Kind::CheckBox: return static_cast<const CheckBox&>(c).caption;
+    case Kind::Frame: return static_cast<const Frame&>(c).caption;
+    case Kind::TextBox:
+    case Kind::ComboBox: return captionBeside(form, c);
+    default: return c.name();
+    }
+}
+
+} // namespace
+
+FormWindow::FormWindow(Form& form) : form_(form) {
+    const FormTable& t = form.table();
+    setObjectName(QStringLiteral("form"));
+    setWindowTitle(form.caption());
+    const QSize client(px(t.clientWidth), px(t.clientHeight));
+    if (t.border == FormBorder::FixedDialog) {
+        Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+        setWindowFlags(flags);
+        setFixedSize(client);
+    } else {
+        resize(client);
+    }
+    if (!t.desktopPlaced)
+        setGeometry(QRect(QPoint(px(t.left), px(t.top)), client));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, toQColor(colour::ButtonFace, pal));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    buildContainer(nullptr, this);
+    for (auto& c : form_.controls())
+        c->setObserver(this);
+    applyFocusOrder();
+    nameForAssistiveTechnology();
+    bindEnterAndEsc();
+}
+
+FormWindow::~FormWindow() {
+    for (auto& c : form_.controls())
+        c->setObserver(nullptr);
+}
+
+void FormWindow::buildContainer(const Control* container, QWidget* host) {
+    auto* canvas = new Canvas(form_, container, host);
+    canvas->setGeometry(0, 0, container ? px(container->width()) : px(form_.table().clientWidth),
+                        container ? px(container->height()) : px(form_.table().clientHeight));
+    canvases_.insert(container, canvas);
+    // Widgets are created back to front, so each new one lies above those before it.
+    const auto& stack = form_.stack(container);
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+        Control* c = *it;
+        if (QWidget* w = createControlWidget(*c, host)) {
+            widgets_.insert(c, w);
+            if (c->kind() == Kind::Frame)
+                buildContainer(c, w);
+        }
+    }
+    restack(container);
+}
+
+QWidget* FormWindow::hostOf(const Control* container) const {
+    return container ? widgets_.value(container) : const_cast<FormWindow*>(this);
+}
+
+void FormWindow::restack(const Control* container) {
+    const auto& stack = form_.stack(container);
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+        if (QWidget* w = widgets_.value(*it))
+            w->raise();
+    canvases_.value(container)->lower();
+}
+
+void FormWindow::applyFocusOrder() {
+    QList<QWidget*> order;
+    for (const char* name : form_.table().focusOrder)
+        if (Control* c = form_.find(QString::fromUtf8(name)))
+            if (QWidget* w = widgets_.value(c))
+                order << w;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void FormWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (focusSet_ || form_.table().focusOrder.empty())
+        return;
+    focusSet_ = true;
+    if (Control* c = form_.find(QString::fromUtf8(form_.table().focusOrder.front())))
+        if (QWidget* w = widgets_.value(c))
+            w->setFocus(Qt::OtherFocusReason);
+}
+
+void FormWindow::nameForAssistiveTechnology() {
+    for (auto it = widgets_.cbegin(); it != widgets_.cend(); ++it)
+        it.value()->setAccessibleName(accessibleCaption(form_, *it.key()));
+}
+
+void FormWindow::bindEnterAndEsc() {
+    bool hasDefault = false, hasCancel = false;
+    for (auto& c : form_.controls())
+        if (c->kind() == Kind::CommandButton) {
+            hasDefault |= static_cast<CommandButton&>(*c).isDefault;
+            hasCancel |= static_cast<CommandButton&>(*c).isCancel;
+        }
+    auto bind = [this](QKeySequence key, void (Form::*press)()) {
+        auto* s = new QShortcut(key, this);
+        s->setContext(Qt::WindowShortcut);
+        connect(s, &QShortcut::activated, this, [this, press] { (form_.*press)(); });
+    };
+    if (hasDefault) {
+        bind(QKeySequence(Qt::Key_Return), &Form::pressDefault);
+        bind(QKeySequence(Qt::Key_Enter), &Form::pressDefault);
+    }
+    if (hasCancel)
+        bind(QKeySequence(Qt::Key_Escape), &Form::pressCancel);
+}
+
+void FormWindow::controlChanged(Control& control, Property property) {
+    if (isGraphical(control.kind())) {
+        if (Canvas* canvas = canvases_.value(control.container()))
+            canvas->refresh(control);
+        return;
+    }
+    if (property == Property::ZOrder) {
+        restack(control.container());
+        return;
+    }
+    if (QWidget* w = widgets_.value(&control))
+        syncControlWidget(*w, control, property);
+}
+
+void FormWindow::closeQuietly() {
+    closingQuietly_ = true;
+    close();
+    closingQuietly_ = false;
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (!closingQuietly_)
+        form_.unload(); // the close box unloads the form as its OK button would
+}
+
+} // namespace shell

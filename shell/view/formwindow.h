@@ -1,0 +1,45 @@
+// The top-level widget of a form: builds the widgets and canvases from the form's controls,
+// observes every control and routes each change to the widget or canvas that shows it.
+#pragma once
+
+#include "shell/model/form.h"
+
+#include <QHash>
+#include <QWidget>
+
+namespace shell {
+
+class Canvas;
+
+class FormWindow : public QWidget, public ControlObserver {
+public:
+    explicit FormWindow(Form& form);
+    ~FormWindow() override;
+
+    Form& form() const { return form_; }
+    QWidget* widgetOf(const Control* control) const { return widgets_.value(control); }
+    // Closing by code (Unload): no Unload raised back into the form.
+    void closeQuietly();
+
+    void controlChanged(Control& control, Property property) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildContainer(const Control* container, QWidget* host);
+    void restack(const Control* container);
+    void applyFocusOrder();
+    void nameForAssistiveTechnology();
+    void bindEnterAndEsc();
+    QWidget* hostOf(const Control* container) const;
+
+    Form& form_;
+    QHash<const Control*, QWidget*> widgets_;
+    QHash<const Control*, Canvas*> canvases_;
+    bool closingQuietly_ = false;
+    bool focusSet_ = false;
+};
+
+} // namespace shell

@@ -1,0 +1,164 @@
+// How labels, shapes, lines and images look. The painter's unit is the twip; a pixel is 15.
+#include "painting.h"
+
+#include "colours.h"
+#include "fonts.h"
+#include "shell/model/controls.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace shell {
+
+namespace {
+
+constexpr double Px = TwipsPerPixel;
+
+Qt::PenStyle penStyleOf(BorderStyle style) {
+    switch (style) {
+    case BorderStyle::None: return Qt::NoPen;
+    case BorderStyle::Dash: return Qt::DashLine;
+    case BorderStyle::Dot: return Qt::DotLine;
+    case BorderStyle::DashDot: return Qt::DashDotLine;
+    case BorderStyle::DashDotDot: return Qt::DashDotDotLine;
+    default: return Qt::SolidLine;
+    }
+}
+
+QPen outlinePen(const Outline& outline, const QPalette& palette) {
+    if (outline.style == BorderStyle::None || outline.width <= 0)
+        return Qt::NoPen;
+    QPen pen(toQColor(outline.colour, palette), std::max(1, outline.width) * Px);
+    pen.setStyle(penStyleOf(outline.style));
+    pen.setCapStyle(outline.width > 1 ? Qt::RoundCap : Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    return pen;
+}
+
+QRectF controlRect(const Control& c) { return QRectF(c.left(), c.top(), c.width(), c.height()); }
+
+// A square or circle takes the smaller side, centred in the control's rectangle.
+QRectF shapeRect(const Shape& s) {
+    QRectF r = controlRect(s);
+    if (s.shape == ShapeKind::Square || s.shape == ShapeKind::Circle ||
+        s.shape == ShapeKind::RoundedSquare) {
+        const double side = std::min(r.width(), r.height());
+        r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+    }
+    return r;
+}
+
+void paintLabel(QPainter& p, const Label& label, const QPalette& palette) {
+    const QRectF r = controlRect(label);
+    if (label.backStyle == BackStyle::Opaque)
+        p.fillRect(r, toQColor(label.backColour(), palette));
+    if (label.caption().isEmpty())
+        return;
+    // Text in pixels, so it is hinted like the widgets' text; the place is the label's twips.
+    p.save();
+    p.scale(Px, Px);
+    p.setFont(widgetFont(label.font()));
+    p.setPen(toQColor(label.foreColour(), palette));
+    int align = Qt::AlignTop | Qt::TextWordWrap;
+    align |= label.alignment == Alignment::Right    ? Qt::AlignRight
+             : label.alignment == Alignment::Centre ? Qt::AlignHCenter
+                                                    : Qt::AlignLeft;
+    const QRectF pixels(r.left() / Px, r.top() / Px, r.width() / Px, r.height() / Px);
+    p.setClipRect(pixels, Qt::IntersectClip);
+    p.drawText(pixels, align, label.caption());
+    p.restore();
+}
+
+void paintShape(QPainter& p, const Shape& s, const QPalette& palette) {
+    const QRectF outer = shapeRect(s);
+    const QPen pen = outlinePen(s.border, palette);
+    // The outline lies inside the shape's rectangle.
+    const double inset = pen.style() == Qt::NoPen ? 0 : pen.widthF() / 2;
+    const QRectF r = outer.adjusted(inset, inset, -inset, -inset);
+    const bool round = s.shape == ShapeKind::Oval || s.shape == ShapeKind::Circle;
+    const bool rounded = s.shape == ShapeKind::RoundedRectangle || s.shape == ShapeKind::RoundedSquare;
+    const double radius = std::min(outer.width(), outer.height()) / 6;
+    QPainterPath path;
+    if (round)
+        path.addEllipse(r);
+    else if (rounded)
+        path.addRoundedRect(r, radius, radius);
+    else
+        path.addRect(r);
+    p.setRenderHint(QPainter::Antialiasing, round || rounded);
+    QPainterPath fillArea;
+    if (round)
+        fillArea.addEllipse(outer);
+    else if (rounded)
+        fillArea.addRoundedRect(outer, radius, radius);
+    else
+        fillArea.addRect(outer);
+    if (s.backStyle == BackStyle::Opaque)
+        p.fillPath(fillArea, toQColor(s.backColour(), palette));
+    if (s.fillStyle == FillStyle::Solid)
+        p.fillPath(fillArea, toQColor(s.fillColour, palette));
+    if (pen.style() != Qt::NoPen) {
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(path);
+    }
+    p.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void paintLine(QPainter& p, const Line& line, const QPalette& palette) {
+    const QPen pen = outlinePen(line.border, palette);
+    if (pen.style() == Qt::NoPen)
+        return;
+    QPointF a(line.x1(), line.y1());
+    QPointF b(line.x2(), line.y2());
+    const bool straight = a.x() == b.x() || a.y() == b.y();
+    // An odd width centred on a pixel's middle covers whole pixels, so straight lines are crisp.
+    if (straight && line.border.width % 2 == 1) {
+        const QPointF half(a.x() == b.x() ? Px / 2 : 0, a.y() == b.y() ? Px / 2 : 0);
+        a += half;
+        b += half;
+    }
+    p.setRenderHint(QPainter::Antialiasing, !straight);
+    p.setPen(pen);
+    p.drawLine(a, b);
+    p.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void paintImage(QPainter& p, const Image& image) {
+    if (image.picture().isNull())
+        return;
+    const QRectF r = controlRect(image);
+    const QSizeF size = QSizeF(image.picture().size()) * Px;
+    p.save();
+    p.setClipRect(r, Qt::IntersectClip);
+    p.drawImage(QRectF(r.topLeft(), size), image.picture());
+    p.restore();
+}
+
+} // namespace
+
+QRectF paintBounds(const Control& c) {
+    if (c.kind() == Kind::Line) {
+        const auto& l = static_cast<const Line&>(c);
+        const double grow = (l.border.width + 2) * Px;
+        return QRectF(QPointF(l.x1(), l.y1()), QPointF(l.x2(), l.y2()))
+            .normalized()
+            .adjusted(-grow, -grow, grow, grow);
+    }
+    return controlRect(c).normalized().adjusted(-Px, -Px, Px, Px);
+}
+
+void paintControl(QPainter& p, const Control& c, const QPalette& palette) {
+    switch (c.kind()) {
+    case Kind::Label: paintLabel(p, static_cast<const Label&>(c), palette); break;
+    case Kind::Shape: paintShape(p, static_cast<const Shape&>(c), palette); break;
+    case Kind::Line: paintLine(p, static_cast<const Line&>(c), palette); break;
+    case Kind::Image: paintImage(p, static_cast<const Image&>(c)); break;
+    default: break;
+    }
+}
+
+} // namespace shell
