@@ -83,7 +83,12 @@ FormWindow::FormWindow(Form& form) : form_(form) {
     bindEnterAndEsc();
 }
 
-FormWindow::~FormWindow() {
+FormWindow::~FormWindow() { detach(); }
+
+void FormWindow::detach() {
+    if (detached_)
+        return;
+    detached_ = true;
     for (auto& c : form_.controls())
         c->setObserver(nullptr);
 }
@@ -185,7 +190,7 @@ void FormWindow::closeQuietly() {
 
 void FormWindow::closeEvent(QCloseEvent* event) {
     event->accept();
-    if (!closingQuietly_)
+    if (!closingQuietly_ && !detached_)
         form_.unload(); // the close box unloads the form as its OK button would
 }
 

@@ -20,6 +20,8 @@ public:
     QWidget* widgetOf(const Control* control) const { return widgets_.value(control); }
     // Closing by code (Unload): no Unload raised back into the form.
     void closeQuietly();
+    // Lets go of the form, which may be destroyed before this window is.
+    void detach();
 
     void controlChanged(Control& control, Property property) override;
 
@@ -40,6 +42,7 @@ private:
     QHash<const Control*, Canvas*> canvases_;
     bool closingQuietly_ = false;
     bool focusSet_ = false;
+    bool detached_ = false;
 };
 
 } // namespace shell

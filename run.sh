@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts one program: Corvalen (the default), Velmora or
+# Quimbrel.
+set -euo pipefail
+cd "$(dirname "$0")"
+program="${1:-Corvalen}"
+case "$program" in
+Corvalen | Velmora | Quimbrel) ;;
+*) echo "usage: $0 [Corvalen|Velmora|Quimbrel]" >&2; exit 2 ;;
+esac
+tools/setup.sh
+cmake --preset default >/dev/null
+cmake --build --preset default --target "$program"
+exec "build/bin/$program"
