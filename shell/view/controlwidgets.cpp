@@ -7,7 +7,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -54,6 +53,36 @@ private:
     const PictureBox& box_;
 };
 
+// A frame: an etched border whose top line runs through the middle of the caption, which stands
+// near the top-left corner on the frame's own background.
+class FrameWidget : public QWidget {
+public:
+    FrameWidget(const Frame& frame, QWidget* parent) : QWidget(parent), frame_(frame) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), toQColor(frame_.backColour(), palette()));
+        const QFontMetrics metrics(font());
+        const int lineY = metrics.height() / 2;
+        const QRect border(0, lineY, width() - 2, height() - lineY - 2);
+        p.setPen(QColor(128, 128, 128));
+        p.drawRect(border);
+        p.setPen(Qt::white);
+        p.drawRect(border.translated(1, 1));
+        if (frame_.caption.isEmpty())
+            return;
+        const int textWidth = metrics.horizontalAdvance(frame_.caption);
+        const QRect textRect(7, 0, std::min(textWidth + 2, width() - 9), metrics.height());
+        p.fillRect(textRect, toQColor(frame_.backColour(), palette()));
+        p.setPen(toQColor(frame_.foreColour(), palette()));
+        p.drawText(textRect.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, frame_.caption);
+    }
+
+private:
+    const Frame& frame_;
+};
+
 Qt::Alignment alignmentOf(Alignment a) {
     switch (a) {
     case Alignment::Right: return Qt::AlignRight | Qt::AlignVCenter;
@@ -89,12 +118,6 @@ QWidget* createTextBox(TextBox& t, QWidget* parent) {
     return w;
 }
 
-QWidget* createFrame(Frame& f, QWidget* parent) {
-    auto* w = new QGroupBox(f.caption, parent);
-    w->setFlat(false);
-    applyColours(*w, f, QPalette::Window, QPalette::WindowText);
-    return w;
-}
 
 QWidget* createOption(OptionButton& o, QWidget* parent) {
     auto* w = new QRadioButton(o.caption, parent);
@@ -157,7 +180,7 @@ QWidget* createFor(Control& c, QWidget* parent) {
     switch (c.kind()) {
     case Kind::CommandButton: return createButton(static_cast<CommandButton&>(c), parent);
     case Kind::TextBox: return createTextBox(static_cast<TextBox&>(c), parent);
-    case Kind::Frame: return createFrame(static_cast<Frame&>(c), parent);
+    case Kind::Frame: return new FrameWidget(static_cast<Frame&>(c), parent);
     case Kind::OptionButton: return createOption(static_cast<OptionButton&>(c), parent);
     case Kind::CheckBox: return createCheck(static_cast<CheckBox&>(c), parent);
     case Kind::ComboBox: return createCombo(static_cast<ComboBox&>(c), parent);
