@@ -9,9 +9,27 @@
 
 namespace shell {
 
+namespace {
+
+// Ends the program once the window it watches has been painted for the first time.
+class QuitAfterFirstPaint : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !done_) {
+            done_ = true;
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    bool done_ = false;
+};
+
+} // namespace
 
 int runProgram(int argc, char** argv, const ProgramInfo& info,
-               const std::function<std::unique_ptr<Form>()>& makeMainForm) {
+               const std::function<std::unique_ptr<Form>()>& makeMainForm, RunMode mode) {
     QApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setApplicationName(QString::fromUtf8(info.title));
@@ -31,6 +49,9 @@ int runProgram(int argc, char** argv, const ProgramInfo& info,
         std::unique_ptr<Form> main = makeMainForm();
         main->onUnload = [] { QCoreApplication::quit(); }; // closing the main window ends it
         main->load();
+        QuitAfterFirstPaint quitter;
+        if (mode == RunMode::UntilFirstPaint)
+            presenter.windowOf(*main)->installEventFilter(&quitter);
         presenter.present(*main, false);
         exitCode = QApplication::exec();
         presenter.dismiss(*main);

@@ -17,10 +17,16 @@ struct ProgramInfo {
     std::int16_t revision = 0;
 };
 
+enum class RunMode {
+    UntilClosed,     // a program: until the user closes the main window
+    UntilFirstPaint, // a start-up benchmark: until the main window has been painted once
+};
+
 // Creates the application, loads the main form (its Load runs before it is shown), shows it
 // and runs until it is closed. Returns the exit code for main().
 int runProgram(int argc, char** argv, const ProgramInfo& info,
-               const std::function<std::unique_ptr<Form>()>& makeMainForm);
+               const std::function<std::unique_ptr<Form>()>& makeMainForm,
+               RunMode mode = RunMode::UntilClosed);
 
 // Tells Qt which installed faces stand for the faces that the tables name ("Arial",
 // "MS Sans Serif"). runProgram calls it; a test that paints text calls it too.

@@ -4,7 +4,9 @@
 
 #include "formwindow.h"
 
+#include <QApplication>
 #include <QEventLoop>
+#include <QWindow>
 #include <QPointer>
 
 #include <map>
@@ -13,16 +15,23 @@ namespace shell {
 
 class WindowPresenter : public FormPresenter {
 public:
-    void present(Form& form, bool modal) override {
+    // The window of a form, created if it has none yet.
+    FormWindow* windowOf(Form& form) {
         auto& entry = windows_[&form];
         if (!entry.window)
             entry.window = new FormWindow(form);
-        QPointer<FormWindow> window = entry.window;
+        return entry.window;
+    }
+
+    void present(Form& form, bool modal) override {
+        QPointer<FormWindow> window = windowOf(form);
+        auto& entry = windows_[&form];
         if (!modal) {
             window->show();
             return;
         }
         window->setWindowModality(Qt::ApplicationModal);
+        keepOffTheTaskBar(*window);
         window->show();
         window->activateWindow();
         QEventLoop loop;
@@ -49,6 +58,16 @@ public:
     }
 
 private:
+    // A dialog that belongs to the window it was opened from has no task-bar entry of its own.
+    static void keepOffTheTaskBar(FormWindow& window) {
+        QWidget* opener = QApplication::activeWindow();
+        if (window.form().table().showInTaskbar || !opener || opener == &window)
+            return;
+        window.winId();
+        if (QWindow* handle = window.windowHandle())
+            handle->setTransientParent(opener->windowHandle());
+    }
+
     struct Entry {
         QPointer<FormWindow> window;
         QEventLoop* loop = nullptr;
