@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include "peakmemory.h"
+
 namespace {
 
 class QuitAfterFirstPaint : public QObject {
@@ -31,5 +33,7 @@ int main(int argc, char** argv) {
     QuitAfterFirstPaint quitter;
     window.installEventFilter(&quitter);
     window.show();
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    reportPeakMemory();
+    return code;
 }

@@ -42,11 +42,11 @@ FormTable aboutTable(const AboutContent& content) {
 AboutForm::AboutForm(const AboutContent& content)
     : Form(aboutTable(content)), List1(get<ListBox>("List1")), lblTitle(get<Label>("lblTitle")),
       lblVersion(get<Label>("lblVersion")), cmdOK(get<CommandButton>("cmdOK")) {
-    onLoad = [this] { load(); };
+    onLoad = [this] { formLoad(); };
     cmdOK.onClick = [this] { unload(); };
 }
 
-void AboutForm::load() {
+void AboutForm::formLoad() {
     const Application& a = app();
     setCaption(QStringLiteral("About ") + a.title);
     lblVersion.setCaption(QStringLiteral("Version ") + integerText(a.major) + u'.' +

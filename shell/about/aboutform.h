@@ -21,7 +21,7 @@ public:
     explicit AboutForm(const AboutContent& content);
 
 private:
-    void load();
+    void formLoad();
     ListBox& List1;
     Label& lblTitle;
     Label& lblVersion;

@@ -114,6 +114,10 @@ std::optional<double> NumberText::textToNumber(QStringView text) const {
 }
 
 QString NumberText::formatPattern(double value, Pattern pattern) const {
+    if (std::isnan(value))
+        return QString();
+    if (std::isinf(value))
+        return value < 0 ? QStringLiteral("-∞") : QStringLiteral("∞");
     const int decimals = decimalsOf(pattern);
     const std::string digits = scaledRoundedDigits(std::fabs(value), decimals);
     const std::string whole = digits.substr(0, digits.size() - decimals);

@@ -19,6 +19,7 @@ private slots:
     void rejectsNonNumbers();
     void formatsPatterns_data();
     void formatsPatterns();
+    void nonFiniteValuesGiveShortTexts();
     void formattedTextReadsBack();
     void blankLedAndIntegerText();
     void roundsToLongHalfToEven_data();
@@ -115,6 +116,14 @@ void TestNumberText::formatsPatterns() {
     QFETCH(QString, english);
     QCOMPARE(NumberText(u',').formatPattern(value, pattern), italian);
     QCOMPARE(NumberText(u'.').formatPattern(value, pattern), english);
+}
+
+void TestNumberText::nonFiniteValuesGiveShortTexts() {
+    const NumberText nt(u',');
+    const double inf = std::numeric_limits<double>::infinity();
+    QCOMPARE(nt.formatPattern(inf, Pattern::OneDecimal), QString("∞"));
+    QCOMPARE(nt.formatPattern(-inf, Pattern::TwoDecimals), QString("-∞"));
+    QCOMPARE(nt.formatPattern(std::nan(""), Pattern::OneDecimal), QString());
 }
 
 void TestNumberText::formattedTextReadsBack() {

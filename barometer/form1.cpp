@@ -1,0 +1,95 @@
+// The Load handler, the Click handlers of the weather list and of "?", and applying a weather.
+#include "form1.h"
+
+#include "form1table.h"
+#include "picturefolder.h"
+
+#include "shell/about/aboutform.h"
+#include "shell/model/application.h"
+#include "shell/model/picture.h"
+
+namespace barometer {
+
+namespace {
+
+// The weather that the window opens with; its levels and arrows are already those of the table.
+constexpr const Weather& StartWeather = weathers[0];
+
+// The six strokes of the two pressure arrows, Line10 to Line15.
+std::array<shell::Line*, 6> arrowLinesOf(const shell::Form& form) {
+    std::array<shell::Line*, 6> lines{};
+    const char* names[] = {"Line10", "Line11", "Line12", "Line13", "Line14", "Line15"};
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        lines[i] = &form.get<shell::Line>(names[i]);
+    return lines;
+}
+
+} // namespace
+
+Form1::Form1()
+    : Form(form1Table()), Picture1(get<shell::PictureBox>("Picture1")),
+      ComboMeteo(get<shell::ComboBox>("ComboMeteo")), About(get<shell::CommandButton>("About")),
+      LivelloTubo(get<shell::Shape>("LivelloTubo")),
+      LivelloIngrand(get<shell::Shape>("LivelloIngrand")),
+      LivelloVasca(get<shell::Shape>("LivelloVasca")), arrowLines_(arrowLinesOf(*this)),
+      mmHgText(get<shell::TextBox>("mmHgText")), atmText(get<shell::TextBox>("atmText")),
+      PaText(get<shell::TextBox>("PaText")), mbarText(get<shell::TextBox>("mbarText")),
+      torrText(get<shell::TextBox>("torrText")), about_(shell::aboutSlot(aboutContent())) {
+    onLoad = [this] { form1Load(); };
+    ComboMeteo.onClick = [this] { comboMeteoClick(); };
+    About.onClick = [this] { aboutClick(); };
+}
+
+// The combo box names the start weather and the boxes show its pressure, so that they agree with
+// the mercury on show; the start picture stays until the first pick.
+void Form1::form1Load() {
+    ComboMeteo.setText(QString::fromUtf8(StartWeather.name));
+    showTexts(StartWeather.texts);
+}
+
+// Raised by a pick from the list, never by typing; a text that is no weather name changes nothing.
+void Form1::comboMeteoClick() {
+    if (const Weather* weather = findWeather(ComboMeteo.text()))
+        applyWeather(*weather);
+}
+
+void Form1::aboutClick() {
+    about_.show(true);
+}
+
+void Form1::applyWeather(const Weather& weather) {
+    showPicture(weather.pictureFile);
+    showLevels(weather);
+    showArrowWidth(weather.arrowWidth);
+    showTexts(weather.texts);
+}
+
+// Read from its file at every pick. A missing or unreadable file keeps the picture on show.
+void Form1::showPicture(const char* fileName) {
+    if (auto picture = shell::loadPicture(picturePath(shell::app().path, fileName)))
+        Picture1.setPicture(*picture);
+}
+
+void Form1::showLevels(const Weather& weather) {
+    LivelloTubo.setHeight(weather.tube.height);
+    LivelloTubo.setTop(weather.tube.top);
+    LivelloIngrand.setHeight(weather.magnified.height);
+    LivelloIngrand.setTop(weather.magnified.top);
+    LivelloVasca.setHeight(weather.basin.height);
+    LivelloVasca.setTop(weather.basin.top);
+}
+
+void Form1::showArrowWidth(int pixels) {
+    for (shell::Line* line : arrowLines_)
+        line->setBorderWidth(pixels);
+}
+
+void Form1::showTexts(const PressureTexts& texts) {
+    mmHgText.setText(QString::fromUtf8(texts.mmHg));
+    atmText.setText(QString::fromUtf8(texts.atm));
+    PaText.setText(QString::fromUtf8(texts.pa));
+    mbarText.setText(QString::fromUtf8(texts.mbar));
+    torrText.setText(QString::fromUtf8(texts.torr));
+}
+
+} // namespace barometer

@@ -1,0 +1,46 @@
+// Quimbrel's main window: picking a weather shows its sky and sets the mercury levels, the width
+// of the pressure arrows and the pressure in five units; "?" opens the about dialog.
+#pragma once
+
+#include "weathertable.h"
+
+#include "shell/model/form.h"
+
+#include <array>
+
+namespace barometer {
+
+class Form1 : public shell::Form {
+public:
+    Form1();
+
+    // The about dialog that "?" shows, so a test can see what it loaded.
+    const shell::FormSlot& aboutDialog() const { return about_; }
+
+private:
+    void form1Load();
+    void comboMeteoClick();
+    void aboutClick();
+
+    void applyWeather(const Weather& weather);
+    void showPicture(const char* fileName);
+    void showLevels(const Weather& weather);
+    void showArrowWidth(int pixels);
+    void showTexts(const PressureTexts& texts);
+
+    shell::PictureBox& Picture1;
+    shell::ComboBox& ComboMeteo;
+    shell::CommandButton& About;
+    shell::Shape& LivelloTubo;
+    shell::Shape& LivelloIngrand;
+    shell::Shape& LivelloVasca;
+    std::array<shell::Line*, 6> arrowLines_; // Line10 to Line15, in that order
+    shell::TextBox& mmHgText;
+    shell::TextBox& atmText;
+    shell::TextBox& PaText;
+    shell::TextBox& mbarText;
+    shell::TextBox& torrText;
+    shell::FormSlot about_;
+};
+
+} // namespace barometer

@@ -1,0 +1,86 @@
+// The barometer window as the student sees it: the magnified mercury on its scale tick, the width
+// of the pressure arrows and the sky picture, before and after a pick.
+#include "../form1.h"
+#include "../weathertable.h"
+
+#include "shell/model/application.h"
+#include "shell/view/formview.h"
+#include "shell/view/program.h"
+
+#include <QApplication>
+#include <QTest>
+
+using barometer::weathers;
+
+class TestBarometerWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void showsTheWeather_data();
+    void showsTheWeather();
+};
+
+namespace {
+
+constexpr int TwipsPerPixel = 15; // at a device pixel ratio of 1
+const QColor Mercury(192, 192, 0);
+const QColor Glass(255, 255, 255);
+const QColor Navy(0, 0, 128);
+
+int px(float twips) {
+    return int(twips) / TwipsPerPixel;
+}
+
+// Navy pixels across the left arrow's shaft (x 825), halfway down it.
+int leftShaftWidth(const QImage& window) {
+    const int y = px(4365);
+    int count = 0;
+    for (int x = px(825) - 10; x <= px(825) + 10; ++x)
+        count += QColor(window.pixel(x, y)) == Navy;
+    return count;
+}
+
+} // namespace
+
+void TestBarometerWindow::initTestCase() {
+    shell::installFontSubstitutes();
+    shell::app().path = QStringLiteral(BAROMETER_ASSETS);
+}
+
+void TestBarometerWindow::showsTheWeather_data() {
+    QTest::addColumn<int>("row"); // -1: the window as it opens
+    QTest::newRow("at start") << -1;
+    QTest::newRow(weathers[3].name) << 3;
+    QTest::newRow(weathers[6].name) << 6;
+}
+
+void TestBarometerWindow::showsTheWeather() {
+    QFETCH(int, row);
+    barometer::Form1 form;
+    form.load();
+    if (row >= 0)
+        form.get<shell::ComboBox>("ComboMeteo").pick(row);
+    const barometer::Weather& shown = weathers[std::max(row, 0)];
+    shell::FormView view(form);
+    const QImage window = view.grab(1.0);
+    QCOMPARE(window.size(), QSize(713, 450));
+
+    // The column's top edge lies on its tick: glass just above it, mercury from it down.
+    const int middle = px(4300);
+    const int top = px(shown.magnified.top);
+    QCOMPARE(QColor(window.pixel(middle, top - 1)), Glass);
+    QCOMPARE(QColor(window.pixel(middle, top)), Mercury);
+    QCOMPARE(QColor(window.pixel(middle, top + 20)), Mercury);
+    QVERIFY2(qGray(window.pixel(px(4950), top)) < 64, "the scale tick of this pressure");
+
+    QCOMPARE(leftShaftWidth(window), shown.arrowWidth);
+
+    // The picture box has a border of one pixel; its picture starts just inside it.
+    const QImage picture = form.get<shell::PictureBox>("Picture1").picture();
+    const QPoint corner(px(7080) + 1, px(600) + 1);
+    for (QPoint at : {QPoint(5, 5), QPoint(43, 30), QPoint(80, 120), QPoint(20, 100)})
+        QCOMPARE(QColor(window.pixel(corner + at)), QColor(picture.pixel(at)));
+}
+
+QTEST_MAIN(TestBarometerWindow)
+#include "tst_barometer_window.moc"

@@ -1,0 +1,80 @@
+// Form1, the buoyancy window: the lowering model's four fields, the tick that sinks the body into
+// the tank, and the handlers of the material, water, density, speed and run controls.
+#pragma once
+
+#include "shell/model/form.h"
+#include "shell/model/numbertext.h"
+
+namespace buoyancy {
+
+class Form1 : public shell::Form {
+public:
+    explicit Form1(const shell::NumberText& numbers = shell::NumberText::system());
+
+    // The lowering model.
+    double WaterTop = 0;       // twips, y of the water surface
+    double WaterDensity = 0;   // kg/m³
+    double WeightArrowEnd = 0; // twips, the weight arrow's tip with the body at its start
+    double BodyWeight = 0;     // 1/100 kg
+
+private:
+    void bindHandlers();
+
+    // Commands.
+    void formLoad();
+    void materialClick();
+    void seaClick();
+    void lakeClick();
+    void chooseWater(const shell::OptionButton& option, double density, const char* text);
+    void densityChange();
+    void speedClick();
+    void startClick();
+    void stopClick();
+    void resetClick();
+    void aboutClick();
+    void showBodyWeight();
+    void drawWeightShaft();
+    void drawWeightHeads();
+    void drawWeightHead(shell::Line& head, double side);
+    double bodyOffset() const;
+
+    // The tick and its parts.
+    void tick();
+    void lowerScene();
+    void endRun();
+    double submergedVolume() const;
+    void showDisplacedWater(double displaced);
+    void drawUpthrustShaft(double displaced);
+    void drawUpthrustHead(shell::Line& head, double side);
+    QString valueText(double value) const;
+
+    const shell::NumberText& numbers_;
+    shell::FormSlot about_;
+
+    shell::Timer& Timer1;
+    shell::CommandButton& StartButton;
+    shell::CommandButton& StopButton;
+    shell::CommandButton& ContinuaButton;
+    shell::CommandButton& ResetButton;
+    shell::CommandButton& About;
+    shell::ComboBox& Combo1;
+    shell::ComboBox& Combo2;
+    shell::OptionButton& Option1;
+    shell::OptionButton& Option2;
+    shell::TextBox& RhoText;
+    shell::TextBox& PesoCorpoText;
+    shell::TextBox& PesoAcquaSpostText;
+    shell::TextBox& ForzaVelmoraText;
+    shell::Shape& Corpo;
+    shell::Line& Cima;
+    shell::Line& CimaTesa;
+    shell::Image& CimaLenta;
+    shell::Line& ArrowPeso;
+    shell::Line& ArrowPesoR;
+    shell::Line& ArrowPesoL;
+    shell::Line& ArrowVelmora;
+    shell::Line& ArrowVelmoraR;
+    shell::Line& ArrowVelmoraL;
+};
+
+} // namespace buoyancy

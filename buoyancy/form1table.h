@@ -1,0 +1,12 @@
+// The main window of Velmora as a control table, and what its about dialog shows.
+#pragma once
+
+#include "shell/about/aboutform.h"
+#include "shell/model/controltable.h"
+
+namespace buoyancy {
+
+shell::FormTable form1Table();
+shell::AboutContent aboutContent();
+
+} // namespace buoyancy

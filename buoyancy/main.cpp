@@ -1,0 +1,9 @@
+// Velmora, the buoyancy demonstrator: opens its window and runs until it is closed.
+#include "form1.h"
+
+#include "shell/view/program.h"
+
+int main(int argc, char** argv) {
+    return shell::runProgram(argc, argv, {"Velmora", 1, 0, 0},
+                             [] { return std::make_unique<buoyancy::Form1>(); });
+}

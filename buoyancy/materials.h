@@ -1,0 +1,46 @@
+// The fixed tables of the parameter controls: the five materials, the two waters and the speeds.
+#pragma once
+
+#include <array>
+
+namespace buoyancy {
+
+struct Material {
+    const char* name;
+    double bodyWeight;     // 1/100 kg
+    double weightArrowEnd; // twips, the weight arrow's tip with the body at its start
+};
+
+// In the order of the material list.
+constexpr std::array<Material, 5> materials{{
+    {"polistirolo", 250, 1990},
+    {"plastica", 600, 2190},
+    {"legno", 900, 2290},
+    {"ferro", 1500, 2520},
+    {"piombo", 2500, 2750},
+}};
+
+struct Water {
+    double density;      // kg/m³
+    const char* boxText; // written into the density box
+};
+
+constexpr Water seaWater{1025, "1025"};
+constexpr Water lakeWater{1000, "1000"};
+
+struct Speed {
+    const char* entry;
+    int interval; // ms between ticks
+};
+
+// In the order of the speed selector: a higher number sinks the body faster.
+constexpr std::array<Speed, 6> speeds{{
+    {"6", 10},
+    {"5", 20},
+    {"4", 30},
+    {"3", 40},
+    {"2", 50},
+    {"1", 200},
+}};
+
+} // namespace buoyancy

@@ -1,0 +1,61 @@
+// The drawn window: a lead body on the bottom of the tank, seen at a few pixels (15 twips each).
+#include "velmoradriver.h"
+
+#include "shell/view/formview.h"
+#include "shell/view/program.h"
+
+#include <QTest>
+
+class TestWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { shell::installFontSubstitutes(); }
+    void bodyOnTheBottom_data();
+    void bodyOnTheBottom();
+};
+
+namespace {
+
+// Whether a pixel within `radius` of (x, y) has the colour: lines are 2 or 3 pixels wide and
+// where those pixels fall around the exact twip position is the painter's business.
+bool colourNear(const QImage& image, int x, int y, int radius, QColor colour) {
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx)
+            if (image.pixelColor(x + dx, y + dy).rgb() == colour.rgb())
+                return true;
+    return false;
+}
+
+} // namespace
+
+void TestWindow::bodyOnTheBottom_data() {
+    QTest::addColumn<int>("x"); // pixels
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("radius");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("body") << 113 << 256 << 0 << QColor(0x40, 0, 0);
+    QTest::newRow("water beside it") << 50 << 200 << 0 << QColor(0, 0xC0, 0xC0);
+    QTest::newRow("weight arrow in the body") << 146 << 300 << 1 << QColor(0xFF, 0, 0);
+    QTest::newRow("upthrust arrow above it") << 146 << 226 << 1 << QColor(0xFF, 0xFF, 0);
+    QTest::newRow("floor line over the body") << 120 << 308 << 1 << QColor(0, 0, 0x80);
+    QTest::newRow("slack rope's grey field") << 20 << 40 << 0 << QColor(0xEF, 0xEF, 0xEF);
+}
+
+void TestWindow::bodyOnTheBottom() {
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(int, radius);
+    QFETCH(QColor, colour);
+    VelmoraDriver v;
+    v.perform({"material:piombo", "start", "end"});
+    QCOMPARE(v.lowerEdge(), 4635.0);
+    shell::FormView view(v.form);
+    const QImage image = view.grab(1.0);
+    QCOMPARE(image.size(), QSize(829, 373));
+    QVERIFY2(colourNear(image, x, y, radius, colour),
+             qPrintable(image.pixelColor(x, y).name() + " at " + QString::number(x) + "," +
+                        QString::number(y)));
+}
+
+QTEST_MAIN(TestWindow)
+#include "tst_buoyancy_window.moc"
