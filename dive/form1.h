@@ -1,0 +1,115 @@
+// Form1, Corvalen's main window: the dive model's fields, InitParams, the tick of Timer1 and the
+// handlers of the run controls, the parameter controls, the marks switch and the "?" button.
+#pragma once
+
+#include "shell/model/form.h"
+#include "shell/model/numbertext.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace dive {
+
+class Form1 : public shell::Form {
+public:
+    explicit Form1(const shell::NumberText& numbers = shell::NumberText::system());
+
+    // The dive model. The three flags hold -1 for true and 0 for false.
+    double InitialRadius = 0;   // m
+    double Volume = 0;          // cm³
+    double Density = 0;         // kg/m³
+    double SurfacePressure = 0; // atm
+    double MaxDepth = 0;        // m, from 1 to 40
+    std::int32_t BallPos = 0;   // twips: the ball's top edge, 480 at the surface
+    std::int32_t TargetPos = 0; // twips: the ball position that ends the run
+    double Depth = 0;           // m
+    double InitialVolume = 0;   // cm³
+    std::int16_t HalfMarkPending = 0;
+    std::int16_t QuarterMarkPending = 0;
+    std::int16_t ShowMarks = 0;
+
+    // Puts the model and the value boxes back to the surface; Restart 0 is the first start,
+    // any other value a reset.
+    void InitParams(std::int16_t Restart);
+
+    // The about dialog that "?" opens.
+    const shell::FormSlot& aboutDialog() const { return about_; }
+
+private:
+    // Where a volume threshold was first reached in this dive, so that a mark switched on late
+    // still lands at its own depth.
+    struct ThresholdPlace {
+        bool reached = false;
+        double left = 0, top = 0, diameter = 0; // twips
+        double depth = 0;                       // m
+    };
+    // One of the two marks: its circle, its "V/2" or "V/4" label and its depth label.
+    struct Mark {
+        shell::Shape& circle;
+        shell::Label& nameLabel;
+        shell::Label& depthLabel;
+        std::int16_t& pending;
+        double volumeDivisor; // 2 for the half mark, 4 for the quarter mark
+        double labelDrop;     // twips below the mark's depth for both labels
+        ThresholdPlace place = {};
+    };
+
+    void Form_Load();
+    void Timer1_Timer();
+    void StartButton_Click();
+    void StopButton_Click();
+    void ContinuaButton_Click();
+    void ResetButton_Click();
+    void Option1_Click();
+    void Option2_Click();
+    void RhoText_Change();
+    void ProfMaxText_Change();
+    void ProfMaxText_LostFocus();
+    void Combo1_Click();
+    void Check1_Click();
+    void About_Click();
+
+    void connectHandlers();
+    void firstStartParams();
+    void readRunBoxes();
+    double maxDepthFromBox() const;
+    double readBoxOr(const shell::TextBox& box, double fallback) const;
+    void takeWrittenMaxDepth();
+    void takeTypedMaxDepth();
+    void writeMaxDepthBox(const QString& text);
+    double radiusAndVolume(double pressure);
+    void moveBall(double radius);
+    void recordThreshold(Mark& mark, double left, double diameter);
+    void placeIfDue(Mark& mark);
+    void hideMarks();
+    void endRun();
+    QString oneDecimal(double value) const;
+    QString twoDecimals(double value) const;
+
+    shell::NumberText numbers_;
+    bool programWritesMaxDepth_ = false;
+
+    shell::PictureBox& Picture1;
+    shell::CommandButton& StartButton;
+    shell::CommandButton& StopButton;
+    shell::CommandButton& ContinuaButton;
+    shell::CommandButton& ResetButton;
+    shell::CommandButton& About;
+    shell::Timer& Timer1;
+    shell::Shape& Palla;
+    shell::TextBox& ProfonditàText;
+    shell::TextBox& PressioneText;
+    shell::TextBox& ErreText;
+    shell::TextBox& VolumeText;
+    shell::TextBox& ProfMaxText;
+    shell::TextBox& RhoText;
+    shell::OptionButton& Option1;
+    shell::OptionButton& Option2;
+    shell::ComboBox& Combo1;
+    shell::CheckBox& Check1;
+    Mark half_;
+    Mark quarter_;
+    shell::FormSlot about_;
+};
+
+} // namespace dive
