@@ -197,6 +197,11 @@ Timer::Timer(QString name, int index) : Control(Kind::Timer, name, index) {
     qtimer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&qtimer_, &QTimer::timeout, &qtimer_, [this] { fire(); });
 }
+void Timer::fire() {
+    ++ticking_;
+    raise(onTimer);
+    --ticking_;
+}
 void Timer::setEnabled(bool v) {
     Control::setEnabled(v);
     reschedule();

@@ -197,10 +197,13 @@ public:
     void setInterval(int milliseconds);
     bool isRunning() const { return qtimer_.isActive(); }
     // One tick, as the clock would give it; tests drive the model with it.
-    void fire() { raise(onTimer); }
+    void fire();
     Handler onTimer;
+    // True while a tick of any timer runs: its changes belong to one frame of an animation.
+    static bool isTicking() { return ticking_ > 0; }
 
 private:
+    static inline int ticking_ = 0;
     void reschedule();
     int interval_ = 0;
     QTimer qtimer_;

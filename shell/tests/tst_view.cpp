@@ -38,6 +38,7 @@ FormTable sceneTable() {
          .caption = "12,3", .back = White},
         {.name = "Back", .kind = Kind::Shape, .left = 1350, .top = 0, .width = 1500, .height = 900,
          .back = Green, .backStyle = BackStyle::Opaque, .borderStyle = BorderStyle::None},
+        {.name = "Timer1", .kind = Kind::Timer, .enabled = false},
     };
     return t;
 }
@@ -56,6 +57,7 @@ private slots:
     void crispAtScaleTwo();
     void movingAShapeRepaintsIt();
     void widgetsAreNamedAndPlaced();
+    void whatATickChangesReachesTheScreen();
 };
 
 void TestView::paintsInStackingOrder() {
@@ -156,6 +158,22 @@ void TestView::widgetsAreNamedAndPlaced() {
     QTest::keyClicks(box, "5");
     QCOMPARE(form.get<TextBox>("Box").text(), QString("40,05"));
     QCOMPARE(view.window()->size(), QSize(200, 133));
+}
+
+void TestView::whatATickChangesReachesTheScreen() {
+    Form form(sceneTable());
+    FormView view(form);
+    view.window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.window()));
+    auto* box = qobject_cast<QLineEdit*>(view.widget("Box"));
+    auto& timer = form.get<Timer>("Timer1");
+    int ticks = 0;
+    timer.onTimer = [&] { form.get<TextBox>("Box").setText(QString::number(++ticks)); };
+    for (int i = 0; i < 5; ++i)
+        timer.fire(); // faster than frames: the box shows the last tick's text
+    QTRY_COMPARE(box->text(), QString("5"));
+    form.get<TextBox>("Box").setText("fuori dal tick"); // outside a tick: shown at once
+    QCOMPARE(box->text(), QString("fuori dal tick"));
 }
 
 QTEST_MAIN(TestView)

@@ -45,7 +45,7 @@ void Canvas::paintEvent(QPaintEvent* event) {
             continue;
         if (!toPixels(paintBounds(c)).intersects(dirty))
             continue;
-        paintControl(p, c, pal);
+        paintControl(p, c, pal, c.kind() == Kind::Label ? &captions_[&c] : nullptr);
     }
 }
 

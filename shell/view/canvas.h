@@ -2,6 +2,7 @@
 // and paints its graphical controls in stacking order, in twips.
 #pragma once
 
+#include "painting.h"
 #include "shell/model/form.h"
 
 #include <QHash>
@@ -23,6 +24,7 @@ private:
     const Form& form_;
     const Control* container_;
     QHash<const Control*, QRectF> painted_; // bounds, in twips, as last painted
+    QHash<const Control*, LabelText> captions_;
 };
 
 } // namespace shell

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -60,9 +61,9 @@ public:
     FrameWidget(const Frame& frame, QWidget* parent) : QWidget(parent), frame_(frame) {}
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
         QPainter p(this);
-        p.fillRect(rect(), toQColor(frame_.backColour(), palette()));
+        p.fillRect(event->rect(), toQColor(frame_.backColour(), palette()));
         const QFontMetrics metrics(font());
         const int lineY = metrics.height() / 2;
         const QRect border(0, lineY, width() - 2, height() - lineY - 2);
@@ -74,6 +75,8 @@ protected:
             return;
         const int textWidth = metrics.horizontalAdvance(frame_.caption);
         const QRect textRect(7, 0, std::min(textWidth + 2, width() - 9), metrics.height());
+        if (!event->rect().intersects(textRect))
+            return; // a repaint of a box inside the frame: the caption is untouched
         p.fillRect(textRect, toQColor(frame_.backColour(), palette()));
         p.setPen(toQColor(frame_.foreColour(), palette()));
         p.drawText(textRect.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, frame_.caption);
@@ -81,6 +84,29 @@ protected:
 
 private:
     const Frame& frame_;
+};
+
+// A text box with the sunken two-pixel border of a classic desktop, drawn with four plain lines
+// around a frameless line edit: cheap enough to repaint on every tick.
+class TextBoxWidget : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLineEdit::paintEvent(event);
+        QPainter p(this);
+        const int w = width(), h = height();
+        p.fillRect(0, 0, w - 1, 1, QColor(128, 128, 128)); // outer shadow, top and left
+        p.fillRect(0, 0, 1, h - 1, QColor(128, 128, 128));
+        p.fillRect(1, 1, w - 3, 1, QColor(64, 64, 64)); // inner shadow
+        p.fillRect(1, 1, 1, h - 3, QColor(64, 64, 64));
+        p.fillRect(0, h - 1, w, 1, Qt::white); // outer light, bottom and right
+        p.fillRect(w - 1, 0, 1, h, Qt::white);
+        const QColor face = palette().color(QPalette::Button); // inner light
+        p.fillRect(1, h - 2, w - 2, 1, face);
+        p.fillRect(w - 2, 1, 1, h - 2, face);
+    }
 };
 
 Qt::Alignment alignmentOf(Alignment a) {
@@ -107,11 +133,14 @@ QWidget* createButton(CommandButton& b, QWidget* parent) {
 }
 
 QWidget* createTextBox(TextBox& t, QWidget* parent) {
-    auto* w = new QLineEdit(t.text(), parent);
+    auto* w = new TextBoxWidget(t.text(), parent);
     w->setAlignment(alignmentOf(t.alignment));
     w->setReadOnly(t.locked);
-    w->setTextMargins(0, 0, 0, 0);
+    w->setFrame(false);
+    w->setTextMargins(2, 2, 2, 2);
     w->setCursorPosition(0);
+    // Opaque, so that a new text repaints the box alone and not the frame and labels under it.
+    w->setAttribute(Qt::WA_OpaquePaintEvent);
     applyColours(*w, t, QPalette::Base, QPalette::Text);
     QObject::connect(w, &QLineEdit::textEdited, w, [&t](const QString& s) { t.userEdit(s); });
     QObject::connect(w, &QLineEdit::editingFinished, w, [&t] { t.userEndEdit(); });

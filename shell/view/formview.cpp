@@ -15,10 +15,12 @@ FormView::~FormView() = default;
 QWidget* FormView::window() const { return window_.get(); }
 
 QWidget* FormView::widget(const QString& name, int index) const {
+    window_->flushFrame();
     return window_->widgetOf(window_->form().find(name, index));
 }
 
 QImage FormView::grab(qreal devicePixelRatio) const {
+    window_->flushFrame();
     const QSize size = window_->size();
     QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);

@@ -10,7 +10,9 @@
 #include <QCloseEvent>
 #include <QShortcut>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace shell {
 
@@ -75,6 +77,9 @@ FormWindow::FormWindow(Form& form) : form_(form) {
     setPalette(pal);
     setAutoFillBackground(true);
 
+    frameTimer_.setSingleShot(true);
+    frameTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&frameTimer_, &QTimer::timeout, this, &FormWindow::flushFrame);
     buildContainer(nullptr, this);
     for (auto& c : form_.controls())
         c->setObserver(this);
@@ -89,6 +94,9 @@ void FormWindow::detach() {
     if (detached_)
         return;
     detached_ = true;
+    frameTimer_.stop();
+    pending_.clear();
+    pendingOrder_.clear();
     for (auto& c : form_.controls())
         c->setObserver(nullptr);
 }
@@ -168,7 +176,46 @@ void FormWindow::bindEnterAndEsc() {
         bind(QKeySequence(Qt::Key_Escape), &Form::pressCancel);
 }
 
+namespace {
+
+// A frame of an animation, in ms: what ticks change is shown at most 50 times a second,
+// however fast the timer ticks.
+constexpr int FrameMs = 20;
+
+} // namespace
+
 void FormWindow::controlChanged(Control& control, Property property) {
+    if (Timer::isTicking() && isVisible())
+        deferToFrame(control, property);
+    else
+        showChange(control, property);
+}
+
+void FormWindow::deferToFrame(Control& control, Property property) {
+    quint32& bits = pending_[&control];
+    if (!bits)
+        pendingOrder_ << &control;
+    bits |= 1u << int(property);
+    if (frameTimer_.isActive())
+        return;
+    const qint64 sinceLast = sinceFrame_.isValid() ? sinceFrame_.elapsed() : FrameMs;
+    frameTimer_.start(int(std::max<qint64>(0, FrameMs - sinceLast)));
+}
+
+void FormWindow::flushFrame() {
+    frameTimer_.stop();
+    sinceFrame_.start();
+    const QList<Control*> order = std::exchange(pendingOrder_, {});
+    const QHash<Control*, quint32> pending = std::exchange(pending_, {});
+    for (Control* c : order) {
+        const quint32 bits = pending.value(c);
+        for (int p = 0; p <= int(Property::ZOrder); ++p)
+            if (bits & (1u << p))
+                showChange(*c, Property(p));
+    }
+}
+
+void FormWindow::showChange(Control& control, Property property) {
     if (isGraphical(control.kind())) {
         if (Canvas* canvas = canvases_.value(control.container()))
             canvas->refresh(control);

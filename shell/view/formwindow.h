@@ -4,7 +4,9 @@
 
 #include "shell/model/form.h"
 
+#include <QElapsedTimer>
 #include <QHash>
+#include <QTimer>
 #include <QWidget>
 
 namespace shell {
@@ -24,6 +26,8 @@ public:
     void detach();
 
     void controlChanged(Control& control, Property property) override;
+    // Shows at once what ticks changed since the last frame.
+    void flushFrame();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -36,6 +40,8 @@ private:
     void nameForAssistiveTechnology();
     void bindEnterAndEsc();
     QWidget* hostOf(const Control* container) const;
+    void showChange(Control& control, Property property);
+    void deferToFrame(Control& control, Property property);
 
     Form& form_;
     QHash<const Control*, QWidget*> widgets_;
@@ -43,6 +49,11 @@ private:
     bool closingQuietly_ = false;
     bool focusSet_ = false;
     bool detached_ = false;
+    // Changes made by timer ticks, shown together at most once a display frame.
+    QHash<Control*, quint32> pending_; // properties as bits
+    QList<Control*> pendingOrder_;
+    QTimer frameTimer_;
+    QElapsedTimer sinceFrame_;
 };
 
 } // namespace shell

@@ -51,24 +51,45 @@ QRectF shapeRect(const Shape& s) {
     return r;
 }
 
-void paintLabel(QPainter& p, const Label& label, const QPalette& palette) {
+Qt::Alignment horizontalAlignment(Alignment a) {
+    switch (a) {
+    case Alignment::Right: return Qt::AlignRight;
+    case Alignment::Centre: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+    }
+}
+
+// The laid-out caption, kept from one paint to the next until the caption or the font changes.
+void prepareCaption(LabelText& text, const Label& label) {
+    const QFont font = widgetFont(label.font());
+    if (text.text.text() == label.caption() && text.font == font &&
+        text.text.textWidth() == label.width() / Px)
+        return;
+    text.font = font;
+    text.text.setText(label.caption());
+    text.text.setTextFormat(Qt::PlainText);
+    text.text.setTextWidth(label.width() / Px);
+    QTextOption option(horizontalAlignment(label.alignment));
+    option.setWrapMode(QTextOption::WordWrap);
+    text.text.setTextOption(option);
+    text.text.setPerformanceHint(QStaticText::AggressiveCaching);
+}
+
+void paintLabel(QPainter& p, const Label& label, const QPalette& palette, LabelText& text) {
     const QRectF r = controlRect(label);
     if (label.backStyle == BackStyle::Opaque)
         p.fillRect(r, toQColor(label.backColour(), palette));
     if (label.caption().isEmpty())
         return;
+    prepareCaption(text, label);
     // Text in pixels, so it is hinted like the widgets' text; the place is the label's twips.
     p.save();
     p.scale(Px, Px);
-    p.setFont(widgetFont(label.font()));
+    p.setFont(text.font);
     p.setPen(toQColor(label.foreColour(), palette));
-    int align = Qt::AlignTop | Qt::TextWordWrap;
-    align |= label.alignment == Alignment::Right    ? Qt::AlignRight
-             : label.alignment == Alignment::Centre ? Qt::AlignHCenter
-                                                    : Qt::AlignLeft;
     const QRectF pixels(r.left() / Px, r.top() / Px, r.width() / Px, r.height() / Px);
     p.setClipRect(pixels, Qt::IntersectClip);
-    p.drawText(pixels, align, label.caption());
+    p.drawStaticText(pixels.topLeft(), text.text);
     p.restore();
 }
 
@@ -151,9 +172,13 @@ QRectF paintBounds(const Control& c) {
     return controlRect(c).normalized().adjusted(-Px, -Px, Px, Px);
 }
 
-void paintControl(QPainter& p, const Control& c, const QPalette& palette) {
+void paintControl(QPainter& p, const Control& c, const QPalette& palette, LabelText* text) {
     switch (c.kind()) {
-    case Kind::Label: paintLabel(p, static_cast<const Label&>(c), palette); break;
+    case Kind::Label: {
+        LabelText scratch;
+        paintLabel(p, static_cast<const Label&>(c), palette, text ? *text : scratch);
+        break;
+    }
     case Kind::Shape: paintShape(p, static_cast<const Shape&>(c), palette); break;
     case Kind::Line: paintLine(p, static_cast<const Line&>(c), palette); break;
     case Kind::Image: paintImage(p, static_cast<const Image&>(c)); break;

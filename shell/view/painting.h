@@ -3,8 +3,10 @@
 
 #include "shell/model/control.h"
 
+#include <QFont>
 #include <QPalette>
 #include <QRectF>
+#include <QStaticText>
 
 class QPainter;
 
@@ -15,7 +17,15 @@ constexpr double TwipsPerPixel = 15.0; // at 96 dots per inch
 // What painting the control can touch, in twips, including its outline.
 QRectF paintBounds(const Control& control);
 
-// Paints one graphical control with the painter's world transform in twips.
-void paintControl(QPainter& painter, const Control& control, const QPalette& palette);
+// A label's caption laid out once, for painting it again and again.
+struct LabelText {
+    QStaticText text;
+    QFont font;
+};
+
+// Paints one graphical control with the painter's world transform in twips. A label keeps its
+// laid-out caption in `text` when one is given.
+void paintControl(QPainter& painter, const Control& control, const QPalette& palette,
+                  LabelText* text = nullptr);
 
 } // namespace shell
