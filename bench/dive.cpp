@@ -9,8 +9,8 @@
 #include <QStyleFactory>
 #include <QTimer>
 
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 

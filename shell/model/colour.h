@@ -17,10 +17,20 @@ constexpr Colour ButtonText = 0x80000012;
 constexpr Colour Black = 0x00000000;
 } // namespace colour
 
-constexpr bool isSystemColour(Colour c) { return (c & 0xFF000000u) == 0x80000000u; }
-constexpr int systemColourNumber(Colour c) { return int(c & 0xFFu); }
-constexpr int redOf(Colour c) { return int(c & 0xFFu); }
-constexpr int greenOf(Colour c) { return int((c >> 8) & 0xFFu); }
-constexpr int blueOf(Colour c) { return int((c >> 16) & 0xFFu); }
+constexpr bool isSystemColour(Colour c) {
+    return (c & 0xFF000000u) == 0x80000000u;
+}
+constexpr int systemColourNumber(Colour c) {
+    return int(c & 0xFFu);
+}
+constexpr int redOf(Colour c) {
+    return int(c & 0xFFu);
+}
+constexpr int greenOf(Colour c) {
+    return int((c >> 8) & 0xFFu);
+}
+constexpr int blueOf(Colour c) {
+    return int((c >> 16) & 0xFFu);
+}
 
 } // namespace shell

@@ -48,7 +48,17 @@ enum class Alignment { Left = 0, Right = 1, Centre = 2 };
 enum class BackStyle { Transparent = 0, Opaque = 1 };
 
 // What changed, so the window repaints or updates only that.
-enum class Property { Geometry, Visible, Enabled, Text, Value, Selection, Appearance, Picture, ZOrder };
+enum class Property {
+    Geometry,
+    Visible,
+    Enabled,
+    Text,
+    Value,
+    Selection,
+    Appearance,
+    Picture,
+    ZOrder
+};
 
 class Control;
 

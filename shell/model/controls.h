@@ -21,7 +21,8 @@ inline void raise(const Handler& h) {
 
 class CommandButton : public Control {
 public:
-    explicit CommandButton(QString name, int index = -1) : Control(Kind::CommandButton, name, index) {}
+    explicit CommandButton(QString name, int index = -1)
+        : Control(Kind::CommandButton, name, index) {}
     QString caption;
     bool isDefault = false;
     bool isCancel = false;
@@ -69,7 +70,8 @@ public:
 
 class OptionButton : public Control {
 public:
-    explicit OptionButton(QString name, int index = -1) : Control(Kind::OptionButton, name, index) {}
+    explicit OptionButton(QString name, int index = -1)
+        : Control(Kind::OptionButton, name, index) {}
     QString caption;
     bool value() const { return value_; }
     // Selecting one button clears the others of its container and raises Click.

@@ -25,7 +25,7 @@ inline Font msSansSerif(float size, bool bold = false) {
 struct ControlRow {
     const char* name;
     Kind kind;
-    int index = -1;                // member of a control array
+    int index = -1;                  // member of a control array
     const char* container = nullptr; // the frame that holds it; nullptr: the window
     // Place in twips; a line gives X1, Y1, X2, Y2 here instead.
     float left = 0, top = 0, width = 0, height = 0;

@@ -17,19 +17,32 @@ QString keyOf(const QString& name, int index) {
 
 std::unique_ptr<Control> makeControl(Kind kind, const QString& name, int index) {
     switch (kind) {
-    case Kind::CommandButton: return std::make_unique<CommandButton>(name, index);
-    case Kind::TextBox: return std::make_unique<TextBox>(name, index);
-    case Kind::Label: return std::make_unique<Label>(name, index);
-    case Kind::Frame: return std::make_unique<Frame>(name, index);
-    case Kind::OptionButton: return std::make_unique<OptionButton>(name, index);
-    case Kind::CheckBox: return std::make_unique<CheckBox>(name, index);
-    case Kind::ComboBox: return std::make_unique<ComboBox>(name, index);
-    case Kind::ListBox: return std::make_unique<ListBox>(name, index);
-    case Kind::PictureBox: return std::make_unique<PictureBox>(name, index);
-    case Kind::Image: return std::make_unique<Image>(name, index);
-    case Kind::Shape: return std::make_unique<Shape>(name, index);
-    case Kind::Line: return std::make_unique<Line>(name, index);
-    case Kind::Timer: return std::make_unique<Timer>(name, index);
+    case Kind::CommandButton:
+        return std::make_unique<CommandButton>(name, index);
+    case Kind::TextBox:
+        return std::make_unique<TextBox>(name, index);
+    case Kind::Label:
+        return std::make_unique<Label>(name, index);
+    case Kind::Frame:
+        return std::make_unique<Frame>(name, index);
+    case Kind::OptionButton:
+        return std::make_unique<OptionButton>(name, index);
+    case Kind::CheckBox:
+        return std::make_unique<CheckBox>(name, index);
+    case Kind::ComboBox:
+        return std::make_unique<ComboBox>(name, index);
+    case Kind::ListBox:
+        return std::make_unique<ListBox>(name, index);
+    case Kind::PictureBox:
+        return std::make_unique<PictureBox>(name, index);
+    case Kind::Image:
+        return std::make_unique<Image>(name, index);
+    case Kind::Shape:
+        return std::make_unique<Shape>(name, index);
+    case Kind::Line:
+        return std::make_unique<Line>(name, index);
+    case Kind::Timer:
+        return std::make_unique<Timer>(name, index);
     }
     return nullptr;
 }
@@ -41,8 +54,10 @@ Colour defaultBack(Kind kind) {
     case Kind::TextBox:
     case Kind::ComboBox:
     case Kind::ListBox:
-    case Kind::Shape: return colour::WindowBackground;
-    default: return colour::ButtonFace;
+    case Kind::Shape:
+        return colour::WindowBackground;
+    default:
+        return colour::ButtonFace;
     }
 }
 
@@ -50,8 +65,10 @@ Colour defaultFore(Kind kind) {
     switch (kind) {
     case Kind::TextBox:
     case Kind::ComboBox:
-    case Kind::ListBox: return colour::WindowText;
-    default: return colour::ButtonText;
+    case Kind::ListBox:
+        return colour::WindowText;
+    default:
+        return colour::ButtonText;
     }
 }
 
@@ -90,9 +107,15 @@ void applyKindProperties(Control& c, const ControlRow& row) {
         l.backStyle = row.backStyle.value_or(BackStyle::Opaque);
         break;
     }
-    case Kind::Frame: static_cast<Frame&>(c).caption = caption; break;
-    case Kind::OptionButton: static_cast<OptionButton&>(c).caption = caption; break;
-    case Kind::CheckBox: static_cast<CheckBox&>(c).caption = caption; break;
+    case Kind::Frame:
+        static_cast<Frame&>(c).caption = caption;
+        break;
+    case Kind::OptionButton:
+        static_cast<OptionButton&>(c).caption = caption;
+        break;
+    case Kind::CheckBox:
+        static_cast<CheckBox&>(c).caption = caption;
+        break;
     case Kind::ComboBox: {
         auto& cb = static_cast<ComboBox&>(c);
         cb.entries = entriesOf(row);
@@ -101,14 +124,18 @@ void applyKindProperties(Control& c, const ControlRow& row) {
             cb.setText(caption);
         break;
     }
-    case Kind::ListBox: static_cast<ListBox&>(c).entries = entriesOf(row); break;
+    case Kind::ListBox:
+        static_cast<ListBox&>(c).entries = entriesOf(row);
+        break;
     case Kind::PictureBox: {
         auto& p = static_cast<PictureBox&>(c);
         p.hasBorder = !row.noBorder;
         p.setPicture(pictureOf(row));
         break;
     }
-    case Kind::Image: static_cast<Image&>(c).setPicture(pictureOf(row)); break;
+    case Kind::Image:
+        static_cast<Image&>(c).setPicture(pictureOf(row));
+        break;
     case Kind::Shape: {
         auto& s = static_cast<Shape&>(c);
         s.shape = row.shape;
@@ -129,14 +156,20 @@ void applyKindProperties(Control& c, const ControlRow& row) {
         l.setY2(row.height);
         break;
     }
-    case Kind::Timer: static_cast<Timer&>(c).setInterval(row.interval); break;
+    case Kind::Timer:
+        static_cast<Timer&>(c).setInterval(row.interval);
+        break;
     }
 }
 
 } // namespace
 
-void setFormPresenter(FormPresenter* presenter) { thePresenter = presenter; }
-FormPresenter* formPresenter() { return thePresenter; }
+void setFormPresenter(FormPresenter* presenter) {
+    thePresenter = presenter;
+}
+FormPresenter* formPresenter() {
+    return thePresenter;
+}
 
 Form::Form(const FormTable& table) : table_(table), caption_(QString::fromUtf8(table.caption)) {
     stacks_[nullptr];

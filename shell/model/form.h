@@ -73,19 +73,45 @@ private:
     QHash<const Control*, std::vector<Control*>> stacks_;
 };
 
-template <> inline Kind Form::kindOf<CommandButton>() { return Kind::CommandButton; }
-template <> inline Kind Form::kindOf<TextBox>() { return Kind::TextBox; }
-template <> inline Kind Form::kindOf<Label>() { return Kind::Label; }
-template <> inline Kind Form::kindOf<Frame>() { return Kind::Frame; }
-template <> inline Kind Form::kindOf<OptionButton>() { return Kind::OptionButton; }
-template <> inline Kind Form::kindOf<CheckBox>() { return Kind::CheckBox; }
-template <> inline Kind Form::kindOf<ComboBox>() { return Kind::ComboBox; }
-template <> inline Kind Form::kindOf<ListBox>() { return Kind::ListBox; }
-template <> inline Kind Form::kindOf<PictureBox>() { return Kind::PictureBox; }
-template <> inline Kind Form::kindOf<Image>() { return Kind::Image; }
-template <> inline Kind Form::kindOf<Shape>() { return Kind::Shape; }
-template <> inline Kind Form::kindOf<Line>() { return Kind::Line; }
-template <> inline Kind Form::kindOf<Timer>() { return Kind::Timer; }
+template <> inline Kind Form::kindOf<CommandButton>() {
+    return Kind::CommandButton;
+}
+template <> inline Kind Form::kindOf<TextBox>() {
+    return Kind::TextBox;
+}
+template <> inline Kind Form::kindOf<Label>() {
+    return Kind::Label;
+}
+template <> inline Kind Form::kindOf<Frame>() {
+    return Kind::Frame;
+}
+template <> inline Kind Form::kindOf<OptionButton>() {
+    return Kind::OptionButton;
+}
+template <> inline Kind Form::kindOf<CheckBox>() {
+    return Kind::CheckBox;
+}
+template <> inline Kind Form::kindOf<ComboBox>() {
+    return Kind::ComboBox;
+}
+template <> inline Kind Form::kindOf<ListBox>() {
+    return Kind::ListBox;
+}
+template <> inline Kind Form::kindOf<PictureBox>() {
+    return Kind::PictureBox;
+}
+template <> inline Kind Form::kindOf<Image>() {
+    return Kind::Image;
+}
+template <> inline Kind Form::kindOf<Shape>() {
+    return Kind::Shape;
+}
+template <> inline Kind Form::kindOf<Line>() {
+    return Kind::Line;
+}
+template <> inline Kind Form::kindOf<Timer>() {
+    return Kind::Timer;
+}
 
 // A form that is loaded on Show and destroyed on Unload, so that the next Show builds it anew and
 // runs Load again.

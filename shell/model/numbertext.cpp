@@ -22,7 +22,9 @@ const NumberText& NumberText::system() {
 
 namespace {
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
 
 QStringView trimBlanks(QStringView text) {
     qsizetype first = 0;
@@ -79,7 +81,9 @@ std::string scaledRoundedDigits(double magnitude, int decimals) {
     return digits;
 }
 
-int decimalsOf(Pattern pattern) { return pattern == Pattern::TwoDecimals ? 2 : 1; }
+int decimalsOf(Pattern pattern) {
+    return pattern == Pattern::TwoDecimals ? 2 : 1;
+}
 
 } // namespace
 
@@ -144,10 +148,16 @@ QString blankLedText(double wholeNumber) {
     return (wholeNumber < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + digits;
 }
 
-QString integerText(std::int16_t value) { return QString::number(value); }
+QString integerText(std::int16_t value) {
+    return QString::number(value);
+}
 
-std::int32_t roundToLong(double value) { return std::int32_t(std::nearbyint(value)); }
+std::int32_t roundToLong(double value) {
+    return std::int32_t(std::nearbyint(value));
+}
 
-float toSingle(double value) { return static_cast<float>(value); }
+float toSingle(double value) {
+    return static_cast<float>(value);
+}
 
 } // namespace shell

@@ -17,7 +17,11 @@ namespace {
 
 const AboutContent content{{"Questo dimostratore mostra l'effetto", "della Corvalen su un ",
                             "palloncino pieno di aria immerso", "a profondità crescenti."},
-                           nullptr, 420, 300, 1695, 1875};
+                           nullptr,
+                           420,
+                           300,
+                           1695,
+                           1875};
 
 FormTable tickerTable() {
     FormTable t;

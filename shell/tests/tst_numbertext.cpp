@@ -85,26 +85,41 @@ void TestNumberText::formatsPatterns_data() {
     QTest::addColumn<Pattern>("pattern");
     QTest::addColumn<QString>("italian");
     QTest::addColumn<QString>("english");
-    QTest::newRow("40 one decimal") << 40.0 << Pattern::OneDecimal << "40,0" << "40.0";
-    QTest::newRow("40 sparse") << 40.0 << Pattern::Sparse << "40," << "40.";
-    QTest::newRow("0 one decimal") << 0.0 << Pattern::OneDecimal << "0,0" << "0.0";
-    QTest::newRow("0 two decimals") << 0.0 << Pattern::TwoDecimals << "0,00" << "0.00";
-    QTest::newRow("0 sparse") << 0.0 << Pattern::Sparse << "," << ".";
-    QTest::newRow("surface radius") << 4.92377351457415 << Pattern::TwoDecimals << "4,92" << "4.92";
-    QTest::newRow("surface volume")
-        << 49.99999999999984 << Pattern::TwoDecimals << "50,00" << "50.00";
-    QTest::newRow("12.25 half up") << 12.25 << Pattern::OneDecimal << "12,3" << "12.3";
-    QTest::newRow("2.675 by its 15 digits") << 2.675 << Pattern::TwoDecimals << "2,68" << "2.68";
-    QTest::newRow("12345.678") << 12345.678 << Pattern::OneDecimal << "12345,7" << "12345.7";
-    QTest::newRow("-2.5") << -2.5 << Pattern::OneDecimal << "-2,5" << "-2.5";
-    QTest::newRow("half away from zero, negative")
-        << -0.25 << Pattern::OneDecimal << "-0,3" << "-0.3";
-    QTest::newRow("carry into the whole part") << 9.96 << Pattern::OneDecimal << "10,0" << "10.0";
-    QTest::newRow("sparse with decimal") << 12.34 << Pattern::Sparse << "12,3" << "12.3";
-    QTest::newRow("sparse below one") << 0.5 << Pattern::Sparse << ",5" << ".5";
+    QTest::newRow("40 one decimal") << 40.0 << Pattern::OneDecimal << "40,0"
+                                    << "40.0";
+    QTest::newRow("40 sparse") << 40.0 << Pattern::Sparse << "40,"
+                               << "40.";
+    QTest::newRow("0 one decimal") << 0.0 << Pattern::OneDecimal << "0,0"
+                                   << "0.0";
+    QTest::newRow("0 two decimals") << 0.0 << Pattern::TwoDecimals << "0,00"
+                                    << "0.00";
+    QTest::newRow("0 sparse") << 0.0 << Pattern::Sparse << ","
+                              << ".";
+    QTest::newRow("surface radius") << 4.92377351457415 << Pattern::TwoDecimals << "4,92"
+                                    << "4.92";
+    QTest::newRow("surface volume") << 49.99999999999984 << Pattern::TwoDecimals << "50,00"
+                                    << "50.00";
+    QTest::newRow("12.25 half up") << 12.25 << Pattern::OneDecimal << "12,3"
+                                   << "12.3";
+    QTest::newRow("2.675 by its 15 digits") << 2.675 << Pattern::TwoDecimals << "2,68"
+                                            << "2.68";
+    QTest::newRow("12345.678") << 12345.678 << Pattern::OneDecimal << "12345,7"
+                               << "12345.7";
+    QTest::newRow("-2.5") << -2.5 << Pattern::OneDecimal << "-2,5"
+                          << "-2.5";
+    QTest::newRow("half away from zero, negative") << -0.25 << Pattern::OneDecimal << "-0,3"
+                                                   << "-0.3";
+    QTest::newRow("carry into the whole part") << 9.96 << Pattern::OneDecimal << "10,0"
+                                               << "10.0";
+    QTest::newRow("sparse with decimal") << 12.34 << Pattern::Sparse << "12,3"
+                                         << "12.3";
+    QTest::newRow("sparse below one") << 0.5 << Pattern::Sparse << ",5"
+                                      << ".5";
     QTest::newRow("negative rounding to zero drops the sign")
-        << -0.04 << Pattern::OneDecimal << "0,0" << "0.0";
-    QTest::newRow("tiny") << 1e-20 << Pattern::TwoDecimals << "0,00" << "0.00";
+        << -0.04 << Pattern::OneDecimal << "0,0"
+        << "0.0";
+    QTest::newRow("tiny") << 1e-20 << Pattern::TwoDecimals << "0,00"
+                          << "0.00";
     QTest::newRow("large") << 123456789012.0 << Pattern::OneDecimal << "123456789012,0"
                            << "123456789012.0";
 }

@@ -7,12 +7,18 @@ namespace {
 
 QPalette::ColorRole roleOf(int systemColour) {
     switch (systemColour) {
-    case 0x05: return QPalette::Base;       // window background
-    case 0x08: return QPalette::Text;       // window text
-    case 0x0B: return QPalette::Button;     // inactive border
-    case 0x0F: return QPalette::Button;     // button face
-    case 0x12: return QPalette::ButtonText; // button text
-    default: return QPalette::Window;
+    case 0x05:
+        return QPalette::Base; // window background
+    case 0x08:
+        return QPalette::Text; // window text
+    case 0x0B:
+        return QPalette::Button; // inactive border
+    case 0x0F:
+        return QPalette::Button; // button face
+    case 0x12:
+        return QPalette::ButtonText; // button text
+    default:
+        return QPalette::Window;
     }
 }
 

@@ -20,7 +20,9 @@ namespace shell {
 
 namespace {
 
-int px(float twips) { return int(std::lround(twips / TwipsPerPixel)); }
+int px(float twips) {
+    return int(std::lround(twips / TwipsPerPixel));
+}
 
 QRect pixelRect(const Control& c) {
     return QRect(px(c.left()), px(c.top()), px(c.width()), px(c.height()));
@@ -111,13 +113,17 @@ protected:
 
 Qt::Alignment alignmentOf(Alignment a) {
     switch (a) {
-    case Alignment::Right: return Qt::AlignRight | Qt::AlignVCenter;
-    case Alignment::Centre: return Qt::AlignHCenter | Qt::AlignVCenter;
-    default: return Qt::AlignLeft | Qt::AlignVCenter;
+    case Alignment::Right:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case Alignment::Centre:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
     }
 }
 
-void applyColours(QWidget& w, const Control& c, QPalette::ColorRole back, QPalette::ColorRole fore) {
+void applyColours(QWidget& w, const Control& c, QPalette::ColorRole back,
+                  QPalette::ColorRole fore) {
     QPalette pal = w.palette();
     pal.setColor(back, toQColor(c.backColour(), pal));
     pal.setColor(fore, toQColor(c.foreColour(), pal));
@@ -146,7 +152,6 @@ QWidget* createTextBox(TextBox& t, QWidget* parent) {
     QObject::connect(w, &QLineEdit::editingFinished, w, [&t] { t.userEndEdit(); });
     return w;
 }
-
 
 QWidget* createOption(OptionButton& o, QWidget* parent) {
     auto* w = new QRadioButton(o.caption, parent);
@@ -207,15 +212,24 @@ QWidget* createList(ListBox& l, QWidget* parent) {
 
 QWidget* createFor(Control& c, QWidget* parent) {
     switch (c.kind()) {
-    case Kind::CommandButton: return createButton(static_cast<CommandButton&>(c), parent);
-    case Kind::TextBox: return createTextBox(static_cast<TextBox&>(c), parent);
-    case Kind::Frame: return new FrameWidget(static_cast<Frame&>(c), parent);
-    case Kind::OptionButton: return createOption(static_cast<OptionButton&>(c), parent);
-    case Kind::CheckBox: return createCheck(static_cast<CheckBox&>(c), parent);
-    case Kind::ComboBox: return createCombo(static_cast<ComboBox&>(c), parent);
-    case Kind::ListBox: return createList(static_cast<ListBox&>(c), parent);
-    case Kind::PictureBox: return new PictureWidget(static_cast<PictureBox&>(c), parent);
-    default: return nullptr;
+    case Kind::CommandButton:
+        return createButton(static_cast<CommandButton&>(c), parent);
+    case Kind::TextBox:
+        return createTextBox(static_cast<TextBox&>(c), parent);
+    case Kind::Frame:
+        return new FrameWidget(static_cast<Frame&>(c), parent);
+    case Kind::OptionButton:
+        return createOption(static_cast<OptionButton&>(c), parent);
+    case Kind::CheckBox:
+        return createCheck(static_cast<CheckBox&>(c), parent);
+    case Kind::ComboBox:
+        return createCombo(static_cast<ComboBox&>(c), parent);
+    case Kind::ListBox:
+        return createList(static_cast<ListBox&>(c), parent);
+    case Kind::PictureBox:
+        return new PictureWidget(static_cast<PictureBox&>(c), parent);
+    default:
+        return nullptr;
     }
 }
 
@@ -237,10 +251,18 @@ QWidget* createControlWidget(Control& control, QWidget* parent) {
 
 void syncControlWidget(QWidget& w, const Control& c, Property property) {
     switch (property) {
-    case Property::Geometry: w.setGeometry(pixelRect(c)); break;
-    case Property::Visible: w.setVisible(c.isVisible()); break;
-    case Property::Enabled: w.setEnabled(c.isEnabled()); break;
-    case Property::Appearance: w.setFont(widgetFont(c.font())); break;
+    case Property::Geometry:
+        w.setGeometry(pixelRect(c));
+        break;
+    case Property::Visible:
+        w.setVisible(c.isVisible());
+        break;
+    case Property::Enabled:
+        w.setEnabled(c.isEnabled());
+        break;
+    case Property::Appearance:
+        w.setFont(widgetFont(c.font()));
+        break;
     case Property::Text:
     case Property::Selection:
         if (c.kind() == Kind::TextBox) {
@@ -258,8 +280,11 @@ void syncControlWidget(QWidget& w, const Control& c, Property property) {
         else if (c.kind() == Kind::CheckBox)
             static_cast<QCheckBox&>(w).setChecked(static_cast<const CheckBox&>(c).value() == 1);
         break;
-    case Property::Picture: w.update(); break;
-    case Property::ZOrder: break; // the window restacks its widgets
+    case Property::Picture:
+        w.update();
+        break;
+    case Property::ZOrder:
+        break; // the window restacks its widgets
     }
 }
 

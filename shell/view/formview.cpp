@@ -12,7 +12,9 @@ FormView::FormView(Form& form) : window_(std::make_unique<FormWindow>(form)) {}
 
 FormView::~FormView() = default;
 
-QWidget* FormView::window() const { return window_.get(); }
+QWidget* FormView::window() const {
+    return window_.get();
+}
 
 QWidget* FormView::widget(const QString& name, int index) const {
     window_->flushFrame();

@@ -18,7 +18,9 @@ namespace shell {
 
 namespace {
 
-int px(float twips) { return int(std::lround(twips / TwipsPerPixel)); }
+int px(float twips) {
+    return int(std::lround(twips / TwipsPerPixel));
+}
 
 // The caption a screen reader says for a box: the label to its left and its unit label to its
 // right, in the same container and on the same line.
@@ -45,13 +47,19 @@ QString captionBeside(const Form& form, const Control& box) {
 
 QString accessibleCaption(const Form& form, const Control& c) {
     switch (c.kind()) {
-    case Kind::CommandButton: return static_cast<const CommandButton&>(c).caption;
-    case Kind::OptionButton: return static_cast<const OptionButton&>(c).caption;
-    case Kind::CheckBox: return static_cast<const CheckBox&>(c).caption;
-    case Kind::Frame: return static_cast<const Frame&>(c).caption;
+    case Kind::CommandButton:
+        return static_cast<const CommandButton&>(c).caption;
+    case Kind::OptionButton:
+        return static_cast<const OptionButton&>(c).caption;
+    case Kind::CheckBox:
+        return static_cast<const CheckBox&>(c).caption;
+    case Kind::Frame:
+        return static_cast<const Frame&>(c).caption;
     case Kind::TextBox:
-    case Kind::ComboBox: return captionBeside(form, c);
-    default: return c.name();
+    case Kind::ComboBox:
+        return captionBeside(form, c);
+    default:
+        return c.name();
     }
 }
 
@@ -88,7 +96,9 @@ FormWindow::FormWindow(Form& form) : form_(form) {
     bindEnterAndEsc();
 }
 
-FormWindow::~FormWindow() { detach(); }
+FormWindow::~FormWindow() {
+    detach();
+}
 
 void FormWindow::detach() {
     if (detached_)

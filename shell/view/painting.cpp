@@ -19,12 +19,18 @@ constexpr double Px = TwipsPerPixel;
 
 Qt::PenStyle penStyleOf(BorderStyle style) {
     switch (style) {
-    case BorderStyle::None: return Qt::NoPen;
-    case BorderStyle::Dash: return Qt::DashLine;
-    case BorderStyle::Dot: return Qt::DotLine;
-    case BorderStyle::DashDot: return Qt::DashDotLine;
-    case BorderStyle::DashDotDot: return Qt::DashDotDotLine;
-    default: return Qt::SolidLine;
+    case BorderStyle::None:
+        return Qt::NoPen;
+    case BorderStyle::Dash:
+        return Qt::DashLine;
+    case BorderStyle::Dot:
+        return Qt::DotLine;
+    case BorderStyle::DashDot:
+        return Qt::DashDotLine;
+    case BorderStyle::DashDotDot:
+        return Qt::DashDotDotLine;
+    default:
+        return Qt::SolidLine;
     }
 }
 
@@ -38,7 +44,9 @@ QPen outlinePen(const Outline& outline, const QPalette& palette) {
     return pen;
 }
 
-QRectF controlRect(const Control& c) { return QRectF(c.left(), c.top(), c.width(), c.height()); }
+QRectF controlRect(const Control& c) {
+    return QRectF(c.left(), c.top(), c.width(), c.height());
+}
 
 // A square or circle takes the smaller side, centred in the control's rectangle.
 QRectF shapeRect(const Shape& s) {
@@ -53,9 +61,12 @@ QRectF shapeRect(const Shape& s) {
 
 Qt::Alignment horizontalAlignment(Alignment a) {
     switch (a) {
-    case Alignment::Right: return Qt::AlignRight;
-    case Alignment::Centre: return Qt::AlignHCenter;
-    default: return Qt::AlignLeft;
+    case Alignment::Right:
+        return Qt::AlignRight;
+    case Alignment::Centre:
+        return Qt::AlignHCenter;
+    default:
+        return Qt::AlignLeft;
     }
 }
 
@@ -100,7 +111,8 @@ void paintShape(QPainter& p, const Shape& s, const QPalette& palette) {
     const double inset = pen.style() == Qt::NoPen ? 0 : pen.widthF() / 2;
     const QRectF r = outer.adjusted(inset, inset, -inset, -inset);
     const bool round = s.shape == ShapeKind::Oval || s.shape == ShapeKind::Circle;
-    const bool rounded = s.shape == ShapeKind::RoundedRectangle || s.shape == ShapeKind::RoundedSquare;
+    const bool rounded =
+        s.shape == ShapeKind::RoundedRectangle || s.shape == ShapeKind::RoundedSquare;
     const double radius = std::min(outer.width(), outer.height()) / 6;
     QPainterPath path;
     if (round)
@@ -179,10 +191,17 @@ void paintControl(QPainter& p, const Control& c, const QPalette& palette, LabelT
         paintLabel(p, static_cast<const Label&>(c), palette, text ? *text : scratch);
         break;
     }
-    case Kind::Shape: paintShape(p, static_cast<const Shape&>(c), palette); break;
-    case Kind::Line: paintLine(p, static_cast<const Line&>(c), palette); break;
-    case Kind::Image: paintImage(p, static_cast<const Image&>(c)); break;
-    default: break;
+    case Kind::Shape:
+        paintShape(p, static_cast<const Shape&>(c), palette);
+        break;
+    case Kind::Line:
+        paintLine(p, static_cast<const Line&>(c), palette);
+        break;
+    case Kind::Image:
+        paintImage(p, static_cast<const Image&>(c));
+        break;
+    default:
+        break;
     }
 }
 

@@ -1,8 +1,8 @@
 // The start of every program.
 #include "program.h"
 
-#include "windowpresenter.h"
 #include "shell/model/application.h"
+#include "windowpresenter.h"
 
 #include <QApplication>
 #include <QStyleFactory>

@@ -6,8 +6,8 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QWindow>
 #include <QPointer>
+#include <QWindow>
 
 #include <map>
 
@@ -74,6 +74,5 @@ private:
     };
     std::map<Form*, Entry> windows_;
 };
-
 
 } // namespace shell
