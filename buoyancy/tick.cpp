@@ -88,11 +88,9 @@ void Form1::showDisplacedWater(double displaced) {
     ForzaVelmoraText.setText(valueText(kilograms * Gravity));
 }
 
-// A density beyond the range of a Double makes the displaced water infinite: the box says so.
+// A density beyond the range of a Double makes the displaced water infinite: the box shows "∞".
 QString Form1::valueText(double value) const {
-    if (std::isfinite(value))
-        return numbers_.formatPattern(value, shell::Pattern::OneDecimal);
-    return std::signbit(value) ? QStringLiteral("-∞") : QStringLiteral("∞");
+    return numbers_.formatPattern(value, shell::Pattern::OneDecimal);
 }
 
 // The shaft starts where the weight arrow starts and points up by half the displaced water.

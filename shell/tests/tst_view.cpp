@@ -112,6 +112,7 @@ private slots:
     void movingAShapeRepaintsIt();
     void widgetsAreNamedAndPlaced();
     void whatATickChangesReachesTheScreen();
+    void assistiveNamesComeFromCaptions();
 };
 
 void TestView::paintsInStackingOrder() {
@@ -228,6 +229,31 @@ void TestView::whatATickChangesReachesTheScreen() {
     QTRY_COMPARE(box->text(), QString("5"));
     form.get<TextBox>("Box").setText("fuori dal tick"); // outside a tick: shown at once
     QCOMPARE(box->text(), QString("fuori dal tick"));
+}
+
+void TestView::assistiveNamesComeFromCaptions() {
+    FormTable t;
+    t.clientWidth = 6000;
+    t.clientHeight = 3000;
+    t.rows = {
+        {.name = "Frame2", .kind = Kind::Frame, .width = 4000, .height = 2000, .caption = "Valori"},
+        {.name = "DepthText", .kind = Kind::TextBox, .container = "Frame2", .left = 1620,
+         .top = 480, .width = 1095, .height = 390, .locked = true},
+        {.name = "Unit", .kind = Kind::Label, .container = "Frame2", .left = 2760, .top = 480,
+         .width = 735, .height = 375, .caption = "[ m ]"},
+        {.name = "Name", .kind = Kind::Label, .container = "Frame2", .left = 240, .top = 480,
+         .width = 1455, .height = 375, .caption = "Profondità"},
+        {.name = "Far", .kind = Kind::Label, .container = "Frame2", .left = 240, .top = 1300,
+         .width = 1455, .height = 375, .caption = "Altro"},
+        {.name = "Go", .kind = Kind::CommandButton, .left = 4500, .width = 900, .height = 400,
+         .caption = "Start"},
+    };
+    Form form(t);
+    FormView view(form);
+    QCOMPARE(view.widget("DepthText")->accessibleName(), QString("Profondità [ m ]"));
+    QCOMPARE(view.widget("Go")->accessibleName(), QString("Start"));
+    QCOMPARE(view.widget("Frame2")->accessibleName(), QString("Valori"));
+    QCOMPARE(view.widget("DepthText")->objectName(), QString("DepthText"));
 }
 
 QTEST_MAIN(TestView)
