@@ -1,28 +1,12 @@
 // The yardstick of start-up time and memory: a bare Qt window with one text box, ended as soon
-// as it has been painted once.
+// as it has been painted once. It uses Qt alone: the one header it takes from the shell is an
+// inline event filter.
 #include <QApplication>
 #include <QLineEdit>
 #include <QWidget>
 
 #include "peakmemory.h"
-
-namespace {
-
-class QuitAfterFirstPaint : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !done_) {
-            done_ = true;
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    bool done_ = false;
-};
-
-} // namespace
+#include "shell/view/quitafterfirstpaint.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -30,7 +14,7 @@ int main(int argc, char** argv) {
     window.resize(818, 353);
     QLineEdit box(&window);
     box.setGeometry(108, 32, 73, 26);
-    QuitAfterFirstPaint quitter;
+    shell::QuitAfterFirstPaint quitter;
     window.installEventFilter(&quitter);
     window.show();
     const int code = QApplication::exec();

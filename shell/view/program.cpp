@@ -1,6 +1,7 @@
 // The start of every program.
 #include "program.h"
 
+#include "quitafterfirstpaint.h"
 #include "shell/model/application.h"
 #include "windowpresenter.h"
 
@@ -8,25 +9,6 @@
 #include <QStyleFactory>
 
 namespace shell {
-
-namespace {
-
-// Ends the program once the window it watches has been painted for the first time.
-class QuitAfterFirstPaint : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !done_) {
-            done_ = true;
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    bool done_ = false;
-};
-
-} // namespace
 
 int runProgram(int argc, char** argv, const ProgramInfo& info,
                const std::function<std::unique_ptr<Form>()>& makeMainForm, RunMode mode) {
