@@ -9,8 +9,18 @@ namespace shell {
 
 namespace {
 
+// Liberation Sans has Arial's metrics, so every caption fits the box its table gives it; it is
+// also the nearest scalable face to MS Sans Serif. Naming it first spares Qt a search through
+// the desktop's fonts for faces that a Linux desktop does not have.
+QStringList facesFor(const QString& face) {
+    if (face == u"Arial" || face == u"MS Sans Serif")
+        return {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), face};
+    return {face};
+}
+
 QFont baseFont(const Font& font) {
-    QFont f(font.face);
+    QFont f;
+    f.setFamilies(facesFor(font.face));
     f.setBold(font.bold);
     f.setItalic(font.italic);
     f.setStyleHint(QFont::SansSerif);
@@ -33,12 +43,8 @@ QFont canvasFont(const Font& font) {
 }
 
 void installFontSubstitutes() {
-    // Liberation Sans has Arial's metrics, so every caption fits the box its table gives it;
-    // it is also the nearest scalable face to MS Sans Serif.
-    QFont::insertSubstitutions(QStringLiteral("Arial"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+    for (const QString& face : {QStringLiteral("Arial"), QStringLiteral("MS Sans Serif")})
+        QFont::insertSubstitutions(face, facesFor(face).mid(0, 2));
 }
 
 } // namespace shell
