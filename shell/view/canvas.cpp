@@ -12,7 +12,6 @@ Canvas::Canvas(const Form& form, const Control* container, QWidget* parent)
     : QWidget(parent), form_(form), container_(container) {
     setObjectName(QStringLiteral("canvas"));
     setFocusPolicy(Qt::ClickFocus); // a click on the scene ends an edit in a box
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
     for (const Control* c : form_.stack(container_))
         if (isGraphical(c->kind()))
             painted_.insert(c, paintBounds(*c));

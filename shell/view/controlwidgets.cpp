@@ -20,12 +20,9 @@ namespace shell {
 
 namespace {
 
-int px(float twips) {
-    return int(std::lround(twips / TwipsPerPixel));
-}
-
 QRect pixelRect(const Control& c) {
-    return QRect(px(c.left()), px(c.top()), px(c.width()), px(c.height()));
+    return QRect(wholePixels(c.left()), wholePixels(c.top()), wholePixels(c.width()),
+                 wholePixels(c.height()));
 }
 
 // A picture box: its picture unscaled from the top-left corner of its inner area, cut off at the

@@ -18,10 +18,6 @@ namespace shell {
 
 namespace {
 
-int px(float twips) {
-    return int(std::lround(twips / TwipsPerPixel));
-}
-
 // The caption a screen reader says for a box: the label to its left and its unit label to its
 // right, in the same container and on the same line.
 QString captionBeside(const Form& form, const Control& box) {
@@ -69,7 +65,7 @@ FormWindow::FormWindow(Form& form) : form_(form) {
     const FormTable& t = form.table();
     setObjectName(QStringLiteral("form"));
     setWindowTitle(form.caption());
-    const QSize client(px(t.clientWidth), px(t.clientHeight));
+    const QSize client(wholePixels(t.clientWidth), wholePixels(t.clientHeight));
     if (t.border == FormBorder::FixedDialog) {
         Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
@@ -79,7 +75,7 @@ FormWindow::FormWindow(Form& form) : form_(form) {
         resize(client);
     }
     if (!t.desktopPlaced)
-        setGeometry(QRect(QPoint(px(t.left), px(t.top)), client));
+        setGeometry(QRect(QPoint(wholePixels(t.left), wholePixels(t.top)), client));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, toQColor(colour::ButtonFace, pal));
     setPalette(pal);
@@ -113,8 +109,9 @@ void FormWindow::detach() {
 
 void FormWindow::buildContainer(const Control* container, QWidget* host) {
     auto* canvas = new Canvas(form_, container, host);
-    canvas->setGeometry(0, 0, container ? px(container->width()) : px(form_.table().clientWidth),
-                        container ? px(container->height()) : px(form_.table().clientHeight));
+    canvas->setGeometry(
+        0, 0, container ? wholePixels(container->width()) : wholePixels(form_.table().clientWidth),
+        container ? wholePixels(container->height()) : wholePixels(form_.table().clientHeight));
     canvases_.insert(container, canvas);
     // Widgets are created back to front, so each new one lies above those before it.
     const auto& stack = form_.stack(container);
@@ -127,10 +124,6 @@ void FormWindow::buildContainer(const Control* container, QWidget* host) {
         }
     }
     restack(container);
-}
-
-QWidget* FormWindow::hostOf(const Control* container) const {
-    return container ? widgets_.value(container) : const_cast<FormWindow*>(this);
 }
 
 void FormWindow::restack(const Control* container) {

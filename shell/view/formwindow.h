@@ -39,7 +39,6 @@ private:
     void applyFocusOrder();
     void nameForAssistiveTechnology();
     void bindEnterAndEsc();
-    QWidget* hostOf(const Control* container) const;
     void showChange(Control& control, Property property);
     void deferToFrame(Control& control, Property property);
 

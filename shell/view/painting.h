@@ -8,11 +8,18 @@
 #include <QRectF>
 #include <QStaticText>
 
+#include <cmath>
+
 class QPainter;
 
 namespace shell {
 
 constexpr double TwipsPerPixel = 15.0; // at 96 dots per inch
+
+// A place or size in twips as the nearest whole pixel, for widgets and windows.
+inline int wholePixels(float twips) {
+    return int(std::lround(twips / TwipsPerPixel));
+}
 
 // What painting the control can touch, in twips, including its outline.
 QRectF paintBounds(const Control& control);
