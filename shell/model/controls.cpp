@@ -3,6 +3,8 @@
 
 #include "form.h"
 
+#include <utility>
+
 namespace shell {
 
 Control::Control(Kind kind, QString name, int index)
@@ -171,12 +173,14 @@ void ComboBox::userEdit(const QString& t) {
     changed(Property::Text);
 }
 
-void PictureBox::setPicture(const QImage& p) {
+void PictureBox::setPicture(const QImage& p, QList<QImage> sharper) {
     picture_ = p;
+    sharper_ = std::move(sharper);
     changed(Property::Picture);
 }
-void Image::setPicture(const QImage& p) {
+void Image::setPicture(const QImage& p, QList<QImage> sharper) {
     picture_ = p;
+    sharper_ = std::move(sharper);
     changed(Property::Picture);
 }
 

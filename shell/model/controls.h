@@ -131,21 +131,27 @@ class PictureBox : public Control {
 public:
     explicit PictureBox(QString name, int index = -1) : Control(Kind::PictureBox, name, index) {}
     const QImage& picture() const { return picture_; }
-    void setPicture(const QImage& p);
+    // Copies of the picture at 2x and 3x its pixels (each with that device pixel ratio), drawn in
+    // its place where the window is zoomed or dense; none: the picture is scaled.
+    const QList<QImage>& sharperPictures() const { return sharper_; }
+    void setPicture(const QImage& p, QList<QImage> sharper = {});
     bool hasBorder = true;
 
 private:
     QImage picture_;
+    QList<QImage> sharper_;
 };
 
 class Image : public Control {
 public:
     explicit Image(QString name, int index = -1) : Control(Kind::Image, name, index) {}
     const QImage& picture() const { return picture_; }
-    void setPicture(const QImage& p);
+    const QList<QImage>& sharperPictures() const { return sharper_; } // as a picture box's
+    void setPicture(const QImage& p, QList<QImage> sharper = {});
 
 private:
     QImage picture_;
+    QList<QImage> sharper_;
 };
 
 enum class ShapeKind { Rectangle = 0, Square, Oval, Circle, RoundedRectangle, RoundedSquare };
