@@ -17,6 +17,13 @@ struct ProgramInfo {
     std::int16_t revision = 0;
 };
 
+// How the main window first shows, as the command line asks: a zoom in percent (0: the one
+// remembered for the program) and whether it opens in presentation mode (full screen).
+struct DisplayOptions {
+    int zoomPercent = 0;
+    bool fullScreen = false;
+};
+
 enum class RunMode {
     UntilClosed,     // a program: until the user closes the main window
     UntilFirstPaint, // a start-up benchmark: until the main window has been painted once
