@@ -16,6 +16,11 @@ public:
     // Repaints what `control` covered before and what it covers now.
     void refresh(const Control& control);
 
+    const Form& form() const { return form_; }
+    const Control* container() const { return container_; } // nullptr: the window
+    // Where a graphical control is painted, in this canvas's pixels.
+    QRect pixelRectOf(const Control& control) const { return toPixels(paintBounds(control)); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
