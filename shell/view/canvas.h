@@ -18,8 +18,10 @@ public:
 
     const Form& form() const { return form_; }
     const Control* container() const { return container_; } // nullptr: the window
-    // Where a graphical control is painted, in this canvas's pixels.
-    QRect pixelRectOf(const Control& control) const { return toPixels(paintBounds(control)); }
+    // The place of a graphical control, in this canvas's pixels.
+    QRect pixelRectOf(const Control& c) const {
+        return toPixels(QRectF(c.left(), c.top(), c.width(), c.height()));
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
