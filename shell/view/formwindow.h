@@ -14,6 +14,7 @@
 namespace shell {
 
 class Canvas;
+class ZoomStyle;
 
 class FormWindow : public QWidget, public ControlObserver {
 public:
@@ -78,6 +79,10 @@ private:
     bool presenting_ = false;
     bool zoomKeys_ = false;
     int wheelAngle_ = 0; // eighths of a degree turned with Ctrl held, not yet a whole step
+    QRect normalGeometry_; // the window's place before presentation mode
+    // The desktop style at this zoom (none at 100 %), a child made after the content, so that it
+    // outlives the widgets that use it.
+    ZoomStyle* zoomStyle_ = nullptr;
     QHash<const Control*, QWidget*> widgets_;
     QHash<const Control*, Canvas*> canvases_;
     bool closingQuietly_ = false;

@@ -6,11 +6,16 @@
 #include "formwindow.h"
 #include "painting.h"
 #include "zoom.h"
+#include "zoomstyle.h"
+
+#include <QScreen>
 
 #include <QKeySequence>
 #include <QResizeEvent>
 #include <QShortcut>
 #include <QWheelEvent>
+
+#include <utility>
 
 namespace shell {
 
@@ -46,8 +51,17 @@ void FormWindow::setScale(double scale) {
             0, 0, container ? scaledPixels(container->width(), scale) : client.width(),
             container ? scaledPixels(container->height(), scale) : client.height());
     }
-    for (auto it = widgets_.cbegin(); it != widgets_.cend(); ++it)
+    // The style's own sizes scale too; at 100 % the widgets keep the application's style.
+    ZoomStyle* oldStyle = std::exchange(zoomStyle_, nullptr);
+    if (scale != 1.0) {
+        zoomStyle_ = new ZoomStyle(scale);
+        zoomStyle_->setParent(this);
+    }
+    for (auto it = widgets_.cbegin(); it != widgets_.cend(); ++it) {
+        it.value()->setStyle(zoomStyle_);
         zoomControlWidget(*it.value(), *it.key(), scale);
+    }
+    delete oldStyle;
     if (!presenting_)
         sizeToContent();
 }
@@ -71,13 +85,19 @@ void FormWindow::setPresenting(bool presenting) {
     for (QShortcut* leave : findChildren<QShortcut*>(QStringLiteral("leavePresentation")))
         leave->setEnabled(presenting);
     if (presenting) {
+        normalGeometry_ = geometry();
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         showFullScreen();
+        // Without a window manager that honours full screen, the window covers the screen itself.
+        if (QScreen* s = screen())
+            setGeometry(s->geometry());
         fitPresentation();
         return;
     }
     showNormal();
+    if (normalGeometry_.isValid())
+        setGeometry(normalGeometry_);
     content_->move(0, 0);
     setScale(zoomPercent_ / 100.0);
     sizeToContent();
