@@ -49,7 +49,9 @@ inline QStringList tabWalk(const shell::FormView& view) {
 
 // The accessible children of the canvas beneath a container (nullptr: the window's scene).
 inline QAccessibleInterface* canvasOf(const shell::FormView& view, const char* container) {
-    QWidget* host = container ? view.widget(QString::fromUtf8(container)) : view.window();
+    QWidget* host = container ? view.widget(QString::fromUtf8(container))
+                              : view.window()->findChild<QWidget*>(QStringLiteral("content"),
+                                                                   Qt::FindDirectChildrenOnly);
     for (QObject* child : host->children())
         if (child->objectName() == u"canvas")
             return QAccessible::queryAccessibleInterface(child);

@@ -38,11 +38,14 @@ FormWindow::FormWindow(Form& form) : form_(form) {
     pal.setColor(QPalette::Window, toQColor(colour::ButtonFace, pal));
     setPalette(pal);
     setAutoFillBackground(true);
+    content_ = new QWidget(this);
+    content_->setObjectName(QStringLiteral("content"));
+    content_->setGeometry(QRect(QPoint(0, 0), client));
 
     frameTimer_.setSingleShot(true);
     frameTimer_.setTimerType(Qt::PreciseTimer);
     connect(&frameTimer_, &QTimer::timeout, this, &FormWindow::flushFrame);
-    buildContainer(nullptr, this);
+    buildContainer(nullptr, content_);
     for (auto& c : form_.controls())
         c->setObserver(this);
     applyFocusOrder();
@@ -190,7 +193,7 @@ void FormWindow::showChange(Control& control, Property property) {
         return;
     }
     if (QWidget* w = widgets_.value(&control))
-        syncControlWidget(*w, control, property);
+        syncControlWidget(*w, control, property, scale_);
 }
 
 void FormWindow::closeQuietly() {

@@ -1,6 +1,7 @@
 // The start of every program.
 #include "program.h"
 
+#include "display.h"
 #include "quitafterfirstpaint.h"
 #include "shell/model/application.h"
 #include "windowpresenter.h"
@@ -11,9 +12,11 @@
 namespace shell {
 
 int runProgram(int argc, char** argv, const ProgramInfo& info,
-               const std::function<std::unique_ptr<Form>()>& makeMainForm, RunMode mode) {
+               const std::function<std::unique_ptr<Form>()>& makeMainForm, RunMode mode,
+               const DisplayOptions& display) {
     QApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setOrganizationName(QStringLiteral("Dimostratori")); // where settings live
     QApplication::setApplicationName(QString::fromUtf8(info.title));
     installFontSubstitutes();
 
@@ -34,7 +37,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& info,
         QuitAfterFirstPaint quitter;
         if (mode == RunMode::UntilFirstPaint)
             presenter.windowOf(*main)->installEventFilter(&quitter);
-        presenter.present(*main, false);
+        showMainWindow(*presenter.windowOf(*main), display);
         exitCode = QApplication::exec();
         presenter.dismiss(*main);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
