@@ -1,6 +1,7 @@
 // The start of every program.
 #include "program.h"
 
+#include "colours.h"
 #include "quitafterfirstpaint.h"
 #include "shell/model/application.h"
 #include "windowpresenter.h"
@@ -14,6 +15,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& info,
                const std::function<std::unique_ptr<Form>()>& makeMainForm, RunMode mode) {
     QApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(classicPalette()); // menus and lists opened from the windows too
     QApplication::setApplicationName(QString::fromUtf8(info.title));
     installFontSubstitutes();
 
