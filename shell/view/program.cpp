@@ -4,6 +4,7 @@
 #include "colours.h"
 #include "quitafterfirstpaint.h"
 #include "shell/model/application.h"
+#include "toolkittranslations.h"
 #include "windowpresenter.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& info,
     QApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(classicPalette()); // menus and lists opened from the windows too
+    installToolkitTranslations();
     QApplication::setApplicationName(QString::fromUtf8(info.title));
     installFontSubstitutes();
 
