@@ -300,7 +300,7 @@ std::vector<ControlRow> parameterRows() {
          .kind = Kind::Label,
          .container = "Frame1",
          .left = 3120,
-         .top = 720,
+         .top = 840,
          .width = 195,
          .height = 315,
          .caption = "3",

@@ -24,9 +24,12 @@ constexpr double PascalsPerAtmosphere = 100000;              // Pa per atm, as t
 constexpr double SeaDensity = 1025;                          // kg/m³
 constexpr double LakeDensity = 1000;                         // kg/m³
 
-// Below this pressure (only a negative density gives one) the radius, the volume and the ball
-// keep what the last sane tick gave them: the ball never grows past about twice its surface size.
-constexpr double LowestSanePressure = 0.125; // atm
+// Below 1 atm (only a negative density gives such a pressure) the ball grows; drawn, it never
+// reaches past the scene's right edge. Its centre line stays on x = 3830 and its top edge on the
+// ball position, so its diameter is at most twice the room right of the centre line.
+constexpr double BallCentreLine = SurfaceLeft + SurfaceDiameter / 2;      // twips: x = 3830
+constexpr double SceneRight = 5295;                                       // twips
+constexpr double LargestBallDiameter = 2 * (SceneRight - BallCentreLine); // twips: 2930
 
 // The maximum depth the user can choose.
 constexpr double ShallowestMaxDepth = 1; // m

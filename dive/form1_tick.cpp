@@ -4,6 +4,7 @@
 
 #include "diveconstants.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace dive {
@@ -12,10 +13,10 @@ using shell::toSingle;
 
 namespace {
 
-// A pressure the radius law can take without giving a monstrous ball. Only a negative density
-// makes it low; an absurdly large density can overflow it.
-bool isSanePressure(double pressure) {
-    return std::isfinite(pressure) && pressure >= LowestSanePressure;
+// A pressure the radius law can take. Only a negative density makes it zero or below, where the
+// law has no radius; an absurdly large density can overflow it.
+bool radiusLawHolds(double pressure) {
+    return std::isfinite(pressure) && pressure > 0;
 }
 
 } // namespace
@@ -32,14 +33,14 @@ void Form1::Timer1_Timer() {
     if (std::isfinite(pressure))
         PressioneText.setText(twoDecimals(pressure));
     std::optional<double> radius;
-    if (isSanePressure(pressure))
+    if (radiusLawHolds(pressure))
         radius = radiusAndVolume(pressure);
     Palla.zOrder(0);
     Picture1.zOrder(1);
     if (radius)
         moveBall(*radius);
     else
-        Palla.setTop(toSingle(BallPos)); // keeps its last sane size, follows the depth
+        Palla.setTop(toSingle(BallPos)); // keeps its last size, follows the depth
     if (ShowMarks) {
         placeIfDue(half_);
         placeIfDue(quarter_);
@@ -68,9 +69,10 @@ double Form1::radiusAndVolume(double pressure) {
     return radius;
 }
 
-// The ball keeps its centre on x = 3830 and its top edge on the ball position.
+// The ball keeps its centre on x = 3830 and its top edge on the ball position; however large the
+// radius, it stays inside the scene.
 void Form1::moveBall(double radius) {
-    const double diameter = DiameterPerRadius * radius;
+    const double diameter = std::min(DiameterPerRadius * radius, LargestBallDiameter);
     const double left = SurfaceLeft + (SurfaceDiameter - diameter) / 2;
     Palla.move(toSingle(left), toSingle(BallPos), toSingle(diameter), toSingle(diameter));
     recordThreshold(half_, left, diameter);

@@ -7,7 +7,10 @@
 #include "shell/view/formview.h"
 #include "shell/view/program.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 
 using barometer::weathers;
@@ -18,6 +21,8 @@ private slots:
     void initTestCase();
     void showsTheWeather_data();
     void showsTheWeather();
+    void typingAppliesNoWeather_data();
+    void typingAppliesNoWeather();
 };
 
 namespace {
@@ -38,6 +43,26 @@ int leftShaftWidth(const QImage& window) {
     for (int x = px(825) - 10; x <= px(825) + 10; ++x)
         count += QColor(window.pixel(x, y)) == Navy;
     return count;
+}
+
+// Everything a weather sets: the texts of the boxes, the places and sizes of the shapes, the
+// widths of the lines and the picture.
+QStringList sceneState(const shell::Form& form) {
+    QStringList state;
+    for (const auto& c : form.controls()) {
+        QString entry = c->name() + u' ' + QString::number(c->left()) + u' ' +
+                        QString::number(c->top()) + u' ' + QString::number(c->width()) + u' ' +
+                        QString::number(c->height());
+        if (c->kind() == shell::Kind::TextBox)
+            entry += u' ' + static_cast<const shell::TextBox&>(*c).text();
+        else if (c->kind() == shell::Kind::Line)
+            entry += u' ' + QString::number(static_cast<const shell::Line&>(*c).border.width);
+        else if (c->kind() == shell::Kind::PictureBox)
+            entry += u' ' + QString::number(
+                                static_cast<const shell::PictureBox&>(*c).picture().cacheKey());
+        state << entry;
+    }
+    return state;
 }
 
 } // namespace
@@ -80,6 +105,54 @@ void TestBarometerWindow::showsTheWeather() {
     const QPoint corner(px(7080) + 1, px(600) + 1);
     for (QPoint at : {QPoint(5, 5), QPoint(43, 30), QPoint(80, 120), QPoint(20, 100)})
         QCOMPARE(QColor(window.pixel(corner + at)), QColor(picture.pixel(at)));
+}
+
+// Only a pick from the list applies a weather: a typed name, whole, partial or in other letter
+// case, completed by nothing, stays as it was typed when Enter or Tab ends the typing.
+void TestBarometerWindow::typingAppliesNoWeather_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("endKey");
+    QTest::newRow("Tem, Tab") << "Tem" << int(Qt::Key_Tab);
+    QTest::newRow("Tem, Enter") << "Tem" << int(Qt::Key_Return);
+    QTest::newRow("pioggia, Enter") << "pioggia" << int(Qt::Key_Return);
+    QTest::newRow("pioggia, Tab") << "pioggia" << int(Qt::Key_Tab);
+    QTest::newRow("Pioggia, Enter") << "Pioggia" << int(Qt::Key_Return);
+    QTest::newRow("Temporale, Tab") << "Temporale" << int(Qt::Key_Tab);
+}
+
+void TestBarometerWindow::typingAppliesNoWeather() {
+    QFETCH(QString, typed);
+    QFETCH(int, endKey);
+    barometer::Form1 form;
+    form.load();
+    shell::FormView view(form);
+    view.window()->show();
+    QApplication::setActiveWindow(view.window());
+    QVERIFY(QTest::qWaitForWindowActive(view.window()));
+    auto* combo = qobject_cast<QComboBox*>(view.widget("ComboMeteo"));
+    QVERIFY(combo && combo->lineEdit());
+    const QStringList before = sceneState(form);
+    const int entriesBefore = combo->count();
+
+    combo->setFocus();
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    QCOMPARE(combo->currentText(), typed); // nothing completed
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(endKey));
+
+    QCOMPARE(combo->currentText(), typed);
+    const auto& meteo = form.get<shell::ComboBox>("ComboMeteo");
+    QCOMPARE(meteo.text(), typed);
+    QCOMPARE(combo->count(), entriesBefore);
+    QCOMPARE(sceneState(form), before);
+
+    // A pick from the open list still applies its weather.
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    const QModelIndex temporale = list->model()->index(6, 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(temporale).center());
+    QCOMPARE(meteo.text(), QStringLiteral("Temporale"));
+    QCOMPARE(form.get<shell::TextBox>("mmHgText").text(), QStringLiteral("720"));
 }
 
 QTEST_MAIN(TestBarometerWindow)

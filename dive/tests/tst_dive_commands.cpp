@@ -344,7 +344,7 @@ void TestDiveCommands::unreadableDensityKeepsTheLastGoodValue() {
 }
 
 // Densities for which the pressure at 10 m falls low, to zero or below: the value boxes show only
-// numbers and the ball stays about its sane size.
+// numbers and the ball stays inside the scene.
 void TestDiveCommands::lowPressureKeepsTheBallSane_data() {
     QTest::addColumn<QString>("density");
     QTest::addColumn<QString>("pressure");
@@ -354,7 +354,7 @@ void TestDiveCommands::lowPressureKeepsTheBallSane_data() {
     QTest::newRow("negative, half an atmosphere") << "-500"
                                                   << "0,51" << false;
     QTest::newRow("tiny positive pressure") << "-1000"
-                                            << "0,02" << true;
+                                            << "0,02" << false;
     QTest::newRow("exactly zero") << "-1019,367991845056"
                                   << "0,00" << true;
     QTest::newRow("negative pressure") << "-600000"
@@ -389,7 +389,8 @@ void TestDiveCommands::lowPressureKeepsTheBallSane() {
     const shell::NumberText numbers(u',');
     for (const char* box : {"ProfonditàText", "PressioneText", "ErreText", "VolumeText"})
         QVERIFY2(numbers.textToNumber(text(*form, box)).has_value(), box);
-    QVERIFY(std::isfinite(ball.width()) && ball.width() > 0 && ball.width() <= 2100);
+    QVERIFY(std::isfinite(ball.width()) && ball.width() > 0 && ball.width() <= 2930);
+    QVERIFY(ball.left() >= 2365 && ball.left() + ball.width() <= 5295);
     QCOMPARE(ball.width(), ball.height());
 
     // Back to sea water: the last tick sizes the ball by the law again.

@@ -15,6 +15,8 @@ private slots:
     void wholeDiveEndsAtTheTarget_data();
     void wholeDiveEndsAtTheTarget();
     void firstTickPutsTheBallAtTheSurface();
+    void lowPressureFollowsTheRadiusLaw_data();
+    void lowPressureFollowsTheRadiusLaw();
     void marksArePlacedAtTheirThresholds_data();
     void marksArePlacedAtTheirThresholds();
     void marksSwitchedOnLateLandAtTheirThresholds_data();
@@ -118,6 +120,49 @@ void TestDiveModel::firstTickPutsTheBallAtTheSurface() {
     QCOMPARE(ball.height(), 1000.f);
     QCOMPARE(text(*form, "PressioneText"), QStringLiteral("1,00"));
     QCOMPARE(form->BallPos, 490);
+}
+
+// A negative density makes the pressure fall below 1 atm and the ball grow by the radius law, for
+// every pressure above zero; drawn, the ball stops at the scene's right edge, x = 5295.
+void TestDiveModel::lowPressureFollowsTheRadiusLaw_data() {
+    QTest::addColumn<int>("ballPos");
+    QTest::addColumn<QString>("pressure");
+    QTest::addColumn<QString>("radius");
+    QTest::addColumn<QString>("volume");
+    QTest::addColumn<int>("diameter"); // twips, rounded
+    QTest::newRow("9.0 m: 0.1171 atm") << 1380 << "0,12"
+                                       << "10,06"
+                                       << "426,98" << 2044;
+    QTest::newRow("9.5 m: 0.068 atm") << 1430 << "0,07"
+                                      << "12,06"
+                                      << "734,73" << 2449;
+    QTest::newRow("9.9 m: beyond the scene's edge") << 1470 << "0,03"
+                                                    << "16,06"
+                                                    << "1735,45" << 2930;
+    QTest::newRow("10.1 m: 0.0092 atm") << 1490 << "0,01"
+                                        << "23,51"
+                                        << "5440,44" << 2930;
+}
+
+void TestDiveModel::lowPressureFollowsTheRadiusLaw() {
+    QFETCH(int, ballPos);
+    QFETCH(QString, pressure);
+    QFETCH(QString, radius);
+    QFETCH(QString, volume);
+    QFETCH(int, diameter);
+    auto form = loadedForm();
+    form->get<shell::TextBox>("RhoText").userEdit(QStringLiteral("-1000"));
+    click(*form, "StartButton");
+    tick(*form, (ballPos - 480) / 10 + 1);
+    QCOMPARE(text(*form, "PressioneText"), pressure);
+    QCOMPARE(text(*form, "ErreText"), radius);
+    QCOMPARE(text(*form, "VolumeText"), volume);
+    const auto& ball = form->get<shell::Shape>("Palla");
+    QCOMPARE(qRound(ball.width()), diameter);
+    QCOMPARE(ball.height(), ball.width());
+    QCOMPARE(ball.top(), float(ballPos));
+    QVERIFY(qAbs(ball.left() + ball.width() / 2 - 3830.f) < 0.01f); // centre line kept
+    QVERIFY(ball.left() + ball.width() <= 5295.f);
 }
 
 // Table of marks: in which tick each mark appears, where, and with which depth label.

@@ -1,4 +1,5 @@
-// Colour values of the tables as Qt colours; system colours follow the desktop's palette.
+// Colour values of the tables as Qt colours, and the one light palette that every window is
+// drawn with, whatever the desktop's theme.
 #pragma once
 
 #include "shell/model/colour.h"
@@ -8,6 +9,13 @@
 
 namespace shell {
 
+// A fixed colour as it stands; a system colour as the palette's role that plays its part. The
+// windows carry classicPalette(), so system colours take their classic light values.
 QColor toQColor(Colour value, const QPalette& palette);
+
+// The toolkit's classic light palette (Fusion's standard one) with every role of every group
+// set, so that nothing of a dark desktop palette shows through. The scenes are designed with
+// fixed colours beside the system ones and stay readable only on this palette.
+const QPalette& classicPalette();
 
 } // namespace shell

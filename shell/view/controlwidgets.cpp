@@ -2,6 +2,7 @@
 #include "controlwidgets.h"
 
 #include "colours.h"
+#include "combotyping.h"
 #include "fonts.h"
 #include "keywidgets.h"
 #include "painting.h"
@@ -238,6 +239,7 @@ QWidget* createCombo(ComboBox& c, QWidget* parent) {
     w->addItems(c.entries);
     w->setMaxVisibleItems(std::max<int>(8, int(c.entries.size())));
     showComboText(*w, c);
+    makeTypingEditOnly(*w);
     applyColours(*w, c, QPalette::Base, QPalette::Text);
     QObject::connect(w, &QComboBox::activated, w, [&c](int index) { c.pick(index); });
     if (QLineEdit* edit = w->lineEdit())

@@ -34,7 +34,7 @@ FormWindow::FormWindow(Form& form) : form_(form) {
     }
     if (!t.desktopPlaced)
         setGeometry(QRect(QPoint(wholePixels(t.left), wholePixels(t.top)), client));
-    QPalette pal = palette();
+    QPalette pal = classicPalette(); // the same light look on every desktop theme
     pal.setColor(QPalette::Window, toQColor(colour::ButtonFace, pal));
     setPalette(pal);
     setAutoFillBackground(true);

@@ -1,6 +1,7 @@
 // How labels, shapes, lines and images look. The painter's unit is the twip; a pixel is 15.
 #include "painting.h"
 
+#include "captionlayout.h"
 #include "colours.h"
 #include "fonts.h"
 #include "shell/model/controls.h"
@@ -70,17 +71,23 @@ Qt::Alignment horizontalAlignment(Alignment a) {
     }
 }
 
-// The laid-out caption, kept from one paint to the next until the caption or the font changes.
+// The laid-out caption, kept from one paint to the next until the caption, the font or the
+// label's size changes.
 void prepareCaption(LabelText& text, const Label& label) {
     const QFont font = widgetFont(label.font());
-    if (text.text.text() == label.caption() && text.font == font &&
-        text.text.textWidth() == label.width() / Px)
+    const QSizeF box(label.width() / Px, label.height() / Px);
+    if (text.text.text() == label.caption() && text.font == font && text.box == box)
         return;
+    const Qt::Alignment alignment = horizontalAlignment(label.alignment);
+    const CaptionLayout layout = layOutCaption(label.caption(), font, box, alignment);
     text.font = font;
+    text.box = box;
+    text.spillLeft = layout.spillLeft;
+    text.spillRight = layout.spillRight;
     text.text.setText(label.caption());
     text.text.setTextFormat(Qt::PlainText);
-    text.text.setTextWidth(label.width() / Px);
-    QTextOption option(horizontalAlignment(label.alignment));
+    text.text.setTextWidth(layout.textWidth);
+    QTextOption option(alignment);
     option.setWrapMode(QTextOption::WordWrap);
     text.text.setTextOption(option);
     text.text.setPerformanceHint(QStaticText::AggressiveCaching);
@@ -98,7 +105,9 @@ void paintLabel(QPainter& p, const Label& label, const QPalette& palette, LabelT
     p.scale(Px, Px);
     p.setFont(text.font);
     p.setPen(toQColor(label.foreColour(), palette));
-    const QRectF pixels(r.left() / Px, r.top() / Px, r.width() / Px, r.height() / Px);
+    const QRectF pixels =
+        QRectF(r.left() / Px, r.top() / Px, r.width() / Px, r.height() / Px)
+            .adjusted(-text.spillLeft, 0, text.spillRight, 0); // a caption kept on its line
     p.setClipRect(pixels, Qt::IntersectClip);
     p.drawStaticText(pixels.topLeft(), text.text);
     p.restore();

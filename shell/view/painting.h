@@ -41,6 +41,9 @@ QRectF paintBounds(const Control& control);
 struct LabelText {
     QStaticText text;
     QFont font;
+    QSizeF box;            // the label's size in pixels that the caption was laid out for
+    double spillLeft = 0;  // pixels a caption kept on its line reaches past the left edge
+    double spillRight = 0; // and past the right edge
 };
 
 // Paints one graphical control with the painter's world transform in twips. A label keeps its

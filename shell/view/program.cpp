@@ -1,9 +1,11 @@
 // The start of every program.
 #include "program.h"
 
+#include "colours.h"
 #include "display.h"
 #include "quitafterfirstpaint.h"
 #include "shell/model/application.h"
+#include "toolkittranslations.h"
 #include "windowpresenter.h"
 
 #include <QApplication>
@@ -17,6 +19,8 @@ int runProgram(int argc, char** argv, const ProgramInfo& info,
     QApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setOrganizationName(QStringLiteral("Dimostratori")); // where settings live
+    QApplication::setPalette(classicPalette()); // menus and lists opened from the windows too
+    installToolkitTranslations();
     QApplication::setApplicationName(QString::fromUtf8(info.title));
     installFontSubstitutes();
 
