@@ -24,6 +24,10 @@ constexpr double PascalsPerAtmosphere = 100000;              // Pa per atm, as t
 constexpr double SeaDensity = 1025;                          // kg/m³
 constexpr double LakeDensity = 1000;                         // kg/m³
 
+// A typed density of larger magnitude (four times the densest element) is no density at all: the
+// box keeps the last good one, as for a text that is no number.
+constexpr double LargestDensity = 100000; // kg/m³
+
 // Below this pressure (only a negative density gives one) the radius, the volume and the ball
 // keep what the last sane tick gave them: the ball never grows past about twice its surface size.
 constexpr double LowestSanePressure = 0.125; // atm

@@ -74,6 +74,7 @@ private:
     void readRunBoxes();
     double maxDepthFromBox() const;
     double readBoxOr(const shell::TextBox& box, double fallback) const;
+    double densityFromBox() const;
     void takeWrittenMaxDepth();
     void takeTypedMaxDepth();
     void writeMaxDepthBox(const QString& text);
