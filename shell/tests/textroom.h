@@ -12,8 +12,9 @@ namespace testsupport {
 
 class TextRoom {
 public:
-    bool showsWhole(const shell::TextBox& box, const QString& text) {
-        return metricsFor(box).horizontalAdvance(text) <= room(box);
+    // `slack`: pixels a text may overrun the room and still count as shown.
+    bool showsWhole(const shell::TextBox& box, const QString& text, double slack = 0) {
+        return metricsFor(box).horizontalAdvance(text) <= room(box) + slack;
     }
     static double room(const shell::TextBox& box) { return box.width() / TwipsPerPixel - 8; }
 
