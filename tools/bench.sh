@@ -35,3 +35,10 @@ for program in Corvalen Velmora Quimbrel; do
                p, ms, ms / b, k, k / bk }'
 done
 build/bench/bench_dive
+
+# Soak: SOAK_MINUTES (default 0: skipped) of back-to-back runs in each animated program.
+if [ "${SOAK_MINUTES:-0}" != 0 ]; then
+    for program in Corvalen Velmora; do
+        build/bench/bench_soak "$program" "$SOAK_MINUTES"
+    done
+fi
