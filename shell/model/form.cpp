@@ -268,6 +268,17 @@ void Form::pressCancel() {
             return static_cast<CommandButton&>(*c).click();
 }
 
+Control* Form::focusedControl() const {
+    return focusKeeper_ ? focusKeeper_->focusedControl() : focused_;
+}
+
+void Form::setFocus(Control& control) {
+    if (focusKeeper_)
+        focusKeeper_->moveFocus(control);
+    else if (control.isEnabled() && control.isVisible())
+        focused_ = &control;
+}
+
 void FormSlot::show(bool modal) {
     if (!form_) {
         unloaded_.reset();

@@ -16,6 +16,13 @@ public:
     // Repaints what `control` covered before and what it covers now.
     void refresh(const Control& control);
 
+    const Form& form() const { return form_; }
+    const Control* container() const { return container_; } // nullptr: the window
+    // The place of a graphical control, in this canvas's pixels.
+    QRect pixelRectOf(const Control& c) const {
+        return toPixels(QRectF(c.left(), c.top(), c.width(), c.height()));
+    }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

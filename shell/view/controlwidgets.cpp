@@ -3,6 +3,7 @@
 
 #include "colours.h"
 #include "fonts.h"
+#include "keywidgets.h"
 #include "painting.h"
 
 #include <QCheckBox>
@@ -92,6 +93,13 @@ public:
     using QLineEdit::QLineEdit;
 
 protected:
+    // A read-only box is focused to be read, not to copy from: its text shows no selection.
+    void focusInEvent(QFocusEvent* event) override {
+        QLineEdit::focusInEvent(event);
+        if (isReadOnly())
+            deselect();
+    }
+
     void paintEvent(QPaintEvent* event) override {
         QLineEdit::paintEvent(event);
         QPainter p(this);
@@ -128,7 +136,7 @@ void applyColours(QWidget& w, const Control& c, QPalette::ColorRole back,
 }
 
 QWidget* createButton(CommandButton& b, QWidget* parent) {
-    auto* w = new QPushButton(b.caption, parent);
+    auto* w = new ButtonWidget(b.caption, parent);
     w->setAutoDefault(false);
     w->setDefault(b.isDefault);
     QObject::connect(w, &QPushButton::clicked, w, [&b] { b.click(); });
@@ -151,9 +159,10 @@ QWidget* createTextBox(TextBox& t, QWidget* parent) {
 }
 
 QWidget* createOption(OptionButton& o, QWidget* parent) {
-    auto* w = new QRadioButton(o.caption, parent);
-    w->setAutoExclusive(false);
+    auto* w = new OptionWidget(o, parent);
+    w->setAutoExclusive(true); // one group per container, as in the model
     w->setChecked(o.value());
+    keepTabStopOnSelected(*w, o);
     applyColours(*w, o, QPalette::Window, QPalette::WindowText);
     QObject::connect(w, &QRadioButton::clicked, w, [&o, w] {
         o.click();
@@ -272,9 +281,11 @@ void syncControlWidget(QWidget& w, const Control& c, Property property) {
         }
         break;
     case Property::Value:
-        if (c.kind() == Kind::OptionButton)
-            static_cast<QRadioButton&>(w).setChecked(static_cast<const OptionButton&>(c).value());
-        else if (c.kind() == Kind::CheckBox)
+        if (c.kind() == Kind::OptionButton) {
+            const auto& option = static_cast<const OptionButton&>(c);
+            static_cast<QRadioButton&>(w).setChecked(option.value());
+            keepTabStopOnSelected(w, option);
+        } else if (c.kind() == Kind::CheckBox)
             static_cast<QCheckBox&>(w).setChecked(static_cast<const CheckBox&>(c).value() == 1);
         break;
     case Property::Picture:

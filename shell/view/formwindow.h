@@ -13,13 +13,16 @@ namespace shell {
 
 class Canvas;
 
-class FormWindow : public QWidget, public ControlObserver {
+class FormWindow : public QWidget, public ControlObserver, public FocusKeeper {
 public:
     explicit FormWindow(Form& form);
     ~FormWindow() override;
 
     Form& form() const { return form_; }
     QWidget* widgetOf(const Control* control) const { return widgets_.value(control); }
+    // The control that a widget of this window (or a part of it, such as a combo's text part)
+    // shows; nullptr for the canvases and the window itself.
+    Control* controlOf(const QWidget* widget) const;
     // Closing by code (Unload): no Unload raised back into the form.
     void closeQuietly();
     // Lets go of the form, which may be destroyed before this window is.
@@ -29,6 +32,11 @@ public:
     // Shows at once what ticks changed since the last frame.
     void flushFrame();
 
+    Control* focusedControl() const override;
+    // During a tick the focus moves with the frame that shows the tick's other changes, so that
+    // a button enabled by the same tick can take it.
+    void moveFocus(Control& control) override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -37,6 +45,9 @@ private:
     void buildContainer(const Control* container, QWidget* host);
     void restack(const Control* container);
     void applyFocusOrder();
+    void giveFirstFocus();
+    void keepPicturesOutOfTabOrder(const QList<QWidget*>& order);
+    void applyPendingFocus();
     void nameForAssistiveTechnology();
     void bindEnterAndEsc();
     void showChange(Control& control, Property property);
@@ -51,6 +62,7 @@ private:
     // Changes made by timer ticks, shown together at most once a display frame.
     QHash<Control*, quint32> pending_; // properties as bits
     QList<Control*> pendingOrder_;
+    Control* pendingFocus_ = nullptr;
     QTimer frameTimer_;
     QElapsedTimer sinceFrame_;
 };
