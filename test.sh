@@ -7,3 +7,7 @@ tools/setup.sh
 cmake --preset default >/dev/null
 cmake --build --preset default
 QT_QPA_PLATFORM=offscreen ctest --preset default
+# The same suite once more with AddressSanitizer and UndefinedBehaviorSanitizer: any finding fails.
+cmake --preset asan >/dev/null
+cmake --build --preset asan
+QT_QPA_PLATFORM=offscreen ctest --preset asan

@@ -8,6 +8,10 @@
 #include "shell/model/application.h"
 #include "shell/model/picture.h"
 
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+
 namespace barometer {
 
 namespace {
@@ -22,6 +26,23 @@ std::array<shell::Line*, 6> arrowLinesOf(const shell::Form& form) {
     for (std::size_t i = 0; i < lines.size(); ++i)
         lines[i] = &form.get<shell::Line>(names[i]);
     return lines;
+}
+
+// The largest picture the box takes: four times its size on either side, which leaves room for
+// the sharpest copy for zoomed windows.
+constexpr int LargestPerBox = 4;
+constexpr int TwipsPerPixel = 15;
+
+// "NAME.gif" becomes "NAME@2x.gif" beside it.
+QString variantPath(const QString& path, int scale) {
+    const QFileInfo file(path);
+    return file.path() + QLatin1Char('/') + file.completeBaseName() +
+           QStringLiteral("@%1x.").arg(scale) + file.suffix();
+}
+
+void reportUnreadablePicture(const QString& path, shell::PictureFailure failure) {
+    qWarning().noquote() << QStringLiteral("Picture %1 not shown: %2")
+                                .arg(QDir::toNativeSeparators(path), shell::describe(failure));
 }
 
 } // namespace
@@ -64,10 +85,40 @@ void Form1::applyWeather(const Weather& weather) {
     showTexts(weather.texts);
 }
 
-// Read from its file at every pick. A missing or unreadable file keeps the picture on show.
+// Read from its file at every pick, with its sharper copies beside it when they exist. A file
+// that cannot be read empties the box, so that no other weather's sky stays on show, and leaves
+// one line on the error output.
 void Form1::showPicture(const char* fileName) {
-    if (auto picture = shell::loadPicture(picturePath(shell::app().path, fileName)))
-        Picture1.setPicture(*picture);
+    const QString path = picturePath(shell::app().path, fileName);
+    const shell::PictureRead read = shell::readPicture(path, largestPicture());
+    if (!read.image) {
+        Picture1.setPicture(QImage());
+        reportUnreadablePicture(path, read.failure);
+        return;
+    }
+    Picture1.setPicture(*read.image, sharperVariants(path));
+}
+
+QSize Form1::largestPicture() const {
+    return QSize(int(Picture1.width()) / TwipsPerPixel, int(Picture1.height()) / TwipsPerPixel) *
+           LargestPerBox;
+}
+
+// The copies at 2x and 3x that lie beside the picture, each with its device pixel ratio. A
+// missing copy is no fault: the picture is scaled instead.
+QList<QImage> Form1::sharperVariants(const QString& path) const {
+    QList<QImage> sharper;
+    for (const int scale : {2, 3}) {
+        const QString variant = variantPath(path, scale);
+        shell::PictureRead read = shell::readPicture(variant, largestPicture());
+        if (read.image) {
+            read.image->setDevicePixelRatio(scale);
+            sharper.append(*read.image);
+        } else if (read.failure != shell::PictureFailure::Missing) {
+            reportUnreadablePicture(variant, read.failure);
+        }
+    }
+    return sharper;
 }
 
 void Form1::showLevels(const Weather& weather) {

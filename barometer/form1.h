@@ -6,6 +6,10 @@
 
 #include "shell/model/form.h"
 
+#include <QImage>
+#include <QList>
+#include <QSize>
+
 #include <array>
 
 namespace barometer {
@@ -24,6 +28,8 @@ private:
 
     void applyWeather(const Weather& weather);
     void showPicture(const char* fileName);
+    QSize largestPicture() const;
+    QList<QImage> sharperVariants(const QString& path) const;
     void showLevels(const Weather& weather);
     void showArrowWidth(int pixels);
     void showTexts(const PressureTexts& texts);

@@ -140,11 +140,12 @@ void Form1::chooseWater(const shell::OptionButton& option, double density, const
     RhoText.setText(QString::fromLatin1(text)); // a new text sets the density again, the same
 }
 
-// A text that is no number (an emptied box, a lone sign, letters) keeps the last good density
-// and stays in the box as typed, so the user can go on typing.
+// A text that is no number (an emptied box, a lone sign, letters) or an absurd density (beyond
+// 100 000 kg/m³ either way) keeps the last good density and stays in the box as typed, so the
+// user can go on typing.
 void Form1::densityChange() {
     const std::optional<double> typed = numbers_.textToNumber(RhoText.text());
-    if (typed && std::isfinite(*typed))
+    if (typed && std::abs(*typed) <= LargestDensity)
         WaterDensity = *typed;
 }
 

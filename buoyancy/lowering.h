@@ -17,6 +17,9 @@ constexpr double BodyStartTop = 1290;     // twips, the body's top edge and the 
 constexpr double ArrowX = 2190;           // twips, the vertical through rope, body and arrows
 constexpr double WeightArrowStart = 1890; // twips, the weight arrow's start inside the body
 
+// A typed density of larger magnitude is refused like a text that is no number, kg/m³.
+constexpr double LargestDensity = 100000;
+
 // The window's client area, in twips; the upthrust arrow's tip never leaves it.
 constexpr double ClientWidth = 12435;
 constexpr double ClientHeight = 5595;

@@ -15,6 +15,9 @@ using shell::toSingle;
 
 namespace {
 
+// The value boxes show "9999,9" or "-9999,9" whole in their font; a larger value loses its decimal.
+constexpr double LargestOneDecimalValue = 9999.95;
+
 float lowered(float position) {
     return toSingle(double(position) + Step);
 }
@@ -91,9 +94,13 @@ void Form1::showDisplacedWater(double displaced) {
     ForzaVelmoraText.setText(valueText(kilograms * Gravity));
 }
 
-// A density beyond the range of a Double makes the displaced water infinite: the box shows "∞".
+// One decimal while the text fits its box ("-9999,9" at most); beyond, the whole number, which a
+// dense water gives the force on a heavy body ("17241" in place of "17240,8").
 QString Form1::valueText(double value) const {
-    return numbers_.formatPattern(value, shell::Pattern::OneDecimal);
+    const QString oneDecimal = numbers_.formatPattern(value, shell::Pattern::OneDecimal);
+    if (std::abs(value) < LargestOneDecimalValue)
+        return oneDecimal;
+    return shell::blankLedText(std::round(value));
 }
 
 // The shaft starts where the weight arrow starts and points up by half the displaced water.

@@ -31,6 +31,10 @@ constexpr double BallCentreLine = SurfaceLeft + SurfaceDiameter / 2;      // twi
 constexpr double SceneRight = 5295;                                       // twips
 constexpr double LargestBallDiameter = 2 * (SceneRight - BallCentreLine); // twips: 2930
 
+// A typed density of larger magnitude (four times the densest element) is no density at all: the
+// box keeps the last good one, as for a text that is no number.
+constexpr double LargestDensity = 100000; // kg/m³
+
 // The maximum depth the user can choose.
 constexpr double ShallowestMaxDepth = 1; // m
 constexpr double DeepestMaxDepth = 40;   // m

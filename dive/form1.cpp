@@ -81,7 +81,7 @@ void Form1::InitParams(std::int16_t Restart) {
     if (Restart != 0) {
         // A box that does not read as a number leaves its field as it was.
         MaxDepth = maxDepthFromBox();
-        Density = readBoxOr(RhoText, Density);
+        Density = densityFromBox();
         return;
     }
     firstStartParams();

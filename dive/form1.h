@@ -74,10 +74,12 @@ private:
     void readRunBoxes();
     double maxDepthFromBox() const;
     double readBoxOr(const shell::TextBox& box, double fallback) const;
+    double densityFromBox() const;
     void takeWrittenMaxDepth();
     void takeTypedMaxDepth();
     void writeMaxDepthBox(const QString& text);
-    double radiusAndVolume(double pressure);
+    std::optional<double> radiusAndVolume(double pressure);
+    QString valueText(double value) const; // a radius or volume as its box can show it
     void moveBall(double radius);
     void recordThreshold(Mark& mark, double left, double diameter);
     void placeIfDue(Mark& mark);

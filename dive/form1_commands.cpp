@@ -4,6 +4,8 @@
 
 #include "diveconstants.h"
 
+#include <cmath>
+
 namespace dive {
 
 namespace {
@@ -105,7 +107,16 @@ void Form1::Option2_Click() {
 // Applies at once, during a dive too. A text that is no number (an emptied box, letters, or
 // digits beyond any double) keeps the last good density and stays as typed.
 void Form1::RhoText_Change() {
-    Density = readBoxOr(RhoText, Density);
+    Density = densityFromBox();
+}
+
+// The density the box holds, or the model's while it holds no number or an absurd one, which
+// would give pressures no box can show.
+double Form1::densityFromBox() const {
+    const std::optional<double> typed = numbers_.textToNumber(RhoText.text());
+    if (!typed || !(std::abs(*typed) <= LargestDensity))
+        return Density;
+    return *typed;
 }
 
 void Form1::ProfMaxText_Change() {

@@ -19,6 +19,12 @@ bool radiusLawHolds(double pressure) {
     return std::isfinite(pressure) && pressure > 0;
 }
 
+// A value box shows "999,99" whole in its font; a larger radius or volume shows as a whole number
+// (" 99999" at most). A pressure so near zero that the volume is larger still gives nothing the
+// boxes could show, and the tick keeps the last radius and volume as it does below zero.
+constexpr double LargestTwoDecimalValue = 999.995;
+constexpr double LargestWholeValue = 99999.5;
+
 } // namespace
 
 void Form1::Timer1_Timer() {
@@ -32,9 +38,8 @@ void Form1::Timer1_Timer() {
     const double pressure = Density * Gravity * Depth / PascalsPerAtmosphere + 1;
     if (std::isfinite(pressure))
         PressioneText.setText(twoDecimals(pressure));
-    std::optional<double> radius;
-    if (radiusLawHolds(pressure))
-        radius = radiusAndVolume(pressure);
+    const std::optional<double> radius =
+        radiusLawHolds(pressure) ? radiusAndVolume(pressure) : std::nullopt;
     Palla.zOrder(0);
     Picture1.zOrder(1);
     if (radius)
@@ -59,14 +64,24 @@ void Form1::endRun() {
         setFocus(ResetButton);
 }
 
-// The radius in cm for the pressure in atm, and the volume it gives; both shown.
-double Form1::radiusAndVolume(double pressure) {
+// The radius in cm for the pressure in atm, and the volume it gives; both shown. Nothing, and
+// nothing written, when the volume is too large for its box.
+std::optional<double> Form1::radiusAndVolume(double pressure) {
     double radius = std::pow(SurfacePressure / pressure, RadiusExponent) * InitialRadius;
     radius = radius * 100;
-    ErreText.setText(twoDecimals(radius));
-    Volume = std::pow(radius, 3) * VolumePerCubedRadius;
-    VolumeText.setText(twoDecimals(Volume));
+    const double volume = std::pow(radius, 3) * VolumePerCubedRadius;
+    if (!(volume < LargestWholeValue))
+        return std::nullopt;
+    ErreText.setText(valueText(radius));
+    Volume = volume;
+    VolumeText.setText(valueText(Volume));
     return radius;
+}
+
+QString Form1::valueText(double value) const {
+    if (value < LargestTwoDecimalValue)
+        return twoDecimals(value);
+    return shell::blankLedText(std::round(value));
 }
 
 // The ball keeps its centre on x = 3830 and its top edge on the ball position; however large the

@@ -38,3 +38,10 @@ done
 build/bench/bench_dive
 build/bench/bench_dive --zoom 200
 build/bench/bench_dive --present
+
+# Soak: SOAK_MINUTES (default 0: skipped) of back-to-back runs in each animated program.
+if [ "${SOAK_MINUTES:-0}" != 0 ]; then
+    for program in Corvalen Velmora; do
+        build/bench/bench_soak "$program" "$SOAK_MINUTES"
+    done
+fi

@@ -1,6 +1,8 @@
 // The barometer window's handlers, driven without a window: the start state, each weather as
-// the user picks it, texts that are no weather name, and weather pictures that cannot be read.
+// the user picks it, texts that are no weather name, and weather pictures that cannot be read
+// or must not be (pipes, folders, pictures far larger than their box).
 // Every test runs under Italian regional settings, whose decimal separator is a comma.
+#include "../../shell/tests/hugegif.h"
 #include "../form1.h"
 #include "../picturefolder.h"
 #include "../weathertable.h"
@@ -13,6 +15,8 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using barometer::Form1;
 using barometer::Weather;
@@ -30,8 +34,10 @@ private slots:
     void onlyAnExactNameMatches();
     void typingAWeatherNameChangesNothing();
     void pickingTheShownEntryAgainReadsItsFileAgain();
-    void unreadablePictureKeepsThePreviousOne_data();
-    void unreadablePictureKeepsThePreviousOne();
+    void unreadablePictureEmptiesTheBox_data();
+    void unreadablePictureEmptiesTheBox();
+    void sharperCopiesGoWithThePicture_data();
+    void sharperCopiesGoWithThePicture();
     void textsKeepTheirPointUnderACommaSeparator();
     void picturePathHasOneSeparatorBeforeImg_data();
     void picturePathHasOneSeparatorBeforeImg();
@@ -190,32 +196,135 @@ void TestBarometerForm::pickingTheShownEntryAgainReadsItsFileAgain() {
     verifyShows(form, rain, weatherPicture(storm));
 }
 
-void TestBarometerForm::unreadablePictureKeepsThePreviousOne_data() {
-    QTest::addColumn<QByteArray>("content"); // empty: the file is missing
-    QTest::newRow("missing") << QByteArray();
-    QTest::newRow("not a picture") << QByteArray("these are not the bytes of a picture");
-    QTest::newRow("cut-off GIF") << QByteArray("GIF89a\x57\x00\x7d\x00\xf7", 11);
+namespace {
+
+// What can lie in Img under a weather's name instead of its picture.
+enum class Hostile { Missing, Text, CutOffGif, Empty, NamedPipe, Directory, LinkToDirectory, Huge };
+
+// Puts the hostile thing at the path; false when the test machine cannot make it.
+bool makeHostile(Hostile kind, const QString& path) {
+    QFile::remove(path);
+    const auto write = [&](const QByteArray& bytes) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    };
+    switch (kind) {
+    case Hostile::Missing:
+        return true;
+    case Hostile::Text:
+        return write("these are not the bytes of a picture");
+    case Hostile::CutOffGif:
+        return write(QByteArray("GIF89a\x57\x00\x7d\x00\xf7", 11));
+    case Hostile::Empty:
+        return write(QByteArray());
+    case Hostile::NamedPipe:
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    case Hostile::Directory:
+        return QDir().mkdir(path);
+    case Hostile::LinkToDirectory:
+        return QFile::link(QDir::tempPath(), path);
+    case Hostile::Huge:
+        return write(testsupport::hugeGif(5000, 5000));
+    }
+    return false;
 }
 
-void TestBarometerForm::unreadablePictureKeepsThePreviousOne() {
-    QFETCH(QByteArray, content);
+QStringList printed;
+void keepMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
+    printed << message;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Hostile)
+
+void TestBarometerForm::unreadablePictureEmptiesTheBox_data() {
+    QTest::addColumn<Hostile>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << Hostile::Missing << "missing";
+    QTest::newRow("not a picture") << Hostile::Text << "unreadable";
+    QTest::newRow("cut-off GIF") << Hostile::CutOffGif << "unreadable";
+    QTest::newRow("zero bytes") << Hostile::Empty << "unreadable";
+    QTest::newRow("named pipe") << Hostile::NamedPipe << "not a regular file";
+    QTest::newRow("directory") << Hostile::Directory << "not a regular file";
+    QTest::newRow("link to a directory") << Hostile::LinkToDirectory << "not a regular file";
+    QTest::newRow("5000 x 5000 GIF") << Hostile::Huge << "too large";
+}
+
+// The box shows its background rather than another weather's sky, the rest of the row still
+// applies, and one line names the file and the reason. A pipe must not hold the pick.
+void TestBarometerForm::unreadablePictureEmptiesTheBox() {
+    QFETCH(Hostile, kind);
+    QFETCH(QString, reason);
     ProgramFolder folder;
     QVERIFY(folder.isValid());
     const Weather& sunny = weathers[1];
     const Weather& rain = weathers[5];
-    QVERIFY(QFile::remove(folder.file(rain)));
-    if (!content.isEmpty()) {
-        QFile broken(folder.file(rain));
-        QVERIFY(broken.open(QIODevice::WriteOnly));
-        broken.write(content);
-    }
+    QVERIFY(makeHostile(kind, folder.file(rain)));
     Form1 form;
     form.load();
+    printed.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
     pick(form, rain);
-    verifyShows(form, rain, startPicture());
+    const QStringList firstPick = printed;
     pick(form, sunny);
     pick(form, rain);
-    verifyShows(form, rain, weatherPicture(sunny));
+    qInstallMessageHandler(previous);
+    verifyShows(form, rain, QImage());
+    QCOMPARE(firstPick.size(), 1);
+    QVERIFY2(firstPick[0].contains(QDir::toNativeSeparators(folder.file(rain))),
+             qPrintable(firstPick[0]));
+    QVERIFY2(firstPick[0].endsWith(reason), qPrintable(firstPick[0]));
+    QCOMPARE(printed.size(), 2);
+}
+
+// Sharper copies beside a picture go with it, each with its pixel ratio; a missing one is fine,
+// a broken one is left out with its warning line.
+void TestBarometerForm::sharperCopiesGoWithThePicture_data() {
+    QTest::addColumn<bool>("with2x");
+    QTest::addColumn<bool>("with3x");
+    QTest::addColumn<bool>("broken3x");
+    QTest::addColumn<QList<qreal>>("ratios");
+    QTest::addColumn<int>("warnings");
+    QTest::newRow("none") << false << false << false << QList<qreal>{} << 0;
+    QTest::newRow("2x and 3x") << true << true << false << QList<qreal>{2, 3} << 0;
+    QTest::newRow("3x alone") << false << true << false << QList<qreal>{3} << 0;
+    QTest::newRow("3x a pipe") << true << false << true << QList<qreal>{2} << 1;
+}
+
+void TestBarometerForm::sharperCopiesGoWithThePicture() {
+    QFETCH(bool, with2x);
+    QFETCH(bool, with3x);
+    QFETCH(bool, broken3x);
+    QFETCH(QList<qreal>, ratios);
+    QFETCH(int, warnings);
+    ProgramFolder folder;
+    QVERIFY(folder.isValid());
+    const Weather& rain = weathers[5];
+    const QImage base = weatherPicture(rain);
+    const QString stem = folder.file(rain).chopped(4); // less ".gif"; Qt writes no GIF, and the
+                                                       // content decides the format
+    if (with2x)
+        QVERIFY(base.scaled(base.size() * 2).save(stem + "@2x.gif", "PNG"));
+    if (with3x)
+        QVERIFY(base.scaled(base.size() * 3).save(stem + "@3x.gif", "PNG"));
+    if (broken3x)
+        QVERIFY(makeHostile(Hostile::NamedPipe, stem + "@3x.gif"));
+    Form1 form;
+    form.load();
+    printed.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+    pick(form, rain);
+    qInstallMessageHandler(previous);
+    const auto& box = form.get<shell::PictureBox>("Picture1");
+    QCOMPARE(comparable(box.picture()), base);
+    QList<qreal> shown;
+    for (const QImage& sharper : box.sharperPictures()) {
+        shown << sharper.devicePixelRatio();
+        QCOMPARE(sharper.size(), base.size() * sharper.devicePixelRatio());
+    }
+    QCOMPARE(shown, ratios);
+    QCOMPARE(printed.size(), warnings);
 }
 
 void TestBarometerForm::textsKeepTheirPointUnderACommaSeparator() {

@@ -267,6 +267,9 @@ void TestCommands::textThatIsNoNumberKeepsTheLastDensity_data() {
     QTest::newRow("point under comma") << QChar(u',') << "1020.5";
     QTest::newRow("comma under point") << QChar(u'.') << "1020,5";
     QTest::newRow("beyond a double") << QChar(u',') << "1" + QString(400, u'0');
+    QTest::newRow("just past the largest") << QChar(u',') << "100000,01";
+    QTest::newRow("just past the most negative") << QChar(u'.') << "-100000.01";
+    QTest::newRow("a 1 and 300 zeros") << QChar(u',') << "1" + QString(300, u'0');
 }
 
 void TestCommands::textThatIsNoNumberKeepsTheLastDensity() {

@@ -200,19 +200,21 @@ void TestLowering::extremeDensitiesStayDrawable_data() {
     QTest::addColumn<QString>("density");
     QTest::addColumn<float>("tip");
     QTest::addColumn<QString>("water");
+    QTest::addColumn<QString>("force");
     QTest::addColumn<bool>("floats");
-    const QString zeros307(307, u'0');
     QTest::newRow("negative: points down")
-        << "legno" << 37 << "-1025" << shell::toSingle(2270 + 4.1128125) << "-0,1" << false;
-    QTest::newRow("huge: tip held at the top")
-        << "legno" << 37 << "1000000" << 0.0f << "9,0" << true;
-    QTest::newRow("huge negative: tip held at the bottom")
-        << "legno" << 37 << "-1000000" << 5595.0f << "-80,3" << false;
-    QTest::newRow("beyond a float") << "piombo" << 37 << "1" + zeros307 << 0.0f << "25,0" << true;
-    QTest::newRow("displaced water overflows")
-        << "piombo" << 150 << "17" + zeros307 << 0.0f << "25,0" << true;
-    QTest::newRow("displaced water overflows negative")
-        << "piombo" << 150 << "-17" + zeros307 << 5595.0f << "-∞" << false;
+        << "legno" << 37 << "-1025" << shell::toSingle(2270 + 4.1128125) << "-0,1"
+        << "-0,8" << false;
+    QTest::newRow("largest: points up") << "legno" << 37 << "100000" << 1868.75f << "8,0"
+                                        << "78,7" << false;
+    QTest::newRow("largest negative: points down")
+        << "legno" << 37 << "-100000" << 2671.25f << "-8,0"
+        << "-78,7" << false;
+    QTest::newRow("largest, lead all under") << "piombo" << 150 << "100000" << 0.0f << "25,0"
+                                             << "245,3" << true;
+    QTest::newRow("largest negative, lead all under")
+        << "piombo" << 150 << "-100000" << 5595.0f << "-1757,5"
+        << "-17241" << false;
 }
 
 void TestLowering::extremeDensitiesStayDrawable() {
@@ -221,6 +223,7 @@ void TestLowering::extremeDensitiesStayDrawable() {
     QFETCH(QString, density);
     QFETCH(float, tip);
     QFETCH(QString, water);
+    QFETCH(QString, force);
     QFETCH(bool, floats);
     VelmoraDriver v;
     v.perform({"material:" + material, "start", "ticks:" + QString::number(ticksBefore),
@@ -228,6 +231,7 @@ void TestLowering::extremeDensitiesStayDrawable() {
     v.ticks(1);
     QCOMPARE(v.line("ArrowVelmora").y2(), tip);
     QCOMPARE(v.text("PesoAcquaSpostText"), water);
+    QCOMPARE(v.text("ForzaVelmoraText"), force); // no decimal where "-17240,8" would not fit
     QCOMPARE(v.runState(), floats ? finished : running);
     for (const auto& c : v.form.controls()) {
         if (c->kind() != shell::Kind::Line)

@@ -323,6 +323,10 @@ void TestDiveCommands::unreadableDensityKeepsTheLastGoodValue_data() {
     QTest::newRow("letters") << "abc";
     QTest::newRow("other separator") << "1025.5";
     QTest::newRow("beyond any double") << QString(400, u'9');
+    QTest::newRow("just past the largest") << "100000,01";
+    QTest::newRow("just past the most negative") << "-100001";
+    QTest::newRow("a 1 and 300 zeros") << "1" + QString(300, u'0');
+    QTest::newRow("near the largest double") << "17" + QString(307, u'0');
 }
 
 void TestDiveCommands::unreadableDensityKeepsTheLastGoodValue() {
@@ -355,10 +359,14 @@ void TestDiveCommands::lowPressureKeepsTheBallSane_data() {
                                                   << "0,51" << false;
     QTest::newRow("tiny positive pressure") << "-1000"
                                             << "0,02" << false;
+    QTest::newRow("too near zero for the boxes") << "-1019,2661"
+                                                 << "0,00" << true;
     QTest::newRow("exactly zero") << "-1019,367991845056"
                                   << "0,00" << true;
-    QTest::newRow("negative pressure") << "-600000"
-                                       << "-587,60" << true;
+    QTest::newRow("negative pressure") << "-60000"
+                                       << "-57,86" << true;
+    QTest::newRow("most negative density") << "-100000"
+                                           << "-97,10" << true;
 }
 
 void TestDiveCommands::lowPressureKeepsTheBallSane() {

@@ -138,10 +138,10 @@ void TestDiveModel::lowPressureFollowsTheRadiusLaw_data() {
                                       << "734,73" << 2449;
     QTest::newRow("9.9 m: beyond the scene's edge") << 1470 << "0,03"
                                                     << "16,06"
-                                                    << "1735,45" << 2930;
+                                                    << " 1735" << 2930;
     QTest::newRow("10.1 m: 0.0092 atm") << 1490 << "0,01"
                                         << "23,51"
-                                        << "5440,44" << 2930;
+                                        << " 5440" << 2930;
 }
 
 void TestDiveModel::lowPressureFollowsTheRadiusLaw() {

@@ -1,10 +1,16 @@
 // Reading picture files: a good GIF and JPEG decode; a missing or corrupt file is a failure the
-// caller sees, with nothing printed.
+// caller sees, with nothing printed; pipes, folders and devices are refused without being opened,
+// and a picture larger than the caller allows is refused before it is decoded.
 #include "shell/model/picture.h"
 
+#include "hugegif.h"
+
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace shell;
 
@@ -24,6 +30,11 @@ private slots:
     void readsGifAndJpeg();
     void failsQuietly_data();
     void failsQuietly();
+    void refusesWhatIsNoRegularFile_data();
+    void refusesWhatIsNoRegularFile();
+    void refusesAPictureLargerThanAllowed_data();
+    void refusesAPictureLargerThanAllowed();
+    void readsResources();
 };
 
 void TestPicture::readsGifAndJpeg_data() {
@@ -73,6 +84,78 @@ void TestPicture::failsQuietly() {
     qInstallMessageHandler(previous);
     QVERIFY(!image.has_value());
     QCOMPARE(printed, QStringList());
+}
+
+void TestPicture::refusesWhatIsNoRegularFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("failure");
+    const int notRegular = int(PictureFailure::NotRegularFile);
+    QTest::newRow("named pipe") << "pipe" << notRegular;
+    QTest::newRow("directory") << "directory" << notRegular;
+    QTest::newRow("device") << "device" << notRegular;
+    QTest::newRow("link to a pipe") << "link to pipe" << notRegular;
+    QTest::newRow("dangling link") << "dangling link" << int(PictureFailure::Unreadable);
+    QTest::newRow("missing") << "missing" << int(PictureFailure::Missing);
+    QTest::newRow("zero bytes") << "empty" << int(PictureFailure::Unreadable);
+}
+
+// A pipe with no writer would hold an ordinary open for good: the call must return at once.
+void TestPicture::refusesWhatIsNoRegularFile() {
+    QFETCH(QString, kind);
+    QFETCH(int, failure);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("temporale50.gif");
+    const QString pipe = dir.filePath("pipe");
+    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    if (kind == "pipe")
+        QVERIFY(QFile::rename(pipe, path));
+    else if (kind == "directory")
+        QVERIFY(QDir(dir.path()).mkdir("temporale50.gif"));
+    else if (kind == "device")
+        QVERIFY(QFile::link("/dev/zero", path));
+    else if (kind == "link to pipe")
+        QVERIFY(QFile::link(pipe, path));
+    else if (kind == "dangling link")
+        QVERIFY(QFile::link(dir.filePath("nowhere"), path));
+    else if (kind == "empty")
+        QVERIFY(QFile(path).open(QIODevice::WriteOnly));
+    const PictureRead read = readPicture(path);
+    QVERIFY(!read.image);
+    QCOMPARE(int(read.failure), failure);
+    QVERIFY(!loadPicture(path));
+}
+
+void TestPicture::refusesAPictureLargerThanAllowed_data() {
+    QTest::addColumn<QSize>("declared");
+    QTest::addColumn<QSize>("largest");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("5000 x 5000") << QSize(5000, 5000) << QSize(356, 508) << true;
+    QTest::newRow("too wide only") << QSize(357, 10) << QSize(356, 508) << true;
+    QTest::newRow("too high only") << QSize(10, 509) << QSize(356, 508) << true;
+    QTest::newRow("exactly the bound") << QSize(356, 508) << QSize(356, 508) << false;
+    QTest::newRow("no bound") << QSize(300, 300) << QSize() << false;
+}
+
+// The declared size decides: a refused picture is never decoded, an allowed one is.
+void TestPicture::refusesAPictureLargerThanAllowed() {
+    QFETCH(QSize, declared);
+    QFETCH(QSize, largest);
+    QFETCH(bool, refused);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("huge.gif");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(testsupport::hugeGif(declared.width(), declared.height()));
+    file.close();
+    const PictureRead read = readPicture(path, largest);
+    QCOMPARE(read.failure == PictureFailure::TooLarge, refused);
+    QCOMPARE(read.image.has_value(), !refused);
+    if (read.image)
+        QCOMPARE(read.image->size(), declared);
+}
+
+void TestPicture::readsResources() {
+    QVERIFY(readPicture(":/no/such/picture.gif").failure == PictureFailure::Missing);
 }
 
 QTEST_GUILESS_MAIN(TestPicture)

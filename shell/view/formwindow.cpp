@@ -129,17 +129,19 @@ void FormWindow::bindEnterAndEsc() {
             hasDefault |= static_cast<CommandButton&>(*c).isDefault;
             hasCancel |= static_cast<CommandButton&>(*c).isCancel;
         }
-    auto bind = [this](QKeySequence key, void (Form::*press)()) {
+    // Plain lambdas rather than a captured pointer to member, whose call the sanitizers' vptr
+    // check misreads.
+    auto bind = [this](QKeySequence key, auto press) {
         auto* s = new QShortcut(key, this);
         s->setContext(Qt::WindowShortcut);
-        connect(s, &QShortcut::activated, this, [this, press] { (form_.*press)(); });
+        connect(s, &QShortcut::activated, this, press);
     };
     if (hasDefault) {
-        bind(QKeySequence(Qt::Key_Return), &Form::pressDefault);
-        bind(QKeySequence(Qt::Key_Enter), &Form::pressDefault);
+        bind(QKeySequence(Qt::Key_Return), [this] { form_.pressDefault(); });
+        bind(QKeySequence(Qt::Key_Enter), [this] { form_.pressDefault(); });
     }
     if (hasCancel)
-        bind(QKeySequence(Qt::Key_Escape), &Form::pressCancel);
+        bind(QKeySequence(Qt::Key_Escape), [this] { form_.pressCancel(); });
 }
 
 namespace {
