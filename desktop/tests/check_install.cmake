@@ -1,6 +1,7 @@
 # Installs the build into a staging folder through DESTDIR, as the package does, and checks that
 # every file lies where the desktop and the programs look for it, and nothing lies elsewhere.
 # Takes BUILD_DIR, STAGE, APP_ID_PREFIX, PACKAGE and ICON_SIZES (comma-separated).
+cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${STAGE})
 execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${STAGE}
                         ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix /usr

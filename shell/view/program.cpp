@@ -1,6 +1,9 @@
 // The start of every program.
 #include "program.h"
 
+#include "commandline.h"
+#include "desktopidentity.h"
+#include "nodisplayguard.h"
 #include "quitafterfirstpaint.h"
 #include "shell/model/application.h"
 #include "windowpresenter.h"
@@ -8,13 +11,22 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include <optional>
+
 namespace shell {
 
 int runProgram(int argc, char** argv, const ProgramInfo& info,
                const std::function<std::unique_ptr<Form>()>& makeMainForm, RunMode mode) {
+    const CommandLine commandLine = parseCommandLine(argumentList(argc, argv), info);
+    if (commandLine.action != CommandLine::Action::Run)
+        return finishWithoutWindow(commandLine);
+    [[maybe_unused]] const DisplayOptions display = commandLine.display;
+    setApplicationNames(info);
+    std::optional<NoDisplayGuard> noDisplay(std::in_place, QString::fromUtf8(info.title));
     QApplication application(argc, argv);
+    noDisplay.reset();
+    setDesktopIdentity(info);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setApplicationName(QString::fromUtf8(info.title));
     installFontSubstitutes();
 
     Application& a = app();
