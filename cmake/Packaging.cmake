@@ -49,13 +49,12 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The faces the programs' windows are drawn with ("Arial" and "MS Sans Serif" stand-ins).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "diving physics demonstrators for the classroom
-Three small Italian-language teaching programs for scuba-diving courses,
-projected in class and used by students:
- - Corvalen, the dive demonstrator: an air-filled balloon shrinks as it is
-   lowered into the sea or a lake;
- - Velmora, the buoyancy demonstrator: a body lowered into a water tank, with
-   its weight, the displaced water and the upthrust;
- - Quimbrel, the barometer demonstrator: a mercury barometer under seven
-   kinds of weather.")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "diving physics demonstrators for the classroom")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Three small Italian-language teaching programs for scuba-diving
+courses, projected in class and used by students. Corvalen, the dive
+demonstrator, shows an air-filled balloon shrinking as it is lowered into
+the sea or a lake. Velmora, the buoyancy demonstrator, lowers a body into a
+water tank and shows its weight, the displaced water and the upthrust.
+Quimbrel, the barometer demonstrator, shows a mercury barometer under seven
+kinds of weather.")
 include(CPack)
