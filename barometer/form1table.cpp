@@ -279,6 +279,8 @@ shell::FormTable form1Table() {
         t.rows.push_back(std::move(row));
     t.focusOrder = {"mmHgText", "atmText",  "mbarText", "PaText",
                     "About",    "Picture1", "torrText", "ComboMeteo"};
+    t.sceneName = "Scena: il barometro di Torricelli";
+    t.spokenNames = {{"Picture1", "Il cielo del tempo scelto"}};
     return t;
 }
 

@@ -1,5 +1,6 @@
 // Timing benchmark of a whole dive in Corvalen's window: speed "6", Start, and 401 ticks to the
 // 40 m target. Prints the wall time of the dive and the share of one core that it used.
+// Arguments: "--zoom PERCENT" zooms the window, "--present" dives in presentation mode.
 #include "dive/form1.h"
 #include "shell/view/program.h"
 #include "shell/view/windowpresenter.h"
@@ -10,6 +11,8 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 namespace {
@@ -18,6 +21,22 @@ double processCpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+struct Case {
+    int zoomPercent = 100;
+    bool presenting = false;
+};
+
+Case caseOf(int argc, char** argv) {
+    Case c;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--zoom") && i + 1 < argc)
+            c.zoomPercent = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--present"))
+            c.presenting = true;
+    }
+    return c;
 }
 
 } // namespace
@@ -29,9 +48,14 @@ int main(int argc, char** argv) {
     shell::WindowPresenter presenter;
     shell::setFormPresenter(&presenter);
 
+    const Case c = caseOf(argc, argv);
     dive::Form1 form;
     form.load();
+    shell::FormWindow* window = presenter.windowOf(form);
+    window->setZoomPercent(c.zoomPercent);
     presenter.present(form, false);
+    if (c.presenting)
+        window->setPresenting(true);
 
     auto& timer = form.get<shell::Timer>("Timer1");
     int ticks = 0;
@@ -59,8 +83,17 @@ int main(int argc, char** argv) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     const double expected = 4.01;
-    std::printf("dive: %d ticks in %.3f s (%+.2f%% against %.2f s), CPU %.2f%% of one core\n",
-                ticks, wallSeconds, (wallSeconds - expected) / expected * 100, expected,
-                cpuSeconds / wallSeconds * 100);
+    const QSize size = window->size();
+    char label[64];
+    if (c.presenting)
+        std::snprintf(label, sizeof label, "presentation %dx%d, scale %.2f", size.width(),
+                      size.height(), window->scale());
+    else
+        std::snprintf(label, sizeof label, "zoom %d%%, %dx%d", c.zoomPercent, size.width(),
+                      size.height());
+    std::printf("dive (%s): %d ticks in %.3f s (%+.2f%% against %.2f s, goal 3%%), CPU %.2f%% of "
+                "one core (goal %d%%)\n",
+                label, ticks, wallSeconds, (wallSeconds - expected) / expected * 100, expected,
+                cpuSeconds / wallSeconds * 100, c.presenting ? 5 : 3);
     return ticks == 401 ? 0 : 1;
 }

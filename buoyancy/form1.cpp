@@ -163,6 +163,7 @@ void Form1::startClick() {
     Timer1.setEnabled(true);
     CimaLenta.setVisible(false);
     CimaTesa.setVisible(true);
+    setFocus(StopButton);
 }
 
 void Form1::stopClick() {
@@ -173,6 +174,7 @@ void Form1::stopClick() {
     ResetButton.setEnabled(true);
     CimaLenta.setVisible(true);
     CimaTesa.setVisible(false);
+    setFocus(ContinuaButton);
 }
 
 void Form1::resetClick() {
@@ -194,6 +196,15 @@ void Form1::resetClick() {
     ArrowVelmora.setVisible(false);
     ArrowVelmoraR.setVisible(false);
     ArrowVelmoraL.setVisible(false);
+    setFocus(StartButton);
+}
+
+// The end of a run hands the focus to Reset when it was on a run button (the teacher's next
+// press); a focus that the user put elsewhere, into a parameter box, stays there.
+bool Form1::focusIsOnRunButton() const {
+    const shell::Control* focused = focusedControl();
+    return focused == &StartButton || focused == &StopButton || focused == &ContinuaButton ||
+           focused == &ResetButton;
 }
 
 void Form1::aboutClick() {

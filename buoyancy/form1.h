@@ -42,6 +42,7 @@ private:
     void tick();
     void lowerScene();
     void endRun();
+    bool focusIsOnRunButton() const;
     double submergedVolume() const;
     void showDisplacedWater(double displaced);
     void drawUpthrustShaft(double displaced);

@@ -387,6 +387,13 @@ shell::FormTable form1Table() {
     t.desktopPlaced = true;
     for (auto part : {windowRows(), sceneRows(), parameterRows(), valueRows()})
         t.rows.insert(t.rows.end(), part.begin(), part.end());
+    // Reading order: the parameters, the command column top to bottom, then the values.
+    t.focusOrder = {"Option1",         "Option2",     "RhoText",       "Combo2",
+                    "Combo1",          "StartButton", "StopButton",    "ContinuaButton",
+                    "ResetButton",     "About",       "PesoCorpoText", "PesoAcquaSpostText",
+                    "ForzaVelmoraText"};
+    t.firstFocus = "StartButton";
+    t.sceneName = "Scena: il corpo appeso alla carrucola sopra la vasca d'acqua";
     return t;
 }
 

@@ -62,6 +62,7 @@ void Form1::lowerScene() {
 }
 
 void Form1::endRun() {
+    const bool focusOnRunButton = focusIsOnRunButton();
     Timer1.setEnabled(false);
     CimaLenta.setVisible(true);
     CimaTesa.setVisible(false);
@@ -69,6 +70,8 @@ void Form1::endRun() {
     StartButton.setEnabled(false);
     ContinuaButton.setEnabled(false);
     ResetButton.setEnabled(true);
+    if (focusOnRunButton)
+        setFocus(ResetButton);
 }
 
 // The immersed part of the body, in twips² / 1,000,000.

@@ -83,6 +83,7 @@ private:
     void placeIfDue(Mark& mark);
     void hideMarks();
     void endRun();
+    bool focusIsOnRunButton() const;
     QString oneDecimal(double value) const;
     QString twoDecimals(double value) const;
 

@@ -29,6 +29,7 @@ void Form1::StartButton_Click() {
     ResetButton.setEnabled(false);
     readRunBoxes();
     Timer1.setEnabled(true);
+    setFocus(StopButton);
 }
 
 void Form1::StopButton_Click() {
@@ -36,6 +37,7 @@ void Form1::StopButton_Click() {
     StopButton.setEnabled(false);
     ResetButton.setEnabled(true);
     ContinuaButton.setEnabled(true);
+    setFocus(ContinuaButton);
 }
 
 void Form1::ContinuaButton_Click() {
@@ -45,6 +47,7 @@ void Form1::ContinuaButton_Click() {
     ContinuaButton.setEnabled(false);
     readRunBoxes();
     Timer1.setEnabled(true);
+    setFocus(StopButton);
 }
 
 void Form1::ResetButton_Click() {
@@ -56,6 +59,15 @@ void Form1::ResetButton_Click() {
     StopButton.setEnabled(false);
     StartButton.setEnabled(true);
     ContinuaButton.setEnabled(false);
+    setFocus(StartButton);
+}
+
+// The end of a run hands the focus to Reset when it was on a run button (the teacher's next
+// press); a focus that the user put elsewhere, into a parameter box, stays there.
+bool Form1::focusIsOnRunButton() const {
+    const shell::Control* focused = focusedControl();
+    return focused == &StartButton || focused == &StopButton || focused == &ContinuaButton ||
+           focused == &ResetButton;
 }
 
 // Both positions come from what the boxes show: the run starts or resumes at the depth shown and

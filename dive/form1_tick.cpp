@@ -48,11 +48,14 @@ void Form1::Timer1_Timer() {
 }
 
 void Form1::endRun() {
+    const bool focusOnRunButton = focusIsOnRunButton();
     Timer1.setEnabled(false);
     StopButton.setEnabled(false);
     StartButton.setEnabled(false);
     ResetButton.setEnabled(true);
     ContinuaButton.setEnabled(false);
+    if (focusOnRunButton)
+        setFocus(ResetButton);
 }
 
 // The radius in cm for the pressure in atm, and the volume it gives; both shown.

@@ -452,6 +452,13 @@ shell::FormTable form1Table() {
     append(t.rows, valueRows());
     append(t.rows, parameterRows());
     append(t.rows, commandRows());
+    // Reading order: the parameters, the command column top to bottom, then the values.
+    t.focusOrder = {"Option1",     "Option2",        "RhoText",        "ProfMaxText", "Combo1",
+                    "StartButton", "StopButton",     "ContinuaButton", "ResetButton", "Check1",
+                    "About",       "ProfonditàText", "PressioneText",  "ErreText",    "VolumeText"};
+    t.firstFocus = "StartButton";
+    t.sceneName = "Scena: il palloncino immerso nell'acqua, con la scala delle profondità";
+    t.spokenNames = {{"Picture1", "La scogliera sul mare"}};
     return t;
 }
 

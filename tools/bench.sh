@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Benchmarks against the yardsticks: start-up time and peak memory of each program against a bare
-# Qt window with one text box, and the wall time and CPU share of a 401-tick dive at speed "6".
+# Qt window with one text box, and the wall time and CPU share of a 401-tick dive at speed "6" at
+# 100 %, at 200 % zoom and in presentation mode (on a 1920 x 1080 screen under Xvfb).
 # Runs on the desktop's display, or under Xvfb when there is none (apt-get install xvfb).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset default >/dev/null
 cmake --build --preset default >/dev/null
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+    exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$@"
 fi
 runs=${RUNS:-20}
 
@@ -35,3 +36,5 @@ for program in Corvalen Velmora Quimbrel; do
                p, ms, ms / b, k, k / bk }'
 done
 build/bench/bench_dive
+build/bench/bench_dive --zoom 200
+build/bench/bench_dive --present

@@ -3,7 +3,9 @@
 from the folder Img beside the program) and the about emblem, a mercury barometer (124 x 89).
 
 Run with Debian's Python (python3-pil): /usr/bin/python3 tools/draw_barometer_pictures.py
-Every picture is drawn four times larger and scaled down, so its edges are smooth.
+Every picture is drawn four times larger and scaled down, so its edges are smooth; each is also
+written at 2x and 3x its pixel size (NAME@2x.gif, NAME@3x.gif), drawn at that resolution, for
+zoomed windows and dense screens.
 """
 
 import math
@@ -12,7 +14,9 @@ import random
 
 from PIL import Image, ImageDraw, ImageFont
 
-SCALE = 4  # drawing pixels per picture pixel
+SUPERSAMPLING = 4  # drawing pixels per pixel of the written picture
+FACTOR = 1  # pixels of the written picture per picture pixel: 1, 2 or 3
+SCALE = SUPERSAMPLING * FACTOR  # drawing pixels per picture pixel
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 ASSETS = os.path.join(ROOT, "assets")
 SKY_SIZE = (87, 125)  # pixels, fits the picture box of the main window
@@ -72,7 +76,7 @@ class Canvas:
         self.draw.text((self.s(x), self.s(y)), words, font=font, fill=fill, anchor=anchor)
 
     def save(self, path):
-        small = self.image.resize(self.size, Image.LANCZOS)
+        small = self.image.resize((self.size[0] * FACTOR, self.size[1] * FACTOR), Image.LANCZOS)
         small.quantize(colors=255, method=Image.MEDIANCUT, dither=Image.NONE).save(path)
         print("wrote", os.path.relpath(path, ROOT))
 
@@ -316,8 +320,13 @@ def main():
         "Img/temporale50.gif": thunderstorm,
         "emblem-barometer.gif": emblem,
     }
-    for name, draw in pictures.items():
-        draw().save(os.path.join(ASSETS, name))
+    global FACTOR, SCALE
+    for factor in (1, 2, 3):
+        FACTOR, SCALE = factor, SUPERSAMPLING * factor
+        for name, draw in pictures.items():
+            stem, ext = os.path.splitext(name)
+            suffix = "" if factor == 1 else "@%dx" % factor
+            draw().save(os.path.join(ASSETS, stem + suffix + ext))
 
 
 if __name__ == "__main__":

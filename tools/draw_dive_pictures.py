@@ -4,7 +4,9 @@
 
 Run with Debian's Python and PIL:  /usr/bin/python3 tools/draw_dive_pictures.py
 Both pictures are drawn four times larger and then reduced, which smooths their edges; the
-cliff's water stays pure cyan so that it matches the sea column beside it.
+cliff's water stays pure cyan so that it matches the sea column beside it. Each is also written
+at 2x and 3x its pixel size (cliff@2x.gif, emblem-mask@3x.jpg, ...), drawn at that resolution,
+for zoomed windows and dense screens.
 """
 import math
 import os
@@ -13,7 +15,9 @@ import random
 from PIL import Image, ImageDraw, ImageFilter
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
-S = 4  # supersampling factor
+SUPERSAMPLING = 4
+FACTOR = 1  # pixels of the written picture per picture pixel: 1, 2 or 3
+S = SUPERSAMPLING * FACTOR  # drawing pixels per picture pixel
 
 # Colours of the cliff picture (RGB).
 WHITE = (255, 255, 255)
@@ -39,6 +43,11 @@ FISH_FIN = (115, 120, 128)
 
 WIDTH, HEIGHT = 185, 300
 WATER_ROW = 23  # first row of water
+
+
+def suffix():
+    """The file name's mark of the written picture's size: none at 1x, then @2x and @3x."""
+    return "" if FACTOR == 1 else "@%dx" % FACTOR
 
 
 def sc(points):
@@ -246,10 +255,10 @@ def draw_cliff_picture():
     draw_fish(d, 128, 64, 26)
     draw_fish(d, 158, 118, 21)
     draw_fish(d, 145, 196, 17)
-    small = big.resize((WIDTH, HEIGHT), Image.Resampling.BOX)
+    small = big.resize((WIDTH * FACTOR, HEIGHT * FACTOR), Image.Resampling.BOX)
     snap_rock_reds(small)
     gif = exact_palette_gif(small, [CYAN, WHITE, CLIFF, CLIFF_SHADE])
-    gif.save(os.path.join(ASSETS, "cliff.gif"))
+    gif.save(os.path.join(ASSETS, "cliff%s.gif" % suffix()))
     return gif
 
 
@@ -319,11 +328,13 @@ def draw_emblem():
     # Sandy floor with a pressure-gauge ripple line.
     d.pieslice([-30 * S, 104 * S, (w + 30) * S, 170 * S], 180, 360, fill=(214, 196, 140))
     d.arc([-30 * S, 104 * S, (w + 30) * S, 170 * S], 200, 340, fill=(190, 170, 115), width=S)
-    small = big.resize((w, h), Image.Resampling.LANCZOS)
-    small.save(os.path.join(ASSETS, "emblem-mask.jpg"), quality=93)
+    small = big.resize((w * FACTOR, h * FACTOR), Image.Resampling.LANCZOS)
+    small.save(os.path.join(ASSETS, "emblem-mask%s.jpg" % suffix()), quality=93)
     return small
 
 
 if __name__ == "__main__":
-    draw_cliff_picture()
-    draw_emblem()
+    for factor in (1, 2, 3):
+        FACTOR, S = factor, SUPERSAMPLING * factor
+        draw_cliff_picture()
+        draw_emblem()

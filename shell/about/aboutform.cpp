@@ -79,6 +79,7 @@ FormTable aboutTable(const AboutContent& content) {
          .font = arial(11.25f, true)},
     };
     t.focusOrder = {"cmdOK", "List1"};
+    t.spokenNames = {{"Picture1", "Emblema"}};
     return t;
 }
 

@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace shell {
@@ -68,6 +69,13 @@ struct FormTable {
     // Names of the controls that take the focus, in Tab order; the first has it at opening.
     // Empty: the order of the rows.
     std::vector<const char*> focusOrder = {};
+    // The control that has the focus when the window opens; nullptr: the first of focusOrder.
+    const char* firstFocus = nullptr;
+    // What a screen reader calls the window's own drawing (the scene); nullptr: no name.
+    const char* sceneName = nullptr;
+    // Names for a screen reader where a control's caption and labels do not tell what it is
+    // (a picture box, a list): control name, spoken name (UTF-8).
+    std::vector<std::pair<const char*, const char*>> spokenNames = {};
 };
 
 } // namespace shell

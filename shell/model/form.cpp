@@ -1,6 +1,8 @@
 // Building a window's controls from its table, finding them by name, and their stacking.
 #include "form.h"
 
+#include "picture.h"
+
 #include <QtGlobal>
 
 #include <algorithm>
@@ -79,8 +81,30 @@ QStringList entriesOf(const ControlRow& row) {
     return list;
 }
 
-QImage pictureOf(const ControlRow& row) {
-    return row.picture ? QImage(QString::fromUtf8(row.picture)) : QImage();
+// A picture of the table and its copies at 2x and 3x its pixels beside it (NAME@2x.EXT), each
+// marked with its device pixel ratio.
+struct TablePicture {
+    QImage picture;
+    QList<QImage> sharper;
+};
+
+TablePicture pictureOf(const ControlRow& row) {
+    if (!row.picture)
+        return {};
+    const QString path = QString::fromUtf8(row.picture);
+    TablePicture result{loadPicture(path).value_or(QImage()), {}};
+    if (result.picture.isNull())
+        return result;
+    const qsizetype dot = path.lastIndexOf(u'.');
+    for (int ratio : {2, 3}) {
+        QString sharperPath = path;
+        sharperPath.insert(dot < 0 ? path.size() : dot, u'@' + QString::number(ratio) + u'x');
+        if (std::optional<QImage> copy = loadPicture(sharperPath)) {
+            copy->setDevicePixelRatio(ratio);
+            result.sharper << *copy;
+        }
+    }
+    return result;
 }
 
 void applyKindProperties(Control& c, const ControlRow& row) {
@@ -130,12 +154,15 @@ void applyKindProperties(Control& c, const ControlRow& row) {
     case Kind::PictureBox: {
         auto& p = static_cast<PictureBox&>(c);
         p.hasBorder = !row.noBorder;
-        p.setPicture(pictureOf(row));
+        auto [picture, sharper] = pictureOf(row);
+        p.setPicture(picture, sharper);
         break;
     }
-    case Kind::Image:
-        static_cast<Image&>(c).setPicture(pictureOf(row));
+    case Kind::Image: {
+        auto [picture, sharper] = pictureOf(row);
+        static_cast<Image&>(c).setPicture(picture, sharper);
         break;
+    }
     case Kind::Shape: {
         auto& s = static_cast<Shape&>(c);
         s.shape = row.shape;
@@ -266,6 +293,17 @@ void Form::pressCancel() {
     for (auto& c : controls_)
         if (c->kind() == Kind::CommandButton && static_cast<CommandButton&>(*c).isCancel)
             return static_cast<CommandButton&>(*c).click();
+}
+
+Control* Form::focusedControl() const {
+    return focusKeeper_ ? focusKeeper_->focusedControl() : focused_;
+}
+
+void Form::setFocus(Control& control) {
+    if (focusKeeper_)
+        focusKeeper_->moveFocus(control);
+    else if (control.isEnabled() && control.isVisible())
+        focused_ = &control;
 }
 
 void FormSlot::show(bool modal) {

@@ -25,6 +25,19 @@ protected:
     ~FormPresenter() = default;
 };
 void setFormPresenter(FormPresenter* presenter);
+
+// Keeps the keyboard focus of a form's window: the window installs one; without it (in tests) the
+// form keeps the focus as a plain record.
+class FocusKeeper {
+public:
+    virtual Control* focusedControl() const = 0;
+    // Moves the focus once the window shows what the handler wrote before the request.
+    virtual void moveFocus(Control& control) = 0;
+
+protected:
+    ~FocusKeeper() = default;
+};
+
 FormPresenter* formPresenter();
 
 class Form {
@@ -57,6 +70,12 @@ public:
     void pressDefault();
     void pressCancel();
 
+    // The keyboard focus: the control that has it (nullptr: none of this form's), and a request
+    // from a handler to move it there.
+    Control* focusedControl() const;
+    void setFocus(Control& control);
+    void setFocusKeeper(FocusKeeper* keeper) { focusKeeper_ = keeper; }
+
     // Closes the window; set by whoever loaded the form (a FormSlot) to unload it.
     Handler onUnload;
     void unload() { raise(onUnload); }
@@ -71,6 +90,8 @@ private:
     std::vector<std::unique_ptr<Control>> controls_;
     QHash<QString, Control*> byName_;
     QHash<const Control*, std::vector<Control*>> stacks_;
+    FocusKeeper* focusKeeper_ = nullptr;
+    Control* focused_ = nullptr; // without a keeper
 };
 
 template <> inline Kind Form::kindOf<CommandButton>() {

@@ -2,6 +2,7 @@
 // and a timer of the main window that keeps ticking while it is open.
 #include "shell/about/aboutform.h"
 #include "shell/model/application.h"
+#include "shell/tests/accessprobe.h"
 #include "shell/view/formview.h"
 #include "shell/view/program.h"
 #include "shell/view/windowpresenter.h"
@@ -42,6 +43,7 @@ private slots:
     void enterEscAndTheCloseBoxUnload_data();
     void enterEscAndTheCloseBoxUnload();
     void mainTimerTicksWhileModalDialogIsOpen();
+    void screenReaderHearsADialogWithItsTexts();
 };
 
 void TestAbout::initTestCase() {
@@ -126,6 +128,22 @@ void TestAbout::mainTimerTicksWhileModalDialogIsOpen() {
     setFormPresenter(nullptr);
     QVERIFY(!about.isLoaded());
     QVERIFY2(ticksWhenClosed >= 5, qPrintable(QString::number(ticksWhenClosed)));
+}
+
+void TestAbout::screenReaderHearsADialogWithItsTexts() {
+    FormSlot about = aboutSlot(content);
+    about.show(true);
+    FormView view(*about.form());
+    QVERIFY(accessprobe::showActive(view));
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(view.window());
+    QCOMPARE(dialog->role(), QAccessible::Dialog);
+    QCOMPARE(dialog->text(QAccessible::Name), QString("About Corvalen"));
+    QCOMPARE(accessprobe::visibleLabels(accessprobe::canvasOf(view, nullptr)),
+             QStringList({"Corvalen", "Version 1.0.0"}));
+    QAccessibleInterface* list = accessprobe::of(view, "List1");
+    QVERIFY(list->text(QAccessible::Name).startsWith("Questo dimostratore mostra l'effetto della"));
+    QCOMPARE(accessprobe::of(view, "Picture1")->role(), QAccessible::Graphic);
+    QCOMPARE(accessprobe::tabWalk(view), QStringList({"cmdOK", "List1"}));
 }
 
 QTEST_MAIN(TestAbout)

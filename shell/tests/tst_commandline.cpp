@@ -19,6 +19,7 @@ private slots:
     void errorsNameTheProgramAndTheFault();
     void noDisplayMessage_data();
     void noDisplayMessage();
+    void typedOptionsWinOverGivenOnes();
 };
 
 namespace {
@@ -126,6 +127,19 @@ void TestCommandLine::noDisplayMessage() {
     QFETCH(QString, wayland);
     QFETCH(QString, message);
     QCOMPARE(shell::noDisplayMessage(QStringLiteral("Quimbrel"), x11, wayland), message);
+}
+
+// A caller's options (a benchmark's) hold where nothing was typed.
+void TestCommandLine::typedOptionsWinOverGivenOnes() {
+    const shell::DisplayOptions given{200, true};
+    const shell::DisplayOptions nothingTyped = shell::typedOver(given, {});
+    QCOMPARE(nothingTyped.zoomPercent, 200);
+    QCOMPARE(nothingTyped.fullScreen, true);
+    const shell::DisplayOptions zoomTyped = shell::typedOver({}, {150, false});
+    QCOMPARE(zoomTyped.zoomPercent, 150);
+    QCOMPARE(zoomTyped.fullScreen, false);
+    QCOMPARE(shell::typedOver(given, {75, false}).zoomPercent, 75);
+    QCOMPARE(shell::typedOver({}, {0, true}).fullScreen, true);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -18,9 +18,16 @@ Canvas::Canvas(const Form& form, const Control* container, QWidget* parent)
 }
 
 QRect Canvas::toPixels(const QRectF& twips) const {
-    const QRectF px(twips.left() / TwipsPerPixel, twips.top() / TwipsPerPixel,
-                    twips.width() / TwipsPerPixel, twips.height() / TwipsPerPixel);
+    const auto px1 = [this](double twips) { return twips * scale_ / TwipsPerPixel; };
+    const QRectF px(px1(twips.left()), px1(twips.top()), px1(twips.width()), px1(twips.height()));
     return px.toAlignedRect();
+}
+
+void Canvas::setScale(double scale) {
+    if (scale_ == scale)
+        return;
+    scale_ = scale;
+    update();
 }
 
 void Canvas::refresh(const Control& control) {
@@ -34,7 +41,7 @@ void Canvas::refresh(const Control& control) {
 
 void Canvas::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    p.scale(1.0 / TwipsPerPixel, 1.0 / TwipsPerPixel);
+    p.scale(scale_ / TwipsPerPixel, scale_ / TwipsPerPixel);
     const QRect dirty = event->rect();
     const QPalette& pal = palette();
     const auto& stack = form_.stack(container_);

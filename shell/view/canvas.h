@@ -15,6 +15,16 @@ public:
     Canvas(const Form& form, const Control* container, QWidget* parent);
     // Repaints what `control` covered before and what it covers now.
     void refresh(const Control& control);
+    // The window's zoom (1: 100 %): everything is painted that much larger.
+    void setScale(double scale);
+    double scale() const { return scale_; }
+
+    const Form& form() const { return form_; }
+    const Control* container() const { return container_; } // nullptr: the window
+    // The place of a graphical control, in this canvas's pixels.
+    QRect pixelRectOf(const Control& c) const {
+        return toPixels(QRectF(c.left(), c.top(), c.width(), c.height()));
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -23,6 +33,7 @@ private:
     QRect toPixels(const QRectF& twips) const;
     const Form& form_;
     const Control* container_;
+    double scale_ = 1.0;
     QHash<const Control*, QRectF> painted_; // bounds, in twips, as last painted
     QHash<const Control*, LabelText> captions_;
 };

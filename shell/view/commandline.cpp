@@ -99,6 +99,11 @@ CommandLine parseCommandLine(const QStringList& arguments, const ProgramInfo& in
     return run;
 }
 
+DisplayOptions typedOver(const DisplayOptions& given, const DisplayOptions& typed) {
+    return {typed.zoomPercent != 0 ? typed.zoomPercent : given.zoomPercent,
+            typed.fullScreen || given.fullScreen};
+}
+
 QStringList argumentList(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)

@@ -32,6 +32,10 @@ CommandLine parseCommandLine(const QStringList& arguments, const ProgramInfo& in
 // The arguments of main() as text.
 QStringList argumentList(int argc, char** argv);
 
+// The options the program was started with: what was typed on the command line, and for what
+// was not typed, what the caller gave.
+DisplayOptions typedOver(const DisplayOptions& given, const DisplayOptions& typed);
+
 // Prints what a Refuse, ShowHelp or ShowVersion asks and returns the exit code.
 int finishWithoutWindow(const CommandLine& commandLine);
 

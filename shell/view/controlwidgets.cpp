@@ -3,6 +3,7 @@
 
 #include "colours.h"
 #include "fonts.h"
+#include "keywidgets.h"
 #include "painting.h"
 
 #include <QCheckBox>
@@ -14,20 +15,39 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace shell {
 
 namespace {
 
-QRect pixelRect(const Control& c) {
-    return QRect(wholePixels(c.left()), wholePixels(c.top()), wholePixels(c.width()),
-                 wholePixels(c.height()));
+QRect pixelRect(const Control& c, double scale) {
+    return QRect(scaledPixels(c.left(), scale), scaledPixels(c.top(), scale),
+                 scaledPixels(c.width(), scale), scaledPixels(c.height(), scale));
+}
+
+// The zoom of the window that a custom-drawn widget lies in: its borders and insets grow with it.
+class Zoomed {
+public:
+    virtual ~Zoomed() = default;
+    double scale = 1.0;
+    // A line of one pixel at 100 %, in whole pixels at this zoom.
+    int lineWidth() const { return std::max(1, int(std::lround(scale))); }
+    int scaled(int pixels) const { return int(std::lround(pixels * scale)); }
+};
+
+// A rectangle's outline `width` pixels thick, inside `outer`.
+void fillOutline(QPainter& p, const QRect& outer, int width, const QColor& colour) {
+    p.fillRect(outer.left(), outer.top(), outer.width(), width, colour);
+    p.fillRect(outer.left(), outer.bottom() - width + 1, outer.width(), width, colour);
+    p.fillRect(outer.left(), outer.top(), width, outer.height(), colour);
+    p.fillRect(outer.right() - width + 1, outer.top(), width, outer.height(), colour);
 }
 
 // A picture box: its picture unscaled from the top-left corner of its inner area, cut off at the
-// border; a single border is one dark pixel.
-class PictureWidget : public QWidget {
+// border; a single border is one dark pixel. Zoomed, picture and border grow alike.
+class PictureWidget : public QWidget, public Zoomed {
 public:
     PictureWidget(const PictureBox& box, QWidget* parent) : QWidget(parent), box_(box) {
         setFocusPolicy(Qt::TabFocus);
@@ -36,16 +56,19 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        const int border = box_.hasBorder ? 1 : 0;
+        const int border = box_.hasBorder ? lineWidth() : 0;
         p.fillRect(rect(), toQColor(box_.backColour(), palette()));
         const QRect inner = rect().adjusted(border, border, -border, -border);
         p.setClipRect(inner);
         if (!box_.picture().isNull())
-            p.drawImage(inner.topLeft(), box_.picture());
+            drawPicture(p, QRectF(inner.topLeft(), QSizeF(box_.picture().size()) * scale),
+                        box_.picture(), box_.sharperPictures());
         p.setClipping(false);
-        if (border) {
+        if (border == 1) {
             p.setPen(palette().color(QPalette::Dark));
             p.drawRect(rect().adjusted(0, 0, -1, -1));
+        } else if (border > 1) {
+            fillOutline(p, rect(), border, palette().color(QPalette::Dark));
         }
     }
 
@@ -55,7 +78,7 @@ private:
 
 // A frame: an etched border whose top line runs through the middle of the caption, which stands
 // near the top-left corner on the frame's own background.
-class FrameWidget : public QWidget {
+class FrameWidget : public QWidget, public Zoomed {
 public:
     FrameWidget(const Frame& frame, QWidget* parent) : QWidget(parent), frame_(frame) {}
 
@@ -65,48 +88,71 @@ protected:
         p.fillRect(event->rect(), toQColor(frame_.backColour(), palette()));
         const QFontMetrics metrics(font());
         const int lineY = metrics.height() / 2;
-        const QRect border(0, lineY, width() - 2, height() - lineY - 2);
-        p.setPen(QColor(128, 128, 128));
-        p.drawRect(border);
-        p.setPen(Qt::white);
-        p.drawRect(border.translated(1, 1));
+        paintEtchedBorder(p, lineY);
         if (frame_.caption.isEmpty())
             return;
         const int textWidth = metrics.horizontalAdvance(frame_.caption);
-        const QRect textRect(7, 0, std::min(textWidth + 2, width() - 9), metrics.height());
+        const QRect textRect(scaled(7), 0, std::min(textWidth + scaled(2), width() - scaled(9)),
+                             metrics.height());
         if (!event->rect().intersects(textRect))
             return; // a repaint of a box inside the frame: the caption is untouched
         p.fillRect(textRect, toQColor(frame_.backColour(), palette()));
         p.setPen(toQColor(frame_.foreColour(), palette()));
-        p.drawText(textRect.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, frame_.caption);
+        p.drawText(textRect.adjusted(scaled(1), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   frame_.caption);
     }
 
 private:
+    // A grey outline with a white one a line lower and to the right, the top through `lineY`.
+    void paintEtchedBorder(QPainter& p, int lineY) {
+        const int t = lineWidth();
+        if (t == 1) {
+            const QRect border(0, lineY, width() - 2, height() - lineY - 2);
+            p.setPen(QColor(128, 128, 128));
+            p.drawRect(border);
+            p.setPen(Qt::white);
+            p.drawRect(border.translated(1, 1));
+            return;
+        }
+        const QRect outer(0, lineY, width() - t, height() - lineY - t);
+        fillOutline(p, outer, t, QColor(128, 128, 128));
+        fillOutline(p, outer.translated(t, t), t, Qt::white);
+    }
+
     const Frame& frame_;
 };
 
 // A text box with the sunken two-pixel border of a classic desktop, drawn with four plain lines
 // around a frameless line edit: cheap enough to repaint on every tick.
-class TextBoxWidget : public QLineEdit {
+class TextBoxWidget : public QLineEdit, public Zoomed {
 public:
     using QLineEdit::QLineEdit;
 
 protected:
+    // A read-only box is focused to be read, not to copy from: its text shows no selection.
+    void focusInEvent(QFocusEvent* event) override {
+        QLineEdit::focusInEvent(event);
+        if (isReadOnly())
+            deselect();
+    }
+
     void paintEvent(QPaintEvent* event) override {
         QLineEdit::paintEvent(event);
         QPainter p(this);
-        const int w = width(), h = height();
-        p.fillRect(0, 0, w - 1, 1, QColor(128, 128, 128)); // outer shadow, top and left
-        p.fillRect(0, 0, 1, h - 1, QColor(128, 128, 128));
-        p.fillRect(1, 1, w - 3, 1, QColor(64, 64, 64)); // inner shadow
-        p.fillRect(1, 1, 1, h - 3, QColor(64, 64, 64));
-        p.fillRect(0, h - 1, w, 1, Qt::white); // outer light, bottom and right
-        p.fillRect(w - 1, 0, 1, h, Qt::white);
+        const int w = width(), h = height(), t = lineWidth();
+        p.fillRect(0, 0, w - t, t, QColor(128, 128, 128)); // outer shadow, top and left
+        p.fillRect(0, 0, t, h - t, QColor(128, 128, 128));
+        p.fillRect(t, t, w - 3 * t, t, QColor(64, 64, 64)); // inner shadow
+        p.fillRect(t, t, t, h - 3 * t, QColor(64, 64, 64));
+        p.fillRect(0, h - t, w, t, Qt::white); // outer light, bottom and right
+        p.fillRect(w - t, 0, t, h, Qt::white);
         const QColor face = palette().color(QPalette::Button); // inner light
-        p.fillRect(1, h - 2, w - 2, 1, face);
-        p.fillRect(w - 2, 1, 1, h - 2, face);
+        p.fillRect(t, h - 2 * t, w - 2 * t, t, face);
+        p.fillRect(w - 2 * t, t, t, h - 2 * t, face);
     }
 };
+
+constexpr int TextBoxMargin = 2; // pixels at 100 %, inside the border
 
 Qt::Alignment alignmentOf(Alignment a) {
     switch (a) {
@@ -128,7 +174,7 @@ void applyColours(QWidget& w, const Control& c, QPalette::ColorRole back,
 }
 
 QWidget* createButton(CommandButton& b, QWidget* parent) {
-    auto* w = new QPushButton(b.caption, parent);
+    auto* w = new ButtonWidget(b.caption, parent);
     w->setAutoDefault(false);
     w->setDefault(b.isDefault);
     QObject::connect(w, &QPushButton::clicked, w, [&b] { b.click(); });
@@ -140,7 +186,7 @@ QWidget* createTextBox(TextBox& t, QWidget* parent) {
     w->setAlignment(alignmentOf(t.alignment));
     w->setReadOnly(t.locked);
     w->setFrame(false);
-    w->setTextMargins(2, 2, 2, 2);
+    w->setTextMargins(TextBoxMargin, TextBoxMargin, TextBoxMargin, TextBoxMargin);
     w->setCursorPosition(0);
     // Opaque, so that a new text repaints the box alone and not the frame and labels under it.
     w->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -151,9 +197,10 @@ QWidget* createTextBox(TextBox& t, QWidget* parent) {
 }
 
 QWidget* createOption(OptionButton& o, QWidget* parent) {
-    auto* w = new QRadioButton(o.caption, parent);
-    w->setAutoExclusive(false);
+    auto* w = new OptionWidget(o, parent);
+    w->setAutoExclusive(true); // one group per container, as in the model
     w->setChecked(o.value());
+    keepTabStopOnSelected(*w, o);
     applyColours(*w, o, QPalette::Window, QPalette::WindowText);
     QObject::connect(w, &QRadioButton::clicked, w, [&o, w] {
         o.click();
@@ -232,24 +279,36 @@ QWidget* createFor(Control& c, QWidget* parent) {
 
 } // namespace
 
-QWidget* createControlWidget(Control& control, QWidget* parent) {
+QWidget* createControlWidget(Control& control, QWidget* parent, double scale) {
     QWidget* w = createFor(control, parent);
     if (!w)
         return nullptr;
     w->setObjectName(control.index() < 0
                          ? control.name()
                          : control.name() + u'(' + QString::number(control.index()) + u')');
-    w->setFont(widgetFont(control.font()));
-    w->setGeometry(pixelRect(control));
+    zoomControlWidget(*w, control, scale);
     w->setVisible(control.isVisible());
     w->setEnabled(control.isEnabled());
     return w;
 }
 
-void syncControlWidget(QWidget& w, const Control& c, Property property) {
+void zoomControlWidget(QWidget& w, const Control& c, double scale) {
+    w.setFont(widgetFont(c.font(), scale));
+    w.setGeometry(pixelRect(c, scale));
+    if (auto* zoomed = dynamic_cast<Zoomed*>(&w)) {
+        zoomed->scale = scale;
+        if (auto* edit = dynamic_cast<QLineEdit*>(&w)) {
+            const int m = zoomed->scaled(TextBoxMargin);
+            edit->setTextMargins(m, m, m, m);
+        }
+        w.update();
+    }
+}
+
+void syncControlWidget(QWidget& w, const Control& c, Property property, double scale) {
     switch (property) {
     case Property::Geometry:
-        w.setGeometry(pixelRect(c));
+        w.setGeometry(pixelRect(c, scale));
         break;
     case Property::Visible:
         w.setVisible(c.isVisible());
@@ -258,7 +317,7 @@ void syncControlWidget(QWidget& w, const Control& c, Property property) {
         w.setEnabled(c.isEnabled());
         break;
     case Property::Appearance:
-        w.setFont(widgetFont(c.font()));
+        w.setFont(widgetFont(c.font(), scale));
         break;
     case Property::Text:
     case Property::Selection:
@@ -272,9 +331,11 @@ void syncControlWidget(QWidget& w, const Control& c, Property property) {
         }
         break;
     case Property::Value:
-        if (c.kind() == Kind::OptionButton)
-            static_cast<QRadioButton&>(w).setChecked(static_cast<const OptionButton&>(c).value());
-        else if (c.kind() == Kind::CheckBox)
+        if (c.kind() == Kind::OptionButton) {
+            const auto& option = static_cast<const OptionButton&>(c);
+            static_cast<QRadioButton&>(w).setChecked(option.value());
+            keepTabStopOnSelected(w, option);
+        } else if (c.kind() == Kind::CheckBox)
             static_cast<QCheckBox&>(w).setChecked(static_cast<const CheckBox&>(c).value() == 1);
         break;
     case Property::Picture:

@@ -8,10 +8,15 @@ class QWidget;
 
 namespace shell {
 
-// The widget of a windowed control, placed in its parent; nullptr for the other kinds.
-QWidget* createControlWidget(Control& control, QWidget* parent);
+// The widget of a windowed control, placed in its parent at the window's zoom (1: 100 %);
+// nullptr for the other kinds.
+QWidget* createControlWidget(Control& control, QWidget* parent, double scale = 1.0);
 
 // Brings the widget up to date with the control's property.
-void syncControlWidget(QWidget& widget, const Control& control, Property property);
+void syncControlWidget(QWidget& widget, const Control& control, Property property,
+                       double scale = 1.0);
+
+// Places and sizes the widget, its font, borders and insets for the window's zoom.
+void zoomControlWidget(QWidget& widget, const Control& control, double scale);
 
 } // namespace shell

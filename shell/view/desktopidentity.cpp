@@ -28,7 +28,7 @@ QIcon programIcon() {
 void setApplicationNames(const ProgramInfo& info) {
     QCoreApplication::setApplicationName(QString::fromUtf8(info.title));
     QCoreApplication::setApplicationVersion(versionText(info));
-    QCoreApplication::setOrganizationName(QStringLiteral("Dimostratori"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Dimostratori")); // where settings live
     QCoreApplication::setOrganizationDomain(QStringLiteral("dimostratori.github.io"));
 }
 

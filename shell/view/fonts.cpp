@@ -30,9 +30,9 @@ QFont baseFont(const Font& font) {
 
 } // namespace
 
-QFont widgetFont(const Font& font) {
+QFont widgetFont(const Font& font, double scale) {
     QFont f = baseFont(font);
-    f.setPixelSize(qMax(1, qRound(font.size * 96.0 / 72.0)));
+    f.setPixelSize(qMax(1, qRound(font.size * 96.0 / 72.0 * scale)));
     return f;
 }
 

@@ -8,8 +8,8 @@
 
 namespace shell {
 
-// For a widget: pixel size at 96 dpi (14.25 points: 19 pixels).
-QFont widgetFont(const Font& font);
+// For a widget: pixel size at 96 dpi (14.25 points: 19 pixels), times the window's zoom.
+QFont widgetFont(const Font& font, double scale = 1.0);
 // For the canvas, which paints in twips: 20 twips a point.
 QFont canvasFont(const Font& font);
 

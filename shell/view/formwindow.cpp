@@ -2,10 +2,12 @@
 // size, border, place, focus order, Enter and Esc, the close box.
 #include "formwindow.h"
 
+#include "accessibility.h"
 #include "canvas.h"
 #include "colours.h"
 #include "controlwidgets.h"
 #include "painting.h"
+#include "spokentext.h"
 
 #include <QCloseEvent>
 #include <QShortcut>
@@ -16,52 +18,8 @@
 
 namespace shell {
 
-namespace {
-
-// The caption a screen reader says for a box: the label to its left and its unit label to its
-// right, in the same container and on the same line.
-QString captionBeside(const Form& form, const Control& box) {
-    const Label* before = nullptr;
-    const Label* after = nullptr;
-    const float middle = box.top() + box.height() / 2;
-    for (const Control* c : form.stack(box.container())) {
-        if (c->kind() != Kind::Label || middle < c->top() || middle > c->top() + c->height())
-            continue;
-        const auto* l = static_cast<const Label*>(c);
-        if (l->left() < box.left() && (!before || l->left() > before->left()))
-            before = l;
-        if (l->left() >= box.left() + box.width() && (!after || l->left() < after->left()))
-            after = l;
-    }
-    QStringList parts;
-    if (before)
-        parts << before->caption();
-    if (after)
-        parts << after->caption();
-    return parts.join(u' ').simplified();
-}
-
-QString accessibleCaption(const Form& form, const Control& c) {
-    switch (c.kind()) {
-    case Kind::CommandButton:
-        return static_cast<const CommandButton&>(c).caption;
-    case Kind::OptionButton:
-        return static_cast<const OptionButton&>(c).caption;
-    case Kind::CheckBox:
-        return static_cast<const CheckBox&>(c).caption;
-    case Kind::Frame:
-        return static_cast<const Frame&>(c).caption;
-    case Kind::TextBox:
-    case Kind::ComboBox:
-        return captionBeside(form, c);
-    default:
-        return c.name();
-    }
-}
-
-} // namespace
-
 FormWindow::FormWindow(Form& form) : form_(form) {
+    installAccessibility();
     const FormTable& t = form.table();
     setObjectName(QStringLiteral("form"));
     setWindowTitle(form.caption());
@@ -80,16 +38,20 @@ FormWindow::FormWindow(Form& form) : form_(form) {
     pal.setColor(QPalette::Window, toQColor(colour::ButtonFace, pal));
     setPalette(pal);
     setAutoFillBackground(true);
+    content_ = new QWidget(this);
+    content_->setObjectName(QStringLiteral("content"));
+    content_->setGeometry(QRect(QPoint(0, 0), client));
 
     frameTimer_.setSingleShot(true);
     frameTimer_.setTimerType(Qt::PreciseTimer);
     connect(&frameTimer_, &QTimer::timeout, this, &FormWindow::flushFrame);
-    buildContainer(nullptr, this);
+    buildContainer(nullptr, content_);
     for (auto& c : form_.controls())
         c->setObserver(this);
     applyFocusOrder();
     nameForAssistiveTechnology();
     bindEnterAndEsc();
+    form_.setFocusKeeper(this);
 }
 
 FormWindow::~FormWindow() {
@@ -103,6 +65,8 @@ void FormWindow::detach() {
     frameTimer_.stop();
     pending_.clear();
     pendingOrder_.clear();
+    pendingFocus_ = nullptr;
+    form_.setFocusKeeper(nullptr);
     for (auto& c : form_.controls())
         c->setObserver(nullptr);
 }
@@ -142,21 +106,20 @@ void FormWindow::applyFocusOrder() {
                 order << w;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+    keepPicturesOutOfTabOrder(order);
 }
 
 void FormWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (focusSet_ || form_.table().focusOrder.empty())
+    if (focusSet_)
         return;
     focusSet_ = true;
-    if (Control* c = form_.find(QString::fromUtf8(form_.table().focusOrder.front())))
-        if (QWidget* w = widgets_.value(c))
-            w->setFocus(Qt::OtherFocusReason);
+    giveFirstFocus();
 }
 
 void FormWindow::nameForAssistiveTechnology() {
     for (auto it = widgets_.cbegin(); it != widgets_.cend(); ++it)
-        it.value()->setAccessibleName(accessibleCaption(form_, *it.key()));
+        it.value()->setAccessibleName(spokenName(form_, *it.key()));
 }
 
 void FormWindow::bindEnterAndEsc() {
@@ -216,6 +179,7 @@ void FormWindow::flushFrame() {
             if (bits & (1u << p))
                 showChange(*c, Property(p));
     }
+    applyPendingFocus();
 }
 
 void FormWindow::showChange(Control& control, Property property) {
@@ -229,7 +193,7 @@ void FormWindow::showChange(Control& control, Property property) {
         return;
     }
     if (QWidget* w = widgets_.value(&control))
-        syncControlWidget(*w, control, property);
+        syncControlWidget(*w, control, property, scale_);
 }
 
 void FormWindow::closeQuietly() {

@@ -9,17 +9,23 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+
 namespace shell {
 
 class Canvas;
+class ZoomStyle;
 
-class FormWindow : public QWidget, public ControlObserver {
+class FormWindow : public QWidget, public ControlObserver, public FocusKeeper {
 public:
     explicit FormWindow(Form& form);
     ~FormWindow() override;
 
     Form& form() const { return form_; }
     QWidget* widgetOf(const Control* control) const { return widgets_.value(control); }
+    // The control that a widget of this window (or a part of it, such as a combo's text part)
+    // shows; nullptr for the canvases and the window itself.
+    Control* controlOf(const QWidget* widget) const;
     // Closing by code (Unload): no Unload raised back into the form.
     void closeQuietly();
     // Lets go of the form, which may be destroyed before this window is.
@@ -29,20 +35,65 @@ public:
     // Shows at once what ticks changed since the last frame.
     void flushFrame();
 
+    Control* focusedControl() const override;
+    // During a tick the focus moves with the frame that shows the tick's other changes, so that
+    // a button enabled by the same tick can take it.
+    void moveFocus(Control& control) override;
+
+    // The zoom in percent, one of the zoom steps: the client area takes the table's size times
+    // the zoom, and every control, font, line and picture grows with it.
+    int zoomPercent() const { return zoomPercent_; }
+    void setZoomPercent(int percent);
+    // Draws everything `scale` times its size at 100 %, any factor (a dialog opened at the zoom of
+    // the window it belongs to, or the content of presentation mode).
+    void setScale(double scale);
+    double scale() const { return scale_; }
+    // The client area's size in pixels at 100 %.
+    QSize normalClientSize() const;
+    // Presentation mode: full screen, the content scaled uniformly to fill it and centred on the
+    // window's background. Leaving it restores the window and its zoom.
+    void setPresenting(bool presenting);
+    bool isPresenting() const { return presenting_; }
+    // The widget that holds the canvas and the controls' widgets.
+    QWidget* content() const { return content_; }
+    // Ctrl+plus, Ctrl+minus, Ctrl+0, Ctrl with the wheel, F11 and Esc: for a program's main window.
+    void enableZoomKeys();
+    // Called after each zoom step that the user takes, with the new percent.
+    std::function<void(int)> onZoomChanged;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void zoomByUser(int percent);
+    void fitPresentation();
+    void sizeToContent();
+    void watchWheelOf(QWidget* widget);
     void buildContainer(const Control* container, QWidget* host);
     void restack(const Control* container);
     void applyFocusOrder();
+    void giveFirstFocus();
+    void keepPicturesOutOfTabOrder(const QList<QWidget*>& order);
+    void applyPendingFocus();
     void nameForAssistiveTechnology();
     void bindEnterAndEsc();
     void showChange(Control& control, Property property);
     void deferToFrame(Control& control, Property property);
 
     Form& form_;
+    QWidget* content_ = nullptr;
+    double scale_ = 1.0;
+    int zoomPercent_ = 100;
+    bool presenting_ = false;
+    bool zoomKeys_ = false;
+    int wheelAngle_ = 0; // eighths of a degree turned with Ctrl held, not yet a whole step
+    QRect normalGeometry_; // the window's place before presentation mode
+    // The desktop style at this zoom (none at 100 %), a child made after the content, so that it
+    // outlives the widgets that use it.
+    ZoomStyle* zoomStyle_ = nullptr;
     QHash<const Control*, QWidget*> widgets_;
     QHash<const Control*, Canvas*> canvases_;
     bool closingQuietly_ = false;
@@ -51,6 +102,7 @@ private:
     // Changes made by timer ticks, shown together at most once a display frame.
     QHash<Control*, quint32> pending_; // properties as bits
     QList<Control*> pendingOrder_;
+    Control* pendingFocus_ = nullptr;
     QTimer frameTimer_;
     QElapsedTimer sinceFrame_;
 };

@@ -167,11 +167,47 @@ void paintImage(QPainter& p, const Image& image) {
     const QSizeF size = QSizeF(image.picture().size()) * Px;
     p.save();
     p.setClipRect(r, Qt::IntersectClip);
-    p.drawImage(QRectF(r.topLeft(), size), image.picture());
+    drawPicture(p, QRectF(r.topLeft(), size), image.picture(), image.sharperPictures());
     p.restore();
 }
 
+// How many of its own pixels a copy of the picture has for each pixel of the 1x picture.
+double pixelRatioOf(const QImage& copy, const QImage& picture) {
+    return double(copy.width()) / picture.width();
+}
+
+// The copy with the fewest pixels that still has one for each device pixel; the densest one
+// when none has enough.
+const QImage& copyFor(double deviceScale, const QImage& picture, const QList<QImage>& sharper) {
+    const QImage* best = &picture;
+    for (const QImage& copy : sharper) {
+        if (copy.isNull())
+            continue;
+        const double ratio = pixelRatioOf(copy, picture);
+        const double bestRatio = pixelRatioOf(*best, picture);
+        const bool enough = ratio >= deviceScale - 0.01;
+        const bool bestEnough = bestRatio >= deviceScale - 0.01;
+        if ((enough && (!bestEnough || ratio < bestRatio)) || (!bestEnough && ratio > bestRatio))
+            best = &copy;
+    }
+    return *best;
+}
+
 } // namespace
+
+void drawPicture(QPainter& p, const QRectF& target, const QImage& picture,
+                 const QList<QImage>& sharper) {
+    if (picture.isNull() || target.isEmpty())
+        return;
+    const double deviceScale = target.width() * p.deviceTransform().m11() / picture.width();
+    const QImage& copy = copyFor(deviceScale, picture, sharper);
+    const double devicePixels = deviceScale * picture.width();
+    const bool oneToOne = std::abs(devicePixels - copy.width()) < 0.5;
+    const bool smooth = p.testRenderHint(QPainter::SmoothPixmapTransform);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, !oneToOne);
+    p.drawImage(target, copy);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+}
 
 QRectF paintBounds(const Control& c) {
     if (c.kind() == Kind::Line) {

@@ -4,6 +4,8 @@
 #include "shell/model/control.h"
 
 #include <QFont>
+#include <QImage>
+#include <QList>
 #include <QPalette>
 #include <QRectF>
 #include <QStaticText>
@@ -20,6 +22,17 @@ constexpr double TwipsPerPixel = 15.0; // at 96 dots per inch
 inline int wholePixels(float twips) {
     return int(std::lround(twips / TwipsPerPixel));
 }
+
+// A place or size in twips as the nearest whole pixel of a window zoomed by `scale`.
+inline int scaledPixels(float twips, double scale) {
+    return int(std::lround(twips * scale / TwipsPerPixel));
+}
+
+// Draws a picture into `target` (in the painter's units): the copy among the 1x picture and its
+// sharper ones whose pixels best match the device pixels it covers, scaled smoothly when they do
+// not match one to one.
+void drawPicture(QPainter& painter, const QRectF& target, const QImage& picture,
+                 const QList<QImage>& sharper);
 
 // What painting the control can touch, in twips, including its outline.
 QRectF paintBounds(const Control& control);

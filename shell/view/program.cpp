@@ -3,6 +3,7 @@
 
 #include "commandline.h"
 #include "desktopidentity.h"
+#include "display.h"
 #include "nodisplayguard.h"
 #include "quitafterfirstpaint.h"
 #include "shell/model/application.h"
@@ -16,11 +17,12 @@
 namespace shell {
 
 int runProgram(int argc, char** argv, const ProgramInfo& info,
-               const std::function<std::unique_ptr<Form>()>& makeMainForm, RunMode mode) {
+               const std::function<std::unique_ptr<Form>()>& makeMainForm, RunMode mode,
+               const DisplayOptions& given) {
     const CommandLine commandLine = parseCommandLine(argumentList(argc, argv), info);
     if (commandLine.action != CommandLine::Action::Run)
         return finishWithoutWindow(commandLine);
-    [[maybe_unused]] const DisplayOptions display = commandLine.display;
+    const DisplayOptions display = typedOver(given, commandLine.display);
     setApplicationNames(info);
     std::optional<NoDisplayGuard> noDisplay(std::in_place, QString::fromUtf8(info.title));
     QApplication application(argc, argv);
@@ -46,7 +48,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& info,
         QuitAfterFirstPaint quitter;
         if (mode == RunMode::UntilFirstPaint)
             presenter.windowOf(*main)->installEventFilter(&quitter);
-        presenter.present(*main, false);
+        showMainWindow(*presenter.windowOf(*main), display);
         exitCode = QApplication::exec();
         presenter.dismiss(*main);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

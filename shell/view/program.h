@@ -30,10 +30,10 @@ enum class RunMode {
 };
 
 // Creates the application, loads the main form (its Load runs before it is shown), shows it
-// and runs until it is closed. Returns the exit code for main().
+// as `display` asks and runs until it is closed. Returns the exit code for main().
 int runProgram(int argc, char** argv, const ProgramInfo& info,
                const std::function<std::unique_ptr<Form>()>& makeMainForm,
-               RunMode mode = RunMode::UntilClosed);
+               RunMode mode = RunMode::UntilClosed, const DisplayOptions& display = {});
 
 // Tells Qt which installed faces stand for the faces that the tables name ("Arial",
 // "MS Sans Serif"). runProgram calls it; a test that paints text calls it too.

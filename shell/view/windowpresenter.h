@@ -2,6 +2,7 @@
 // while the timers of the other windows keep ticking.
 #pragma once
 
+#include "display.h"
 #include "formwindow.h"
 
 #include <QApplication>
@@ -31,6 +32,8 @@ public:
             return;
         }
         window->setWindowModality(Qt::ApplicationModal);
+        if (auto* opener = dynamic_cast<FormWindow*>(QApplication::activeWindow()))
+            openAtScaleOf(*window, *opener);
         keepOffTheTaskBar(*window);
         window->show();
         window->activateWindow();

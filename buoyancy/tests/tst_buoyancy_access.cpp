@@ -1,0 +1,128 @@
+// Velmora with the keyboard alone and with a screen reader: roles, names and states of the
+// controls that take the focus and of the painted labels, the Tab order, the focus through a
+// lesson, and the arrows in Mare and Lago.
+#include "velmoradriver.h"
+
+#include "shell/tests/accessprobe.h"
+#include "shell/view/program.h"
+
+#include <QTest>
+
+using namespace accessprobe;
+
+class TestBuoyancyAccess : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { shell::installFontSubstitutes(); }
+    void controlsReportRoleNameAndState_data();
+    void controlsReportRoleNameAndState();
+    void windowIsAFrameAndItsLabelsRead();
+    void tabWalksInReadingOrderFromStart();
+    void aWholeLessonRunsWithSpaceAlone();
+    void arrowOnMareChoosesLago();
+};
+
+void TestBuoyancyAccess::controlsReportRoleNameAndState_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("readOnly");
+    const int text = QAccessible::EditableText;
+    const int combo = QAccessible::ComboBox;
+    QTest::newRow("Mare") << "Option1" << int(QAccessible::RadioButton) << "Mare"
+                          << "" << false;
+    QTest::newRow("density") << "RhoText" << text << "Densità [ kg/m³ ]"
+                             << "1025" << false;
+    QTest::newRow("material") << "Combo2" << combo << "Materiale"
+                              << "legno" << false;
+    QTest::newRow("speed") << "Combo1" << combo << "Velocità"
+                           << "3" << false;
+    QTest::newRow("Reset") << "ResetButton" << int(QAccessible::PushButton) << "Reset"
+                           << "" << false;
+    QTest::newRow("body weight") << "PesoCorpoText" << text << "Peso corpo [ Kg ]"
+                                 << "9,0" << true;
+    QTest::newRow("water weight") << "PesoAcquaSpostText" << text << "Peso acqua spostata [ Kg ]"
+                                  << "0" << true;
+    QTest::newRow("force") << "ForzaVelmoraText" << text << "Forza di Velmora [ N ]"
+                           << "0" << true;
+}
+
+void TestBuoyancyAccess::controlsReportRoleNameAndState() {
+    QFETCH(QString, control);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    QFETCH(bool, readOnly);
+    VelmoraDriver v;
+    shell::FormView view(v.form);
+    QAccessibleInterface* iface = of(view, control.toUtf8().constData());
+    QCOMPARE(int(iface->role()), role);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    if (!value.isEmpty()) {
+        QAccessibleTextInterface* t = iface->textInterface();
+        const QString shown = t ? t->text(0, t->characterCount()) : iface->text(QAccessible::Value);
+        QCOMPARE(shown.trimmed(), value);
+    }
+    QCOMPARE(bool(iface->state().readOnly), readOnly);
+    QVERIFY(iface->state().focusable);
+}
+
+void TestBuoyancyAccess::windowIsAFrameAndItsLabelsRead() {
+    VelmoraDriver v;
+    shell::FormView view(v.form);
+    QVERIFY(showActive(view));
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(view.window());
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QString("Principio di Velmora"));
+    QVERIFY(canvasOf(view, nullptr)->text(QAccessible::Name).startsWith("Scena: "));
+    QCOMPARE(visibleLabels(canvasOf(view, "Frame1")),
+             QStringList({"Densità", "[ kg/m³ ]", "Materiale", "Velocità"}));
+    QCOMPARE(visibleLabels(canvasOf(view, "Frame2")),
+             QStringList({"Peso corpo", "[ Kg ]", "Peso acqua spostata", "[ Kg ]",
+                          "Forza di Velmora", "[ N ]"}));
+}
+
+void TestBuoyancyAccess::tabWalksInReadingOrderFromStart() {
+    VelmoraDriver v;
+    shell::FormView view(v.form);
+    QVERIFY(showActive(view));
+    QCOMPARE(tabWalk(view),
+             QStringList({"StartButton", "About", "PesoCorpoText", "PesoAcquaSpostText",
+                          "ForzaVelmoraText", "Option1", "RhoText", "Combo2", "Combo1"}));
+}
+
+void TestBuoyancyAccess::aWholeLessonRunsWithSpaceAlone() {
+    VelmoraDriver v;
+    shell::FormView view(v.form);
+    QVERIFY(showActive(view));
+    auto spaceThenFocus = [&] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        return focused(view);
+    };
+    QCOMPARE(spaceThenFocus(), QString("StopButton"));
+    v.ticks(5);
+    QCOMPARE(spaceThenFocus(), QString("ContinuaButton"));
+    QCOMPARE(spaceThenFocus(), QString("StopButton"));
+    QVERIFY(v.runToEnd() > 0);
+    QCOMPARE(focused(view), QString("ResetButton"));
+    QCOMPARE(spaceThenFocus(), QString("StartButton"));
+    QVERIFY(v.running() == false);
+    QCOMPARE(spaceThenFocus(), QString("StopButton"));
+    QVERIFY(v.running());
+}
+
+void TestBuoyancyAccess::arrowOnMareChoosesLago() {
+    VelmoraDriver v;
+    shell::FormView view(v.form);
+    QVERIFY(showActive(view));
+    view.widget("Option1")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(view.widget("Option1"), Qt::Key_Right);
+    QVERIFY(v.get<shell::OptionButton>("Option2").value());
+    QCOMPARE(v.form.WaterDensity, 1000.0);
+    QCOMPARE(v.text("RhoText").trimmed(), QString("1000"));
+    QCOMPARE(focused(view), QString("Option2"));
+}
+
+QTEST_MAIN(TestBuoyancyAccess)
+#include "tst_buoyancy_access.moc"

@@ -1,0 +1,235 @@
+// Corvalen with the keyboard alone and with a screen reader: what the accessibility interface
+// reports for every control that takes the focus and for the painted labels, the Tab order,
+// the focus after each run command, Enter and Space on a button, the arrows in Mare and Lago.
+#include "divefixture.h"
+
+#include "shell/tests/accessprobe.h"
+#include "shell/view/formwindow.h"
+#include "shell/view/program.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+using namespace divetest;
+using namespace accessprobe;
+
+class TestDiveAccess : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { shell::installFontSubstitutes(); }
+    void controlsReportRoleNameAndState_data();
+    void controlsReportRoleNameAndState();
+    void comboKeepsItsLabelNameWhateverItShows();
+    void windowIsAFrameAndTheSceneReadsItsLabels();
+    void unitsReadWithTheirExponents();
+    void tabWalksInReadingOrderFromStart();
+    void aWholeLessonRunsWithSpaceAlone();
+    void endOfRunLeavesAFocusInAParameterBox();
+    void enterOrSpaceClicksTheFocusedButton_data();
+    void enterOrSpaceClicksTheFocusedButton();
+    void arrowsMoveTheChoiceOfWater_data();
+    void arrowsMoveTheChoiceOfWater();
+    void readOnlyBoxTakesTheFocusWithoutSelection();
+};
+
+void TestDiveAccess::controlsReportRoleNameAndState_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<bool>("checked");
+    const int text = QAccessible::EditableText;
+    const int button = QAccessible::PushButton;
+    const int radio = QAccessible::RadioButton;
+    QTest::newRow("Mare") << "Option1" << radio << "Mare" << false << true;
+    QTest::newRow("Lago") << "Option2" << radio << "Lago" << false << false;
+    QTest::newRow("density") << "RhoText" << text << "Densità [ kg/m³ ]" << false << false;
+    QTest::newRow("max depth") << "ProfMaxText" << text << "Profondità max [ m ]" << false
+                               << false;
+    QTest::newRow("speed") << "Combo1" << int(QAccessible::ComboBox) << "Velocità" << false
+                           << false;
+    QTest::newRow("Start") << "StartButton" << button << "Start" << false << false;
+    QTest::newRow("Continua") << "ContinuaButton" << button << "Continua" << false << false;
+    QTest::newRow("marks") << "Check1" << int(QAccessible::CheckBox) << "Visualizza V/2 e V/4"
+                           << false << false;
+    QTest::newRow("?") << "About" << button << "?" << false << false;
+    QTest::newRow("depth") << "ProfonditàText" << text << "Profondità [ m ]" << true << false;
+    QTest::newRow("pressure") << "PressioneText" << text << "Pressione [ atm ]" << true << false;
+    QTest::newRow("radius") << "ErreText" << text << "Raggio [ cm ]" << true << false;
+    QTest::newRow("volume") << "VolumeText" << text << "Volume [ cm³ ]" << true << false;
+    QTest::newRow("cliff") << "Picture1" << int(QAccessible::Graphic) << "La scogliera sul mare"
+                           << false << false;
+    QTest::newRow("frame") << "Frame1" << int(QAccessible::Grouping) << "Parametri" << false
+                           << false;
+}
+
+void TestDiveAccess::controlsReportRoleNameAndState() {
+    QFETCH(QString, control);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QFETCH(bool, readOnly);
+    QFETCH(bool, checked);
+    auto form = loadedForm();
+    shell::FormView view(*form);
+    QAccessibleInterface* iface = of(view, control.toUtf8().constData());
+    QVERIFY(iface);
+    QCOMPARE(int(iface->role()), role);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(bool(iface->state().readOnly), readOnly);
+    QCOMPARE(bool(iface->state().checked), checked);
+}
+
+void TestDiveAccess::comboKeepsItsLabelNameWhateverItShows() {
+    auto form = loadedForm();
+    shell::FormView view(*form);
+    QAccessibleInterface* speed = of(view, "Combo1");
+    QCOMPARE(speed->text(QAccessible::Value), QString("4"));
+    form->get<shell::ComboBox>("Combo1").setText("6");
+    QCOMPARE(speed->text(QAccessible::Name), QString("Velocità"));
+    QCOMPARE(speed->text(QAccessible::Value), QString("6"));
+}
+
+void TestDiveAccess::windowIsAFrameAndTheSceneReadsItsLabels() {
+    auto form = loadedForm();
+    shell::FormView view(*form);
+    QVERIFY(showActive(view));
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(view.window());
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QString("Corvalen"));
+    QAccessibleInterface* scene = canvasOf(view, nullptr);
+    QCOMPARE(scene->role(), QAccessible::Canvas);
+    QVERIFY(scene->text(QAccessible::Name).startsWith("Scena: "));
+    QVERIFY(!scene->state().focusable);
+    // The depth scale, top to bottom; the marks are hidden until a tick places them.
+    QCOMPARE(visibleLabels(scene), QStringList({"0 m", "-10 m", "-20 m", "-30 m", "-40 m"}));
+    form->get<shell::CheckBox>("Check1").click();
+    click(*form, "StartButton");
+    tick(*form, 700);
+    QVERIFY(visibleLabels(scene).contains("V/2"));
+    // A label reports where it is painted, on the screen.
+    QAccessibleInterface* top = scene->child(0);
+    const QRect place = top->rect();
+    QCOMPARE(place.topLeft(), view.window()->mapToGlobal(QPoint(4710 / 15, 810 / 15)));
+    QCOMPARE(scene->childAt(place.center().x(), place.center().y()), top);
+    QCOMPARE(top->parent(), scene);
+}
+
+void TestDiveAccess::unitsReadWithTheirExponents() {
+    auto form = loadedForm();
+    shell::FormView view(*form);
+    QVERIFY(showActive(view));
+    // The small "3" over "[ cm  ]" of the volume belongs to it, not to the radius just above.
+    QCOMPARE(visibleLabels(canvasOf(view, "Frame2")),
+             QStringList({"Profondità", "[ m ]", "Pressione", "[ atm ]", "Raggio", "[ cm ]",
+                          "Volume", "[ cm³ ]"}));
+    QVERIFY(visibleLabels(canvasOf(view, "Frame1")).contains("[ kg/m³ ]"));
+}
+
+void TestDiveAccess::tabWalksInReadingOrderFromStart() {
+    auto form = loadedForm();
+    shell::FormView view(*form);
+    QVERIFY(showActive(view));
+    // Stop and Continua are disabled in Ready; Tab stops only at the chosen one of Mare and Lago.
+    QCOMPARE(tabWalk(view),
+             QStringList({"StartButton", "ResetButton", "Check1", "About", "ProfonditàText",
+                          "PressioneText", "ErreText", "VolumeText", "Option1", "RhoText",
+                          "ProfMaxText", "Combo1"}));
+}
+
+void TestDiveAccess::aWholeLessonRunsWithSpaceAlone() {
+    auto form = loadedForm();
+    shell::FormView view(*form);
+    QVERIFY(showActive(view));
+    auto space = [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); };
+    space();
+    QCOMPARE(runState(*form), QString("Running"));
+    QCOMPARE(focused(view), QString("StopButton"));
+    tick(*form, 3);
+    space();
+    QCOMPARE(runState(*form), QString("Stopped"));
+    QCOMPARE(focused(view), QString("ContinuaButton"));
+    space();
+    QCOMPARE(runState(*form), QString("Running"));
+    QCOMPARE(focused(view), QString("StopButton"));
+    runToEnd(*form);
+    QCOMPARE(runState(*form), QString("Finished"));
+    QCOMPARE(focused(view), QString("ResetButton"));
+    space();
+    QCOMPARE(runState(*form), QString("Ready"));
+    QCOMPARE(focused(view), QString("StartButton"));
+    space();
+    QCOMPARE(runState(*form), QString("Running"));
+}
+
+void TestDiveAccess::endOfRunLeavesAFocusInAParameterBox() {
+    auto form = loadedForm();
+    shell::FormView view(*form);
+    QVERIFY(showActive(view));
+    form->get<shell::TextBox>("ProfMaxText").setText("2");
+    click(*form, "StartButton");
+    view.widget("RhoText")->setFocus(Qt::MouseFocusReason);
+    runToEnd(*form);
+    QCOMPARE(runState(*form), QString("Finished"));
+    QCOMPARE(focused(view), QString("RhoText"));
+}
+
+void TestDiveAccess::enterOrSpaceClicksTheFocusedButton_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void TestDiveAccess::enterOrSpaceClicksTheFocusedButton() {
+    QFETCH(int, key);
+    auto form = loadedForm();
+    shell::FormView view(*form);
+    QVERIFY(showActive(view));
+    QCOMPARE(focused(view), QString("StartButton"));
+    QTest::keyClick(view.widget("StartButton"), Qt::Key(key));
+    QCOMPARE(runState(*form), QString("Running"));
+    QTest::keyClick(view.widget("StopButton"), Qt::Key(key));
+    QCOMPARE(runState(*form), QString("Stopped"));
+}
+
+void TestDiveAccess::arrowsMoveTheChoiceOfWater_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Right") << int(Qt::Key_Right);
+    QTest::newRow("Down") << int(Qt::Key_Down);
+    QTest::newRow("Left, around") << int(Qt::Key_Left);
+    QTest::newRow("Up, around") << int(Qt::Key_Up);
+}
+
+void TestDiveAccess::arrowsMoveTheChoiceOfWater() {
+    QFETCH(int, key);
+    auto form = loadedForm();
+    shell::FormView view(*form);
+    QVERIFY(showActive(view));
+    view.widget("Option1")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(view.widget("Option1"), Qt::Key(key));
+    QVERIFY(form->get<shell::OptionButton>("Option2").value());
+    QCOMPARE(form->Density, 1000.0);
+    QCOMPARE(text(*form, "RhoText").trimmed(), QString("1000"));
+    QCOMPARE(focused(view), QString("Option2"));
+    QVERIFY(of(view, "Option2")->state().checked);
+    QVERIFY(!of(view, "Option1")->state().checked);
+    QTest::keyClick(view.widget("Option2"), Qt::Key(key)); // and back, around the group of two
+    QVERIFY(form->get<shell::OptionButton>("Option1").value());
+    QCOMPARE(form->Density, 1025.0);
+    QCOMPARE(focused(view), QString("Option1"));
+}
+
+void TestDiveAccess::readOnlyBoxTakesTheFocusWithoutSelection() {
+    auto form = loadedForm();
+    shell::FormView view(*form);
+    QVERIFY(showActive(view));
+    view.widget("About")->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(view.widget("About"), Qt::Key_Tab);
+    QCOMPARE(focused(view), QString("ProfonditàText"));
+    auto* box = static_cast<QLineEdit*>(view.widget("ProfonditàText"));
+    QVERIFY(!box->hasSelectedText());
+    QVERIFY(of(view, "ProfonditàText")->state().focused);
+}
+
+QTEST_MAIN(TestDiveAccess)
+#include "tst_dive_access.moc"

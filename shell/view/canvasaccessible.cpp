@@ -1,0 +1,137 @@
+// Each label of a canvas as a static text, created when a client first asks for it and kept
+// for as long as the canvas.
+#include "canvasaccessible.h"
+
+#include "canvas.h"
+#include "spokentext.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace shell {
+
+namespace {
+
+class LabelAccessible : public QAccessibleInterface {
+public:
+    LabelAccessible(Canvas* canvas, const Label& label) : canvas_(canvas), label_(label) {}
+
+    bool isValid() const override { return !canvas_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        return canvas_ ? canvas_->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(canvas_.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QString text(QAccessible::Text t) const override {
+        if (!canvas_ || (t != QAccessible::Name && t != QAccessible::Value))
+            return {};
+        return spokenCaption(canvas_->form(), label_);
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!canvas_)
+            return {};
+        const QRect local = canvas_->pixelRectOf(label_);
+        return QRect(canvas_->mapToGlobal(local.topLeft()), local.size());
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.readOnly = true;
+        if (!canvas_ || !label_.isVisible() || !canvas_->isVisible())
+            s.invisible = true;
+        return s;
+    }
+
+private:
+    QPointer<Canvas> canvas_;
+    const Label& label_;
+};
+
+bool readsBefore(const Label* a, const Label* b) {
+    if (a->top() != b->top())
+        return a->top() < b->top();
+    return a->left() < b->left();
+}
+
+} // namespace
+
+CanvasAccessible::CanvasAccessible(Canvas* canvas) : QAccessibleWidget(canvas) {
+    for (const Control* c : canvas->form().stack(canvas->container())) {
+        if (c->kind() != Kind::Label)
+            continue;
+        const auto* label = static_cast<const Label*>(c);
+        if (!label->caption().isEmpty() && !isExponent(canvas->form(), *label))
+            labels_ << label;
+    }
+    std::stable_sort(labels_.begin(), labels_.end(), readsBefore);
+}
+
+CanvasAccessible::~CanvasAccessible() {
+    for (QAccessible::Id id : std::as_const(children_))
+        if (id)
+            QAccessible::deleteAccessibleInterface(id);
+}
+
+Canvas* CanvasAccessible::canvas() const {
+    return static_cast<Canvas*>(widget());
+}
+
+// The window's canvas is the scene; a frame's canvas only holds the frame's labels.
+QAccessible::Role CanvasAccessible::role() const {
+    return canvas()->container() ? QAccessible::Pane : QAccessible::Canvas;
+}
+
+QString CanvasAccessible::text(QAccessible::Text t) const {
+    if (t != QAccessible::Name || canvas()->container())
+        return QAccessibleWidget::text(t);
+    const char* scene = canvas()->form().table().sceneName;
+    return scene ? QString::fromUtf8(scene) : QString();
+}
+
+QAccessible::State CanvasAccessible::state() const {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.focusable = false; // a click on the scene only ends an edit; Tab never stops here
+    return s;
+}
+
+int CanvasAccessible::childCount() const {
+    return int(labels_.size());
+}
+
+QAccessibleInterface* CanvasAccessible::child(int index) const {
+    if (index < 0 || index >= labels_.size())
+        return nullptr;
+    if (children_.isEmpty())
+        children_.resize(labels_.size(), 0);
+    QAccessible::Id& id = children_[index];
+    if (!id)
+        id = QAccessible::registerAccessibleInterface(
+            new LabelAccessible(canvas(), *labels_[index]));
+    return QAccessible::accessibleInterface(id);
+}
+
+int CanvasAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    for (int i = 0; i < childCount(); ++i)
+        if (this->child(i) == child)
+            return i;
+    return -1;
+}
+
+QAccessibleInterface* CanvasAccessible::childAt(int x, int y) const {
+    for (int i = 0; i < childCount(); ++i) {
+        QAccessibleInterface* c = child(i);
+        if (!c->state().invisible && c->rect().contains(x, y))
+            return c;
+    }
+    return nullptr;
+}
+
+} // namespace shell

@@ -1,0 +1,34 @@
+// The painted labels of a canvas for assistive technology: the canvas reports each label with a
+// caption as a static text with its caption and its place on the screen, so the depth scale, the
+// units and the about dialog's title can be read.
+#pragma once
+
+#include <QAccessibleWidget>
+#include <QList>
+
+namespace shell {
+
+class Canvas;
+class Label;
+
+class CanvasAccessible : public QAccessibleWidget {
+public:
+    explicit CanvasAccessible(Canvas* canvas);
+    ~CanvasAccessible() override;
+
+    QAccessible::Role role() const override;
+    QString text(QAccessible::Text t) const override;
+    QAccessible::State state() const override;
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+
+    Canvas* canvas() const;
+
+private:
+    QList<const Label*> labels_; // in reading order: top to bottom, left to right
+    mutable QList<QAccessible::Id> children_;
+};
+
+} // namespace shell
