@@ -10,5 +10,6 @@ Corvalen | Velmora | Quimbrel) ;;
 esac
 tools/setup.sh
 cmake --preset default >/dev/null
-cmake --build --preset default --target "$program"
+# All three programs and their files, so that cmake --install works after this.
+cmake --build --preset default --target installable
 exec "build/bin/$program"

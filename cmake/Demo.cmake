@@ -10,11 +10,27 @@ function(demo_test name)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
-# demo_program(NAME SOURCES... LIBS...): one of the three programs, into build/bin.
+# The sizes of the programs' icons in pixels, drawn by tools/draw_icons.py into desktop/icons/.
+set(DEMO_ICON_SIZES 16 22 24 32 48 64 128 256)
+
+# Everything that the install needs built: the programs add themselves and their files to it.
+# ./run.sh builds it, so that cmake --install works after the quick start.
+add_custom_target(installable)
+
+# demo_program(NAME SOURCES... LIBS...): one of the three programs, into build/bin, installed
+# into bin/. It carries its icon as resources :/icon/<size>.png for the icon of its windows.
 function(demo_program name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     qt_add_executable(${name} WIN32 ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${DEMO_BIN_DIR})
-    install(TARGETS ${name} RUNTIME DESTINATION .)
+    set(icons "")
+    foreach(size IN LISTS DEMO_ICON_SIZES)
+        set(icon ${PROJECT_SOURCE_DIR}/desktop/icons/${name}-${size}.png)
+        set_source_files_properties(${icon} PROPERTIES QT_RESOURCE_ALIAS ${size}.png)
+        list(APPEND icons ${icon})
+    endforeach()
+    qt_add_resources(${name} "${name}_icon" PREFIX "/icon" FILES ${icons})
+    install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    add_dependencies(installable ${name})
 endfunction()

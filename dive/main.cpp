@@ -3,7 +3,11 @@
 
 #include "shell/view/program.h"
 
+#include "buildinfo.h"
+
 int main(int argc, char** argv) {
-    return shell::runProgram(argc, argv, {"Corvalen", 1, 0, 0},
-                             [] { return std::make_unique<dive::Form1>(); });
+    return shell::runProgram(
+        argc, argv,
+        {"Corvalen", buildinfo::versionMajor, buildinfo::versionMinor, buildinfo::versionPatch},
+        [] { return std::make_unique<dive::Form1>(); });
 }

@@ -2,7 +2,10 @@
 #include "program.h"
 
 #include "colours.h"
+#include "commandline.h"
+#include "desktopidentity.h"
 #include "display.h"
+#include "nodisplayguard.h"
 #include "quitafterfirstpaint.h"
 #include "shell/model/application.h"
 #include "toolkittranslations.h"
@@ -11,17 +14,25 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include <optional>
+
 namespace shell {
 
 int runProgram(int argc, char** argv, const ProgramInfo& info,
                const std::function<std::unique_ptr<Form>()>& makeMainForm, RunMode mode,
-               const DisplayOptions& display) {
+               const DisplayOptions& given) {
+    const CommandLine commandLine = parseCommandLine(argumentList(argc, argv), info);
+    if (commandLine.action != CommandLine::Action::Run)
+        return finishWithoutWindow(commandLine);
+    const DisplayOptions display = typedOver(given, commandLine.display);
+    setApplicationNames(info);
+    std::optional<NoDisplayGuard> noDisplay(std::in_place, QString::fromUtf8(info.title));
     QApplication application(argc, argv);
+    noDisplay.reset();
+    setDesktopIdentity(info);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setOrganizationName(QStringLiteral("Dimostratori")); // where settings live
     QApplication::setPalette(classicPalette()); // menus and lists opened from the windows too
     installToolkitTranslations();
-    QApplication::setApplicationName(QString::fromUtf8(info.title));
     installFontSubstitutes();
 
     Application& a = app();

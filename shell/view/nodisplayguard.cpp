@@ -1,0 +1,67 @@
+// Turning the platform plugin's fatal end into one line and exit status 1.
+#include "nodisplayguard.h"
+
+#include <QList>
+#include <QMessageLogContext>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace shell {
+
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+
+// One guard at a time: the message handler is a plain function.
+QtMessageHandler previousHandler = nullptr;
+QByteArray noDisplayLine;
+QList<HeldMessage>* heldMessages = nullptr;
+
+void holdOrExit(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", noDisplayLine.constData());
+        std::fflush(stderr);
+        std::_Exit(1); // no clean-up: the application is half built
+    }
+    heldMessages->append({type, QByteArray(context.category), text});
+}
+
+} // namespace
+
+QString noDisplayMessage(const QString& program, const QString& x11Display,
+                         const QString& waylandDisplay) {
+    if (x11Display.isEmpty() && waylandDisplay.isEmpty())
+        return QStringLiteral("%1: cannot open its window: there is no graphical display "
+                              "(DISPLAY is not set); start it from a desktop session")
+            .arg(program);
+    const QString display = x11Display.isEmpty() ? waylandDisplay : x11Display;
+    return QStringLiteral("%1: cannot open its window: cannot connect to the display \"%2\"")
+        .arg(program, display);
+}
+
+NoDisplayGuard::NoDisplayGuard(const QString& program) {
+    noDisplayLine = noDisplayMessage(program, qEnvironmentVariable("DISPLAY"),
+                                     qEnvironmentVariable("WAYLAND_DISPLAY"))
+                        .toLocal8Bit();
+    heldMessages = new QList<HeldMessage>;
+    previousHandler = qInstallMessageHandler(holdOrExit);
+}
+
+NoDisplayGuard::~NoDisplayGuard() {
+    qInstallMessageHandler(previousHandler);
+    for (const HeldMessage& message : *heldMessages) {
+        const QMessageLogContext context(nullptr, 0, nullptr,
+                                         message.category.isEmpty() ? "default"
+                                                                    : message.category.constData());
+        previousHandler(message.type, context, message.text);
+    }
+    delete heldMessages;
+    heldMessages = nullptr;
+}
+
+} // namespace shell

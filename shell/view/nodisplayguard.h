@@ -1,0 +1,23 @@
+// The start of the Qt application when there may be no display: Qt's platform plugin ends the
+// process with a fatal message when it cannot connect. While a guard lives, such an end prints
+// one clear line on the error output and exits with 1 instead of aborting; the messages Qt
+// writes meanwhile are held back and passed on once the application stands.
+#pragma once
+
+#include <QString>
+
+namespace shell {
+
+// The line printed when the program finds no display: names the program and what is missing.
+QString noDisplayMessage(const QString& program, const QString& x11Display,
+                         const QString& waylandDisplay);
+
+class NoDisplayGuard {
+public:
+    explicit NoDisplayGuard(const QString& program);
+    ~NoDisplayGuard(); // passes the held messages on to the handler that was there before
+    NoDisplayGuard(const NoDisplayGuard&) = delete;
+    NoDisplayGuard& operator=(const NoDisplayGuard&) = delete;
+};
+
+} // namespace shell
