@@ -46,19 +46,20 @@ void TestProgramStart::withoutDisplay_data() {
     QTest::addColumn<QString>("errorOutput"); // what the only line of the error output says
     for (const char* name : {"Corvalen", "Velmora", "Quimbrel"}) {
         const QString program = QString::fromLatin1(name);
-        auto row = [&](const char* what) { return qPrintable(program + ' ' + what); };
-        QTest::newRow(row("--help")) << program << QStringList{"--help"} << 0
-                                     << "Usage: " + program + " [options]" << QString();
-        QTest::newRow(row("--version"))
+        // The row's name lives until the end of the statement that adds the row.
+        auto row = [&](const char* what) { return (program + ' ' + what).toUtf8(); };
+        QTest::newRow(row("--help").constData()) << program << QStringList{"--help"} << 0
+                                                 << "Usage: " + program + " [options]" << QString();
+        QTest::newRow(row("--version").constData())
             << program << QStringList{"--version"} << 0 << program + " " + PROJECT_VERSION "\n"
             << QString();
-        QTest::newRow(row("no display"))
+        QTest::newRow(row("no display").constData())
             << program << QStringList{} << 1 << QString() << program + ": cannot open its window";
-        QTest::newRow(row("no display, full screen"))
+        QTest::newRow(row("no display, full screen").constData())
             << program << QStringList{"--fullscreen", "--zoom", "150"} << 1 << QString()
             << program + ": cannot open its window";
-        QTest::newRow(row("bad zoom")) << program << QStringList{"--zoom", "0"} << 2 << QString()
-                                       << program + ": --zoom takes";
+        QTest::newRow(row("bad zoom").constData()) << program << QStringList{"--zoom", "0"} << 2
+                                                   << QString() << program + ": --zoom takes";
     }
 }
 
