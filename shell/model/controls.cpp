@@ -173,12 +173,12 @@ void ComboBox::userEdit(const QString& t) {
     changed(Property::Text);
 }
 
-void PictureBox::setPicture(const QImage& p, QList<QImage> sharper) {
+void PictureBox::setPicture(const QImage& p, SharperCopies sharper) {
     picture_ = p;
     sharper_ = std::move(sharper);
     changed(Property::Picture);
 }
-void Image::setPicture(const QImage& p, QList<QImage> sharper) {
+void Image::setPicture(const QImage& p, SharperCopies sharper) {
     picture_ = p;
     sharper_ = std::move(sharper);
     changed(Property::Picture);

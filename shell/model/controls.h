@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <utility>
 
 namespace shell {
 
@@ -127,31 +128,52 @@ public:
     QStringList entries;
 };
 
+// The copies of a picture at 2x and 3x its pixels, each marked with that device pixel ratio: given
+// at once, or read from their source the first time a zoomed or dense window draws them, so that
+// a window at 100 % never decodes them.
+class SharperCopies {
+public:
+    SharperCopies() = default;
+    SharperCopies(QList<QImage> copies) : copies_(std::move(copies)) {}
+    explicit SharperCopies(std::function<QList<QImage>()> source) : source_(std::move(source)) {}
+    const QList<QImage>& copies() const {
+        if (source_)
+            copies_ = std::exchange(source_, nullptr)();
+        return copies_;
+    }
+
+private:
+    mutable QList<QImage> copies_;
+    mutable std::function<QList<QImage>()> source_;
+};
+
 class PictureBox : public Control {
 public:
     explicit PictureBox(QString name, int index = -1) : Control(Kind::PictureBox, name, index) {}
     const QImage& picture() const { return picture_; }
-    // Copies of the picture at 2x and 3x its pixels (each with that device pixel ratio), drawn in
-    // its place where the window is zoomed or dense; none: the picture is scaled.
-    const QList<QImage>& sharperPictures() const { return sharper_; }
-    void setPicture(const QImage& p, QList<QImage> sharper = {});
+    // Copies of the picture at 2x and 3x its pixels, drawn in its place where the window is
+    // zoomed or dense; none: the picture is scaled.
+    const QList<QImage>& sharperPictures() const { return sharper_.copies(); }
+    const SharperCopies& sharper() const { return sharper_; }
+    void setPicture(const QImage& p, SharperCopies sharper = {});
     bool hasBorder = true;
 
 private:
     QImage picture_;
-    QList<QImage> sharper_;
+    SharperCopies sharper_;
 };
 
 class Image : public Control {
 public:
     explicit Image(QString name, int index = -1) : Control(Kind::Image, name, index) {}
     const QImage& picture() const { return picture_; }
-    const QList<QImage>& sharperPictures() const { return sharper_; } // as a picture box's
-    void setPicture(const QImage& p, QList<QImage> sharper = {});
+    const QList<QImage>& sharperPictures() const { return sharper_.copies(); } // as a picture box's
+    const SharperCopies& sharper() const { return sharper_; }
+    void setPicture(const QImage& p, SharperCopies sharper = {});
 
 private:
     QImage picture_;
-    QList<QImage> sharper_;
+    SharperCopies sharper_;
 };
 
 enum class ShapeKind { Rectangle = 0, Square, Oval, Circle, RoundedRectangle, RoundedSquare };

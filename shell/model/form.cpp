@@ -81,29 +81,34 @@ QStringList entriesOf(const ControlRow& row) {
     return list;
 }
 
-// A picture of the table and its copies at 2x and 3x its pixels beside it (NAME@2x.EXT), each
-// marked with its device pixel ratio.
+// A picture of the table, with its copies at 2x and 3x its pixels beside it (NAME@2x.EXT), each
+// marked with its device pixel ratio and read only when first drawn.
 struct TablePicture {
     QImage picture;
-    QList<QImage> sharper;
+    SharperCopies sharper;
 };
 
-TablePicture pictureOf(const ControlRow& row) {
-    if (!row.picture)
-        return {};
-    const QString path = QString::fromUtf8(row.picture);
-    TablePicture result{loadPicture(path).value_or(QImage()), {}};
-    if (result.picture.isNull())
-        return result;
+QList<QImage> sharperCopiesOf(const QString& path) {
+    QList<QImage> copies;
     const qsizetype dot = path.lastIndexOf(u'.');
     for (int ratio : {2, 3}) {
         QString sharperPath = path;
         sharperPath.insert(dot < 0 ? path.size() : dot, u'@' + QString::number(ratio) + u'x');
         if (std::optional<QImage> copy = loadPicture(sharperPath)) {
             copy->setDevicePixelRatio(ratio);
-            result.sharper << *copy;
+            copies << *copy;
         }
     }
+    return copies;
+}
+
+TablePicture pictureOf(const ControlRow& row) {
+    if (!row.picture)
+        return {};
+    const QString path = QString::fromUtf8(row.picture);
+    TablePicture result{loadPicture(path).value_or(QImage()), {}};
+    if (!result.picture.isNull())
+        result.sharper = SharperCopies([path] { return sharperCopiesOf(path); });
     return result;
 }
 
@@ -155,12 +160,12 @@ void applyKindProperties(Control& c, const ControlRow& row) {
         auto& p = static_cast<PictureBox&>(c);
         p.hasBorder = !row.noBorder;
         auto [picture, sharper] = pictureOf(row);
-        p.setPicture(picture, sharper);
+        p.setPicture(picture, std::move(sharper));
         break;
     }
     case Kind::Image: {
         auto [picture, sharper] = pictureOf(row);
-        static_cast<Image&>(c).setPicture(picture, sharper);
+        static_cast<Image&>(c).setPicture(picture, std::move(sharper));
         break;
     }
     case Kind::Shape: {

@@ -63,7 +63,7 @@ protected:
         p.setClipRect(inner);
         if (!box_.picture().isNull())
             drawPicture(p, QRectF(inner.topLeft(), QSizeF(box_.picture().size()) * scale),
-                        box_.picture(), box_.sharperPictures());
+                        box_.picture(), box_.sharper());
         p.setClipping(false);
         if (border == 1) {
             p.setPen(palette().color(QPalette::Dark));

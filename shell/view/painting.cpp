@@ -176,7 +176,7 @@ void paintImage(QPainter& p, const Image& image) {
     const QSizeF size = QSizeF(image.picture().size()) * Px;
     p.save();
     p.setClipRect(r, Qt::IntersectClip);
-    drawPicture(p, QRectF(r.topLeft(), size), image.picture(), image.sharperPictures());
+    drawPicture(p, QRectF(r.topLeft(), size), image.picture(), image.sharper());
     p.restore();
 }
 
@@ -205,11 +205,12 @@ const QImage& copyFor(double deviceScale, const QImage& picture, const QList<QIm
 } // namespace
 
 void drawPicture(QPainter& p, const QRectF& target, const QImage& picture,
-                 const QList<QImage>& sharper) {
+                 const SharperCopies& sharper) {
     if (picture.isNull() || target.isEmpty())
         return;
     const double deviceScale = target.width() * p.deviceTransform().m11() / picture.width();
-    const QImage& copy = copyFor(deviceScale, picture, sharper);
+    const bool oneToOneScale = std::abs(deviceScale - 1) < 0.01;
+    const QImage& copy = oneToOneScale ? picture : copyFor(deviceScale, picture, sharper.copies());
     const double devicePixels = deviceScale * picture.width();
     const bool oneToOne = std::abs(devicePixels - copy.width()) < 0.5;
     const bool smooth = p.testRenderHint(QPainter::SmoothPixmapTransform);

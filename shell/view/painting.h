@@ -1,7 +1,7 @@
 // Painting the graphical controls (labels, shapes, lines, images) in twips.
 #pragma once
 
-#include "shell/model/control.h"
+#include "shell/model/controls.h"
 
 #include <QFont>
 #include <QImage>
@@ -32,7 +32,7 @@ inline int scaledPixels(float twips, double scale) {
 // sharper ones whose pixels best match the device pixels it covers, scaled smoothly when they do
 // not match one to one.
 void drawPicture(QPainter& painter, const QRectF& target, const QImage& picture,
-                 const QList<QImage>& sharper);
+                 const SharperCopies& sharper);
 
 // What painting the control can touch, in twips, including its outline.
 QRectF paintBounds(const Control& control);
