@@ -45,11 +45,10 @@ QString fault(const barometer::Form1& form, testsupport::TextRoom& room) {
     const auto& basin = shape("LivelloVasca");
     if (basin.top() + basin.height() != 5580 || basin.top() < 5010 || basin.top() > 5190)
         return QStringLiteral("the basin's mercury leaves the basin");
-    // The five texts are the weather table's; "103991.45" and "101325.00" overrun the Pa box by
-    // less than a pixel of their first digit, which this check lets pass.
+    // The five texts are the weather table's, "103991.45" the widest.
     for (const char* name : {"mmHgText", "atmText", "PaText", "mbarText", "torrText"}) {
         const auto& box = form.get<shell::TextBox>(name);
-        if (!room.showsWhole(box, box.text(), 1))
+        if (!room.showsWhole(box, box.text()))
             return box.name() + QStringLiteral(" cannot show \"") + box.text() + u'"';
     }
     const auto& sky = form.get<shell::PictureBox>("Picture1");

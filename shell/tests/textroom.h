@@ -1,5 +1,6 @@
-// How much text a text box shows whole at scale 1: its width in pixels less the two-pixel text
-// margins and the line edit's own two-pixel margin on each side, measured in the box's font.
+// How much text a text box shows whole at scale 1: its width in pixels less its text margins (two
+// pixels, one on the left of a right-aligned box) and the line edit's own two-pixel margin on each
+// side, measured in the box's font.
 #pragma once
 
 #include "shell/model/controls.h"
@@ -16,7 +17,10 @@ public:
     bool showsWhole(const shell::TextBox& box, const QString& text, double slack = 0) {
         return metricsFor(box).horizontalAdvance(text) <= room(box) + slack;
     }
-    static double room(const shell::TextBox& box) { return box.width() / TwipsPerPixel - 8; }
+    static double room(const shell::TextBox& box) {
+        const double margins = box.alignment == shell::Alignment::Right ? 7 : 8;
+        return box.width() / TwipsPerPixel - margins;
+    }
 
 private:
     static constexpr double TwipsPerPixel = 15;

@@ -153,7 +153,14 @@ protected:
     }
 };
 
-constexpr int TextBoxMargin = 2; // pixels at 100 %, inside the border
+// A text box's text keeps two pixels (at 100 %) inside its border; a right-aligned box keeps one
+// on its left, the side where only its widest texts reach ("103991.45" of the barometer), so that
+// they show whole.
+QMargins textMarginsOf(const QLineEdit& edit, const Zoomed& zoom) {
+    const int margin = zoom.scaled(2);
+    const bool right = edit.alignment() & Qt::AlignRight;
+    return QMargins(right ? zoom.scaled(1) : margin, margin, margin, margin);
+}
 
 Qt::Alignment alignmentOf(Alignment a) {
     switch (a) {
@@ -187,7 +194,7 @@ QWidget* createTextBox(TextBox& t, QWidget* parent) {
     w->setAlignment(alignmentOf(t.alignment));
     w->setReadOnly(t.locked);
     w->setFrame(false);
-    w->setTextMargins(TextBoxMargin, TextBoxMargin, TextBoxMargin, TextBoxMargin);
+    w->setTextMargins(textMarginsOf(*w, *w));
     w->setCursorPosition(0);
     // Opaque, so that a new text repaints the box alone and not the frame and labels under it.
     w->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -299,10 +306,8 @@ void zoomControlWidget(QWidget& w, const Control& c, double scale) {
     w.setGeometry(pixelRect(c, scale));
     if (auto* zoomed = dynamic_cast<Zoomed*>(&w)) {
         zoomed->scale = scale;
-        if (auto* edit = dynamic_cast<QLineEdit*>(&w)) {
-            const int m = zoomed->scaled(TextBoxMargin);
-            edit->setTextMargins(m, m, m, m);
-        }
+        if (auto* edit = dynamic_cast<QLineEdit*>(&w))
+            edit->setTextMargins(textMarginsOf(*edit, *zoomed));
         w.update();
     }
 }
