@@ -24,6 +24,7 @@ private slots:
     void unitsReadWithTheirExponents();
     void tabWalksInReadingOrderFromStart();
     void aWholeLessonRunsWithSpaceAlone();
+    void runCommandsHandTheFocusOverDirectly();
     void endOfRunLeavesAFocusInAParameterBox();
     void enterOrSpaceClicksTheFocusedButton_data();
     void enterOrSpaceClicksTheFocusedButton();
@@ -44,8 +45,7 @@ void TestDiveAccess::controlsReportRoleNameAndState_data() {
     QTest::newRow("Mare") << "Option1" << radio << "Mare" << false << true;
     QTest::newRow("Lago") << "Option2" << radio << "Lago" << false << false;
     QTest::newRow("density") << "RhoText" << text << "Densità [ kg/m³ ]" << false << false;
-    QTest::newRow("max depth") << "ProfMaxText" << text << "Profondità max [ m ]" << false
-                               << false;
+    QTest::newRow("max depth") << "ProfMaxText" << text << "Profondità max [ m ]" << false << false;
     QTest::newRow("speed") << "Combo1" << int(QAccessible::ComboBox) << "Velocità" << false
                            << false;
     QTest::newRow("Start") << "StartButton" << button << "Start" << false << false;
@@ -159,6 +159,29 @@ void TestDiveAccess::aWholeLessonRunsWithSpaceAlone() {
     QCOMPARE(focused(view), QString("StartButton"));
     space();
     QCOMPARE(runState(*form), QString("Running"));
+}
+
+// A screen reader says every control that takes the focus: a run button that disables itself
+// hands the focus straight to the next run button, never through another control on the way.
+void TestDiveAccess::runCommandsHandTheFocusOverDirectly() {
+    auto form = loadedForm();
+    QStringList stops; // outlives the window, which still moves the focus as it closes
+    shell::FormView view(*form);
+    QVERIFY(showActive(view));
+    QObject::connect(qApp, &QApplication::focusChanged, view.window(),
+                     [&](QWidget*, QWidget* now) { stops << (now ? now->objectName() : "none"); });
+    auto press = [] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCoreApplication::processEvents(); // what the event loop does between two key presses
+    };
+    press(); // Start
+    press(); // Stop
+    press(); // Continua
+    runToEnd(*form);
+    QCOMPARE(focused(view), QString("ResetButton")); // the frame that shows the end has come
+    press(); // Reset
+    QCOMPARE(stops, (QStringList{"StopButton", "ContinuaButton", "StopButton", "ResetButton",
+                                 "StartButton"}));
 }
 
 void TestDiveAccess::endOfRunLeavesAFocusInAParameterBox() {

@@ -194,8 +194,28 @@ void FormWindow::showChange(Control& control, Property property) {
         restack(control.container());
         return;
     }
-    if (QWidget* w = widgets_.value(&control))
-        syncControlWidget(*w, control, property, scale_);
+    QWidget* w = widgets_.value(&control);
+    if (!w)
+        return;
+    if (property == Property::Enabled && !control.isEnabled() && w->hasFocus()) {
+        disableAfterHandler(*w, control);
+        return;
+    }
+    syncControlWidget(*w, control, property, scale_);
+}
+
+// A focused widget that its handler disables would pass the focus on to the next Tab stop at
+// once, and a screen reader would say that control, before the handler moves the focus where it
+// belongs (after Stop, to Continua). It is disabled once the handler has returned; the control
+// itself takes no click in between.
+void FormWindow::disableAfterHandler(QWidget& widget, Control& control) {
+    QMetaObject::invokeMethod(
+        &widget,
+        [this, &widget, &control] {
+            if (!detached_)
+                syncControlWidget(widget, control, Property::Enabled, scale_);
+        },
+        Qt::QueuedConnection);
 }
 
 void FormWindow::closeQuietly() {

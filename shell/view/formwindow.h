@@ -81,6 +81,7 @@ private:
     void nameForAssistiveTechnology();
     void bindEnterAndEsc();
     void showChange(Control& control, Property property);
+    void disableAfterHandler(QWidget& widget, Control& control);
     void deferToFrame(Control& control, Property property);
 
     Form& form_;
@@ -89,7 +90,7 @@ private:
     int zoomPercent_ = 100;
     bool presenting_ = false;
     bool zoomKeys_ = false;
-    int wheelAngle_ = 0; // eighths of a degree turned with Ctrl held, not yet a whole step
+    int wheelAngle_ = 0;   // eighths of a degree turned with Ctrl held, not yet a whole step
     QRect normalGeometry_; // the window's place before presentation mode
     // The desktop style at this zoom (none at 100 %), a child made after the content, so that it
     // outlives the widgets that use it.
