@@ -179,7 +179,7 @@ void TestDiveAccess::runCommandsHandTheFocusOverDirectly() {
     press(); // Continua
     runToEnd(*form);
     QCOMPARE(focused(view), QString("ResetButton")); // the frame that shows the end has come
-    press(); // Reset
+    press();                                         // Reset
     QCOMPARE(stops, (QStringList{"StopButton", "ContinuaButton", "StopButton", "ResetButton",
                                  "StartButton"}));
 }

@@ -42,8 +42,10 @@ public:
 
     // The seed, the fault and the numbered actions that led to it.
     QString report(const QString& fault) const {
-        QString text = QStringLiteral("seed %1: %2 after %3 actions:").arg(seed_).arg(fault).arg(
-            actions_.size());
+        QString text = QStringLiteral("seed %1: %2 after %3 actions:")
+                           .arg(seed_)
+                           .arg(fault)
+                           .arg(actions_.size());
         for (qsizetype i = 0; i < actions_.size(); ++i)
             text += QStringLiteral("\n  %1. %2").arg(i + 1).arg(actions_[i]);
         return text;
