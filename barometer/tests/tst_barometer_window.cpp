@@ -5,7 +5,9 @@
 
 #include "shell/model/application.h"
 #include "shell/view/formview.h"
+#include "shell/view/formwindow.h"
 #include "shell/view/program.h"
+#include "shell/view/zoom.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -23,6 +25,8 @@ private slots:
     void showsTheWeather();
     void typingAppliesNoWeather_data();
     void typingAppliesNoWeather();
+    void widestPressureShowsWholeAtEveryZoom_data();
+    void widestPressureShowsWholeAtEveryZoom();
 };
 
 namespace {
@@ -153,6 +157,30 @@ void TestBarometerWindow::typingAppliesNoWeather() {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(temporale).center());
     QCOMPARE(meteo.text(), QStringLiteral("Temporale"));
     QCOMPARE(form.get<shell::TextBox>("mmHgText").text(), QStringLiteral("720"));
+}
+
+void TestBarometerWindow::widestPressureShowsWholeAtEveryZoom_data() {
+    QTest::addColumn<int>("zoom");
+    for (int step : shell::ZoomSteps)
+        QTest::newRow(qPrintable(QString::number(step) + u'%')) << step;
+}
+
+// "103991.45" of "Molto soleggiato" is the widest text of the five boxes: at every zoom, with its
+// font in whole pixels, the box shows every digit of it.
+void TestBarometerWindow::widestPressureShowsWholeAtEveryZoom() {
+    QFETCH(int, zoom);
+    barometer::Form1 form;
+    form.load();
+    form.get<shell::ComboBox>("ComboMeteo").pick(0);
+    shell::FormView view(form);
+    static_cast<shell::FormWindow*>(view.window())->setZoomPercent(zoom);
+    const auto* box = static_cast<QLineEdit*>(view.widget(QStringLiteral("PaText")));
+    QCOMPARE(box->text(), QStringLiteral("103991.45"));
+    const QMargins margins = box->textMargins();
+    const int lineEditMargins = 2 * 2; // the line edit's own, one each side
+    const int room = box->width() - margins.left() - margins.right() - lineEditMargins;
+    QVERIFY2(QFontMetricsF(box->font()).horizontalAdvance(box->text()) <= room,
+             qPrintable(QStringLiteral("%1 px of room").arg(room)));
 }
 
 QTEST_MAIN(TestBarometerWindow)

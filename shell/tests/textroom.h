@@ -1,5 +1,5 @@
 // How much text a text box shows whole at scale 1: its width in pixels less its text margins (two
-// pixels, one on the left of a right-aligned box) and the line edit's own two-pixel margin on each
+// pixels, none on the left of a right-aligned box) and the line edit's own two-pixel margin on each
 // side, measured in the box's font.
 #pragma once
 
@@ -18,7 +18,7 @@ public:
         return metricsFor(box).horizontalAdvance(text) <= room(box) + slack;
     }
     static double room(const shell::TextBox& box) {
-        const double margins = box.alignment == shell::Alignment::Right ? 7 : 8;
+        const double margins = box.alignment == shell::Alignment::Right ? 6 : 8;
         return box.width() / TwipsPerPixel - margins;
     }
 

@@ -191,9 +191,10 @@ void TestZoom::stepsSizeAndPlace() {
     QCOMPARE(window.widgetOf(form.find(QStringLiteral("Values")))->geometry(), frame);
     QWidget* edit = window.widgetOf(form.find(QStringLiteral("Box")));
     QCOMPARE(edit->geometry(), box);
-    // The text grows with the zoom: 11.25 points is 15 pixels at 100 %.
+    // The text grows with the zoom, in whole pixels, the smaller size where the zoom falls
+    // between two, so that it still fits its box.
     const Font font = form.find(QStringLiteral("Box"))->font();
-    QCOMPARE(edit->font().pixelSize(), qRound(font.size * 96.0 / 72.0 * percent / 100.0));
+    QCOMPARE(edit->font().pixelSize(), qRound(font.size * 96.0 / 72.0) * percent / 100);
     // Shapes grow too: the ball's middle is red, the sea under the diagonal blue.
     const QImage image = grabWindow(window);
     const double s = percent / 100.0;

@@ -153,13 +153,13 @@ protected:
     }
 };
 
-// A text box's text keeps two pixels (at 100 %) inside its border; a right-aligned box keeps one
-// on its left, the side where only its widest texts reach ("103991.45" of the barometer), so that
-// they show whole.
+// A text box's text keeps two pixels (at 100 %) inside its border, besides the line edit's own
+// two; a right-aligned box keeps only the line edit's own on its left, the side where only its
+// widest texts reach ("103991.45" of the barometer), so that they show whole at every zoom.
 QMargins textMarginsOf(const QLineEdit& edit, const Zoomed& zoom) {
     const int margin = zoom.scaled(2);
     const bool right = edit.alignment() & Qt::AlignRight;
-    return QMargins(right ? zoom.scaled(1) : margin, margin, margin, margin);
+    return QMargins(right ? 0 : margin, margin, margin, margin);
 }
 
 Qt::Alignment alignmentOf(Alignment a) {

@@ -5,6 +5,8 @@
 
 #include <QtMath>
 
+#include <cmath>
+
 namespace shell {
 
 namespace {
@@ -30,9 +32,13 @@ QFont baseFont(const Font& font) {
 
 } // namespace
 
+// Pixel sizes are whole: at 100 % the tables' sizes give whole pixels (14.25 points are 19); a
+// zoom that falls between two sizes takes the smaller one, so that every text still fits the box
+// the table made for it.
 QFont widgetFont(const Font& font, double scale) {
     QFont f = baseFont(font);
-    f.setPixelSize(qMax(1, qRound(font.size * 96.0 / 72.0 * scale)));
+    const int normal = qRound(font.size * 96.0 / 72.0);
+    f.setPixelSize(qMax(1, int(std::floor(normal * scale + 1e-9))));
     return f;
 }
 
