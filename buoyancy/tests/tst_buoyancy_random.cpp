@@ -136,11 +136,7 @@ private slots:
 };
 
 void TestBuoyancyRandom::randomActionsKeepTheWindowTrustworthy_data() {
-    QTest::addColumn<QChar>("separator");
-    QTest::addColumn<quint32>("seed");
-    QTest::newRow("comma, seed 1") << QChar(u',') << 1u;
-    QTest::newRow("comma, seed 20240611") << QChar(u',') << 20240611u;
-    QTest::newRow("point, seed 7") << QChar(u'.') << 7u;
+    testsupport::addSeparatorAndSeedRows();
 }
 
 void TestBuoyancyRandom::randomActionsKeepTheWindowTrustworthy() {

@@ -153,11 +153,7 @@ private slots:
 };
 
 void TestDiveRandom::randomActionsKeepTheWindowTrustworthy_data() {
-    QTest::addColumn<QChar>("separator");
-    QTest::addColumn<quint32>("seed");
-    QTest::newRow("comma, seed 1") << QChar(u',') << 1u;
-    QTest::newRow("comma, seed 20240611") << QChar(u',') << 20240611u;
-    QTest::newRow("point, seed 7") << QChar(u'.') << 7u;
+    testsupport::addSeparatorAndSeedRows();
 }
 
 void TestDiveRandom::randomActionsKeepTheWindowTrustworthy() {

@@ -5,11 +5,22 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include <cstdint>
 #include <random>
 
 namespace testsupport {
+
+// The rows of a random-action test of a window that shows numbers: each seed under a comma or a
+// point as the decimal separator.
+inline void addSeparatorAndSeedRows() {
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<quint32>("seed");
+    QTest::newRow("comma, seed 1") << QChar(u',') << 1u;
+    QTest::newRow("comma, seed 20240611") << QChar(u',') << 20240611u;
+    QTest::newRow("point, seed 7") << QChar(u'.') << 7u;
+}
 
 class RandomActions {
 public:
