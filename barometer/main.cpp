@@ -1,7 +1,7 @@
 // Quimbrel, the barometer demonstrator: its window opens and runs until it is closed.
 #include "form1.h"
 
-#include "shell/view/program.h"
+#include "shell/app/program.h"
 
 #include "buildinfo.h"
 

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "peakmemory.h"
-#include "shell/view/quitafterfirstpaint.h"
+#include "shell/app/quitafterfirstpaint.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -2,8 +2,8 @@
 // 40 m target. Prints the wall time of the dive and the share of one core that it used.
 // Arguments: "--zoom PERCENT" zooms the window, "--present" dives in presentation mode.
 #include "dive/form1.h"
-#include "shell/view/program.h"
-#include "shell/view/windowpresenter.h"
+#include "shell/widgets/fonts.h"
+#include "shell/window/windowpresenter.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

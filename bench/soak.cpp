@@ -3,8 +3,8 @@
 // Usage: bench_soak Corvalen|Velmora [minutes]. Memory should stay flat after the first minute.
 #include "buoyancy/form1.h"
 #include "dive/form1.h"
-#include "shell/view/program.h"
-#include "shell/view/windowpresenter.h"
+#include "shell/widgets/fonts.h"
+#include "shell/window/windowpresenter.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

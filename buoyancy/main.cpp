@@ -1,7 +1,7 @@
 // Velmora, the buoyancy demonstrator: opens its window and runs until it is closed.
 #include "form1.h"
 
-#include "shell/view/program.h"
+#include "shell/app/program.h"
 
 #include "buildinfo.h"
 

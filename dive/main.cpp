@@ -1,7 +1,7 @@
 // Corvalen, the dive demonstrator: opens its main window and runs until it is closed.
 #include "form1.h"
 
-#include "shell/view/program.h"
+#include "shell/app/program.h"
 
 #include "buildinfo.h"
 

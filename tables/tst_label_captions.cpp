@@ -3,10 +3,9 @@
 #include "programwindows.h"
 
 #include "shell/model/application.h"
-#include "shell/view/captionlayout.h"
-#include "shell/view/fonts.h"
-#include "shell/view/formview.h"
-#include "shell/view/program.h"
+#include "shell/widgets/captionlayout.h"
+#include "shell/widgets/fonts.h"
+#include "shell/window/formview.h"
 
 #include <QTest>
 

@@ -3,8 +3,8 @@
 #include "programwindows.h"
 
 #include "shell/model/application.h"
-#include "shell/view/formview.h"
-#include "shell/view/program.h"
+#include "shell/widgets/fonts.h"
+#include "shell/window/formview.h"
 
 #include <QApplication>
 #include <QTest>

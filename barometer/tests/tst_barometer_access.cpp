@@ -4,7 +4,7 @@
 
 #include "shell/model/application.h"
 #include "shell/tests/accessprobe.h"
-#include "shell/view/program.h"
+#include "shell/widgets/fonts.h"
 
 #include <QTest>
 

@@ -4,10 +4,10 @@
 #include "../weathertable.h"
 
 #include "shell/model/application.h"
-#include "shell/view/formview.h"
-#include "shell/view/formwindow.h"
-#include "shell/view/program.h"
-#include "shell/view/zoom.h"
+#include "shell/widgets/fonts.h"
+#include "shell/window/formview.h"
+#include "shell/window/formwindow.h"
+#include "shell/window/zoom.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "velmoradriver.h"
 
 #include "shell/tests/accessprobe.h"
-#include "shell/view/program.h"
+#include "shell/widgets/fonts.h"
 
 #include <QTest>
 

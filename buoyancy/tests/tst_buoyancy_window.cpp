@@ -1,8 +1,8 @@
 // The drawn window: a lead body on the bottom of the tank, seen at a few pixels (15 twips each).
 #include "velmoradriver.h"
 
-#include "shell/view/formview.h"
-#include "shell/view/program.h"
+#include "shell/widgets/fonts.h"
+#include "shell/window/formview.h"
 
 #include <QTest>
 

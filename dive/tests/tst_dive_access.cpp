@@ -4,8 +4,8 @@
 #include "divefixture.h"
 
 #include "shell/tests/accessprobe.h"
-#include "shell/view/formwindow.h"
-#include "shell/view/program.h"
+#include "shell/widgets/fonts.h"
+#include "shell/window/formwindow.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -2,8 +2,8 @@
 // ball before and after the first tick, and a placed half-volume mark.
 #include "divefixture.h"
 
-#include "shell/view/formview.h"
-#include "shell/view/program.h"
+#include "shell/widgets/fonts.h"
+#include "shell/window/formview.h"
 
 #include <QTest>
 

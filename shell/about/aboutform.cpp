@@ -1,8 +1,8 @@
 // The about dialog's control table and its two handlers.
 #include "aboutform.h"
 
-#include "../model/application.h"
-#include "../model/numbertext.h"
+#include "shell/model/application.h"
+#include "shell/model/numbertext.h"
 
 namespace shell {
 

@@ -2,7 +2,7 @@
 // and an emblem picture. Only the lines and the picture with its place differ between programs.
 #pragma once
 
-#include "../model/form.h"
+#include "shell/model/form.h"
 
 #include <array>
 

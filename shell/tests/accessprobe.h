@@ -3,7 +3,7 @@
 // the Tab key and the name of the control that has the focus.
 #pragma once
 
-#include "shell/view/formview.h"
+#include "shell/window/formview.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "shell/model/controls.h"
-#include "shell/view/fonts.h"
+#include "shell/widgets/fonts.h"
 
 #include <QFontMetricsF>
 #include <QHash>

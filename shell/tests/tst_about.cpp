@@ -3,9 +3,9 @@
 #include "shell/about/aboutform.h"
 #include "shell/model/application.h"
 #include "shell/tests/accessprobe.h"
-#include "shell/view/formview.h"
-#include "shell/view/program.h"
-#include "shell/view/windowpresenter.h"
+#include "shell/widgets/fonts.h"
+#include "shell/window/formview.h"
+#include "shell/window/windowpresenter.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 // The command line: what each set of arguments asks for, the display options it produces, the
 // errors for what cannot be used, and the line printed when there is no display.
-#include "shell/view/commandline.h"
-#include "shell/view/nodisplayguard.h"
+#include "shell/app/commandline.h"
+#include "shell/app/nodisplayguard.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // How the desktop knows a running program: its desktop id matches its menu entry, and every
 // window, the about dialog's included, carries the program's icon at the sizes it has.
-#include "shell/view/desktopidentity.h"
+#include "shell/app/desktopidentity.h"
 
 #include "buildinfo.h"
 

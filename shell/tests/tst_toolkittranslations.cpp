@@ -1,6 +1,6 @@
 // The toolkit's own texts follow the desktop's language: the context menu of a text box reads
 // Italian under an Italian desktop, and a language without a translation leaves it English.
-#include "shell/view/toolkittranslations.h"
+#include "shell/app/toolkittranslations.h"
 
 #include <QAction>
 #include <QApplication>

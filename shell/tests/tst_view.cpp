@@ -1,7 +1,7 @@
 // A window built from a small table looks as its table says: stacking of the two layers,
 // opaque and transparent labels, colours and widths, exact pixels at scale 1 and crisp ones at 2.
-#include "shell/view/formview.h"
-#include "shell/view/program.h"
+#include "shell/widgets/fonts.h"
+#include "shell/window/formview.h"
 
 #include <QLineEdit>
 #include <QTest>

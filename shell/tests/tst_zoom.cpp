@@ -1,10 +1,11 @@
 // Zoom and presentation mode: the steps and their sizes and places, sharpness against a dense
 // screen, the fit to small screens and full screens, the zoom remembered between runs, the keys
 // and the wheel, and the sharper copies of pictures.
-#include "shell/view/display.h"
-#include "shell/view/formwindow.h"
-#include "shell/view/program.h"
-#include "shell/view/zoom.h"
+#include "shell/app/display.h"
+#include "shell/widgets/fonts.h"
+#include "shell/window/formwindow.h"
+#include "shell/window/screenfit.h"
+#include "shell/window/zoom.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,15 +1,16 @@
 // The start of every program.
 #include "program.h"
 
-#include "colours.h"
 #include "commandline.h"
 #include "desktopidentity.h"
 #include "display.h"
 #include "nodisplayguard.h"
 #include "quitafterfirstpaint.h"
 #include "shell/model/application.h"
+#include "shell/widgets/colours.h"
+#include "shell/widgets/fonts.h"
+#include "shell/window/windowpresenter.h"
 #include "toolkittranslations.h"
-#include "windowpresenter.h"
 
 #include <QApplication>
 #include <QStyleFactory>

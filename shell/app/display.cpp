@@ -1,11 +1,11 @@
-// The first showing of windows: zoom from the command line or the settings, fitted to the screen.
+// The first showing of the main window: zoom from the command line or the settings, fitted to
+// the screen.
 #include "display.h"
 
-#include "formwindow.h"
-#include "zoom.h"
+#include "shell/window/formwindow.h"
+#include "shell/window/screenfit.h"
+#include "shell/window/zoom.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QSettings>
 
 namespace shell {
@@ -13,11 +13,6 @@ namespace shell {
 namespace {
 
 const QString ZoomKey = QStringLiteral("zoom");
-
-QSize availableSize(const QWidget& window) {
-    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry().size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-}
 
 } // namespace
 
@@ -42,18 +37,6 @@ void showMainWindow(FormWindow& window, const DisplayOptions& options) {
     window.show();
     if (options.fullScreen)
         window.setPresenting(true);
-}
-
-void openAtScaleOf(FormWindow& dialog, const FormWindow& opener) {
-    if (dialog.isVisible())
-        return;
-    const QSize client = dialog.normalClientSize();
-    const QSize available = availableSize(opener);
-    double scale = opener.scale();
-    const QSize outer = scaledSize(client, scale) + WindowDecoration;
-    if (outer.width() > available.width() || outer.height() > available.height())
-        scale = fittingZoomStep(client, available, nearestZoomStep(int(scale * 100))) / 100.0;
-    dialog.setScale(scale);
 }
 
 } // namespace shell

@@ -2,8 +2,8 @@
 // while the timers of the other windows keep ticking.
 #pragma once
 
-#include "display.h"
 #include "formwindow.h"
+#include "screenfit.h"
 
 #include <QApplication>
 #include <QEventLoop>

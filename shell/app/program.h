@@ -35,8 +35,4 @@ int runProgram(int argc, char** argv, const ProgramInfo& info,
                const std::function<std::unique_ptr<Form>()>& makeMainForm,
                RunMode mode = RunMode::UntilClosed, const DisplayOptions& display = {});
 
-// Tells Qt which installed faces stand for the faces that the tables name ("Arial",
-// "MS Sans Serif"). runProgram calls it; a test that paints text calls it too.
-void installFontSubstitutes();
-
 } // namespace shell

@@ -2,7 +2,7 @@
 // for as long as the canvas.
 #include "canvasaccessible.h"
 
-#include "canvas.h"
+#include "shell/widgets/canvas.h"
 #include "spokentext.h"
 
 #include <QPointer>

@@ -2,12 +2,12 @@
 // size, border, place, focus order, Enter and Esc, the close box.
 #include "formwindow.h"
 
-#include "accessibility.h"
-#include "canvas.h"
-#include "colours.h"
-#include "controlwidgets.h"
-#include "painting.h"
-#include "spokentext.h"
+#include "shell/access/accessibility.h"
+#include "shell/access/spokentext.h"
+#include "shell/widgets/canvas.h"
+#include "shell/widgets/colours.h"
+#include "shell/widgets/controlwidgets.h"
+#include "shell/widgets/painting.h"
 
 #include <QCloseEvent>
 #include <QShortcut>

@@ -1,6 +1,5 @@
-// How a program's windows first show: the main window at the zoom the command line asks for or
-// the one remembered from the last run, fitted to the screen, in presentation mode if asked;
-// a dialog at the zoom of the window it is opened from.
+// How a program's main window first shows: at the zoom the command line asks for or the one
+// remembered from the last run, fitted to the screen, in presentation mode if asked.
 #pragma once
 
 #include "program.h"
@@ -22,9 +21,5 @@ int openingZoom(int asked, int remembered, QSize client, QSize available);
 // Shows a program's main window as `options` ask, with its zoom keys, and remembers every zoom
 // the user chooses in it.
 void showMainWindow(FormWindow& window, const DisplayOptions& options);
-
-// A dialog not yet shown takes the scale of the window it is opened from, or the largest step
-// that fits the screen when that scale does not.
-void openAtScaleOf(FormWindow& dialog, const FormWindow& opener);
 
 } // namespace shell

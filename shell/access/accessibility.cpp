@@ -2,9 +2,9 @@
 // "filler"; these interfaces give the form windows the roles and names their controls carry.
 #include "accessibility.h"
 
-#include "canvas.h"
 #include "canvasaccessible.h"
-#include "formwindow.h"
+#include "shell/widgets/canvas.h"
+#include "shell/widgets/formhost.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
@@ -15,11 +15,7 @@ namespace shell {
 
 namespace {
 
-FormWindow* formWindowOf(QWidget* w) {
-    return dynamic_cast<FormWindow*>(w->window());
-}
-
-QAccessible::Role windowRole(const FormWindow& window) {
+QAccessible::Role windowRole(const FormHost& window) {
     return window.form().table().border == FormBorder::FixedDialog ? QAccessible::Dialog
                                                                    : QAccessible::Window;
 }
@@ -81,7 +77,7 @@ public:
     explicit DrawnControlAccessible(QWidget* w) : QAccessibleWidget(w) {}
 
     QAccessible::Role role() const override {
-        const FormWindow* window = formWindowOf(widget());
+        const FormHost* window = formHostOf(widget());
         const Control* c = window ? window->controlOf(widget()) : nullptr;
         if (!c)
             return QAccessible::Client;
@@ -97,11 +93,11 @@ QAccessibleInterface* formInterface(const QString&, QObject* object) {
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* w = static_cast<QWidget*>(object);
-    if (auto* window = dynamic_cast<FormWindow*>(w))
-        return new QAccessibleWidget(window, windowRole(*window));
+    if (auto* window = dynamic_cast<FormHost*>(w))
+        return new QAccessibleWidget(w, windowRole(*window));
     if (auto* canvas = dynamic_cast<Canvas*>(w))
         return new CanvasAccessible(canvas);
-    if (!formWindowOf(w))
+    if (!formHostOf(w))
         return nullptr;
     if (auto* combo = qobject_cast<QComboBox*>(w))
         return new ComboAccessible(combo);

@@ -1,12 +1,12 @@
 // A form window's zoom and presentation mode: every widget, font, border and canvas scaled by one
 // factor, the window sized to the zoomed table, and full screen with the content fitted and
 // centred. Resizing by hand moves and grows nothing.
-#include "canvas.h"
-#include "controlwidgets.h"
 #include "formwindow.h"
-#include "painting.h"
+#include "shell/widgets/canvas.h"
+#include "shell/widgets/controlwidgets.h"
+#include "shell/widgets/painting.h"
+#include "shell/widgets/zoomstyle.h"
 #include "zoom.h"
-#include "zoomstyle.h"
 
 #include <QScreen>
 

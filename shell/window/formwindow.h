@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/model/form.h"
+#include "shell/widgets/formhost.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -16,16 +17,14 @@ namespace shell {
 class Canvas;
 class ZoomStyle;
 
-class FormWindow : public QWidget, public ControlObserver, public FocusKeeper {
+class FormWindow : public QWidget, public FormHost, public ControlObserver, public FocusKeeper {
 public:
     explicit FormWindow(Form& form);
     ~FormWindow() override;
 
-    Form& form() const { return form_; }
+    Form& form() const override { return form_; }
     QWidget* widgetOf(const Control* control) const { return widgets_.value(control); }
-    // The control that a widget of this window (or a part of it, such as a combo's text part)
-    // shows; nullptr for the canvases and the window itself.
-    Control* controlOf(const QWidget* widget) const;
+    Control* controlOf(const QWidget* widget) const override;
     // Closing by code (Unload): no Unload raised back into the form.
     void closeQuietly();
     // Lets go of the form, which may be destroyed before this window is.

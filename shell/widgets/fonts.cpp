@@ -1,8 +1,7 @@
 // Font mapping and the substitutes for faces that a Linux desktop does not have.
 #include "fonts.h"
 
-#include "program.h"
-
+#include <QStringList>
 #include <QtMath>
 
 #include <cmath>

@@ -1,0 +1,16 @@
+# The one way round the layers' include paths is a path relative to the including file: no
+# source of a layer includes "../". Run with -DSHELL=<the shell's folder> -DLAYERS=a,b,...
+string(REPLACE "," ";" layers "${LAYERS}")
+set(found "")
+foreach(layer IN LISTS layers)
+    file(GLOB sources ${SHELL}/${layer}/*.h ${SHELL}/${layer}/*.cpp)
+    foreach(source IN LISTS sources)
+        file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"\\.\\./")
+        foreach(line IN LISTS lines)
+            string(APPEND found "\n  ${source}: ${line}")
+        endforeach()
+    endforeach()
+endforeach()
+if(found)
+    message(FATAL_ERROR "includes that climb out of their layer's folder:${found}")
+endif()
