@@ -43,11 +43,9 @@ private:
     void lowerScene();
     void endRun();
     bool focusIsOnRunButton() const;
-    double submergedVolume() const;
     void showDisplacedWater(double displaced);
     void drawUpthrustShaft(double displaced);
     void drawUpthrustHead(shell::Line& head, double side);
-    QString valueText(double value) const;
 
     const shell::NumberText& numbers_;
     shell::FormSlot about_;

@@ -79,7 +79,6 @@ private:
     void takeTypedMaxDepth();
     void writeMaxDepthBox(const QString& text);
     std::optional<double> radiusAndVolume(double pressure);
-    QString valueText(double value) const; // a radius or volume as its box can show it
     void moveBall(double radius);
     void recordThreshold(Mark& mark, double left, double diameter);
     void placeIfDue(Mark& mark);
