@@ -17,6 +17,11 @@ public:
     double WeightArrowEnd = 0; // twips, the weight arrow's tip with the body at its start
     double BodyWeight = 0;     // 1/100 kg
 
+    // The number text of the boxes, which the graph and the table of values write with too.
+    const shell::NumberText& numbers() const { return numbers_; }
+    // The graph and the table of values of this tank.
+    std::unique_ptr<shell::Lesson> makeLesson() override;
+
 private:
     void bindHandlers();
 

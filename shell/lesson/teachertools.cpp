@@ -1,0 +1,229 @@
+// The main window's context menu and keys, and the graph and table windows in step with it.
+#include "teachertools.h"
+
+#include "commandkeys.h"
+#include "graphview.h"
+#include "graphwindow.h"
+#include "menus.h"
+#include "pictures.h"
+#include "savefile.h"
+#include "tablewindow.h"
+
+#include "shell/model/application.h"
+#include "shell/widgets/fonts.h"
+#include "shell/window/formwindow.h"
+#include "shell/window/zoom.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QShortcut>
+
+namespace shell {
+
+namespace {
+
+// A frame of the open windows, in ms: the main window shows its ticks as often.
+constexpr int FrameMs = 20;
+
+QString programTitle(const FormWindow& window) {
+    return app().title.isEmpty() ? window.windowTitle() : app().title;
+}
+
+} // namespace
+
+TeacherTools::TeacherTools(FormWindow& window) : QObject(&window), window_(window) {
+    setObjectName(QStringLiteral("teacherTools"));
+    frame_.setSingleShot(true);
+    frame_.setInterval(FrameMs);
+    connect(&frame_, &QTimer::timeout, this, [this] {
+        if (graph_)
+            graph_->refresh();
+        if (table_)
+            table_->refresh();
+    });
+    window_.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&window_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { openMenu(window_.mapToGlobal(at)); });
+    // The zoom the user chooses, remembered as before, and followed by the open windows.
+    auto remember = std::move(window_.onZoomChanged);
+    window_.onZoomChanged = [this, remember = std::move(remember)](int percent) {
+        if (remember)
+            remember(percent);
+        followZoom(percent);
+    };
+    bindKeys();
+}
+
+TeacherTools::~TeacherTools() {
+    window_.onFormChanged = nullptr;
+    // The windows beside go with the main window, before the lesson they show.
+    delete graph_.data();
+    delete table_.data();
+}
+
+void TeacherTools::bindKeys() {
+    const auto bind = [this](const QKeySequence& key, auto action) {
+        auto* shortcut = new QShortcut(key, &window_);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, action);
+    };
+    bind(keys::graph(), [this] { showGraph(); });
+    bind(keys::table(), [this] { showTable(); });
+    bind(keys::copyPicture(), [this] { copyPicture(); });
+    bind(keys::savePicture(), [this] { savePicture(); });
+    bind(keys::contextMenu(), [this] { openKeyboardContextMenu(window_); });
+}
+
+GraphWindow* TeacherTools::graphWindow() const {
+    return graph_;
+}
+
+TableWindow* TeacherTools::tableWindow() const {
+    return table_;
+}
+
+Lesson* TeacherTools::lesson() {
+    if (!lessonMade_) {
+        lessonMade_ = true;
+        lesson_ = window_.form().makeLesson();
+    }
+    return lesson_.get();
+}
+
+QMenu& TeacherTools::menu() {
+    if (menu_)
+        return *menu_;
+    menu_ = new QMenu(&window_);
+    menu_->setObjectName(QStringLiteral("teacherMenu"));
+    zoomIn_ = addMenuItem(*menu_, QStringLiteral("Ingrandisci"), keys::zoomIn(),
+                          [this] { window_.zoomIn(); });
+    zoomOut_ = addMenuItem(*menu_, QStringLiteral("Riduci"), keys::zoomOut(),
+                           [this] { window_.zoomOut(); });
+    zoomToNormal_ = addMenuItem(*menu_, QStringLiteral("Dimensione reale"), keys::zoomToNormal(),
+                                [this] { window_.zoomToNormal(); });
+    fullScreen_ = addMenuItem(*menu_, QStringLiteral("Schermo intero"), keys::fullScreen(),
+                              [this] { window_.togglePresentation(); });
+    fullScreen_->setCheckable(true);
+    menu_->addSeparator();
+    graphItem_ =
+        addMenuItem(*menu_, QStringLiteral("Grafico"), keys::graph(), [this] { showGraph(); });
+    tableItem_ = addMenuItem(*menu_, QStringLiteral("Tabella dei valori"), keys::table(),
+                             [this] { showTable(); });
+    menu_->addSeparator();
+    addMenuItem(*menu_, QStringLiteral("Copia immagine"), keys::copyPicture(),
+                [this] { copyPicture(); });
+    addMenuItem(*menu_, QStringLiteral("Salva immagine…"), keys::savePicture(),
+                [this] { savePicture(); });
+    return *menu_;
+}
+
+// What the items can do now: no zoom step in presentation mode or past the last step.
+void TeacherTools::updateMenu() {
+    const bool presenting = window_.isPresenting();
+    const int zoom = window_.zoomPercent();
+    zoomIn_->setEnabled(!presenting && zoom < ZoomSteps.back());
+    zoomOut_->setEnabled(!presenting && zoom > ZoomSteps.front());
+    zoomToNormal_->setEnabled(!presenting && zoom != NormalZoom);
+    fullScreen_->setChecked(presenting);
+    const bool hasLesson = lesson() != nullptr;
+    graphItem_->setEnabled(hasLesson);
+    tableItem_->setEnabled(hasLesson);
+}
+
+// At the zoom of the window, so that it reads as well as the window from the back of a room.
+void TeacherTools::openMenu(const QPoint& at) {
+    QMenu& m = menu();
+    updateMenu();
+    QFont font = QApplication::font(&m);
+    const double scale = window_.isPresenting() ? window_.scale() : window_.zoomPercent() / 100.0;
+    if (font.pixelSize() > 0)
+        font.setPixelSize(int(font.pixelSize() * scale));
+    else
+        font.setPointSizeF(font.pointSizeF() * scale);
+    m.setFont(font);
+    m.popup(at);
+}
+
+void TeacherTools::showGraph() {
+    Lesson* l = lesson();
+    if (!l)
+        return;
+    if (!graph_) {
+        graph_ = new GraphWindow(window_, *l, [this] { showTable(); });
+        graph_->onClosed = [this] { toolClosed(); };
+        graph_->showBeside(openToolFrames());
+    } else {
+        graph_->showNormal();
+        graph_->raise();
+        graph_->activateWindow();
+    }
+    window_.onFormChanged = [this] { followForm(); };
+}
+
+void TeacherTools::showTable() {
+    Lesson* l = lesson();
+    if (!l)
+        return;
+    if (!table_) {
+        table_ = new TableWindow(window_, *l);
+        table_->onClosed = [this] { toolClosed(); };
+        table_->showBeside(openToolFrames());
+    } else {
+        table_->showNormal();
+        table_->raise();
+        table_->activateWindow();
+    }
+    window_.onFormChanged = [this] { followForm(); };
+}
+
+std::vector<QRect> TeacherTools::openToolFrames() const {
+    std::vector<QRect> frames;
+    for (const QWidget* w :
+         {static_cast<const QWidget*>(graph_.data()), static_cast<const QWidget*>(table_.data())})
+        if (w && w->isVisible())
+            frames.push_back(w->frameGeometry());
+    return frames;
+}
+
+// Once no window beside is open, the main window tells nobody of its changes.
+void TeacherTools::toolClosed() {
+    const bool graphOpen = graph_ && graph_->isVisible();
+    const bool tableOpen = table_ && table_->isVisible();
+    if (!graphOpen && !tableOpen) {
+        window_.onFormChanged = nullptr;
+        frame_.stop();
+    }
+}
+
+void TeacherTools::followForm() {
+    if (!frame_.isActive())
+        frame_.start();
+}
+
+void TeacherTools::followZoom(int percent) {
+    for (ToolWindow* w :
+         {static_cast<ToolWindow*>(graph_.data()), static_cast<ToolWindow*>(table_.data())})
+        if (w)
+            w->setZoom(percent / 100.0);
+}
+
+void TeacherTools::copyPicture() {
+    copyToClipboard(pictureOf(window_));
+}
+
+void TeacherTools::savePicture() {
+    saveWithDialog(&window_,
+                   {QStringLiteral("Salva immagine"),
+                    programTitle(window_) + QStringLiteral(".png"),
+                    QStringLiteral("Immagine PNG (*.png)"), QStringLiteral("png")},
+                   pngBytes(pictureOf(window_)));
+}
+
+TeacherTools& installTeacherTools(FormWindow& window) {
+    if (auto* tools = window.findChild<TeacherTools*>(QStringLiteral("teacherTools"),
+                                                      Qt::FindDirectChildrenOnly))
+        return *tools;
+    return *new TeacherTools(window);
+}
+
+} // namespace shell

@@ -1,0 +1,101 @@
+// The shared behaviour of the windows beside the main window: zoom, keys, place, closing.
+#include "toolwindow.h"
+
+#include "placement.h"
+
+#include "shell/widgets/colours.h"
+#include "shell/widgets/zoomstyle.h"
+#include "shell/window/formwindow.h"
+#include "shell/window/zoom.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QScreen>
+#include <QShortcut>
+
+#include <utility>
+
+namespace shell {
+
+ToolWindow::ToolWindow(FormWindow& main) : QWidget(&main, Qt::Window), main_(&main) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setPalette(classicPalette());
+    setAutoFillBackground(true);
+    bindKey(QKeySequence(Qt::Key_Escape), [this] {
+        if (isFullScreen())
+            toggleFullScreen();
+        else
+            close();
+    });
+    bindKey(QKeySequence(Qt::Key_F11), [this] { toggleFullScreen(); });
+    bindKey(QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] { mainWindow().zoomIn(); });
+    bindKey(QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { mainWindow().zoomIn(); });
+    bindKey(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { mainWindow().zoomOut(); });
+    bindKey(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { mainWindow().zoomToNormal(); });
+}
+
+ToolWindow::~ToolWindow() = default;
+
+void ToolWindow::bindKey(const QKeySequence& key, std::function<void()> action) {
+    auto* shortcut = new QShortcut(key, this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, [action = std::move(action)] { action(); });
+}
+
+void ToolWindow::setZoom(double scale) {
+    if (scale <= 0)
+        return;
+    const bool changed = scale != zoom_ || !style_;
+    zoom_ = scale;
+    if (changed)
+        styleChildren();
+    const QSize wanted = sizeAt(scale);
+    if (isVisible() && !isFullScreen() && !isMaximized())
+        resize(wanted.boundedTo(screen() ? screen()->availableGeometry().size() : wanted));
+}
+
+// The desktop style with its marks and margins grown with the text, as in the main window.
+void ToolWindow::styleChildren() {
+    ZoomStyle* old = std::exchange(style_, new ZoomStyle(zoom_));
+    style_->setParent(this);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->setStyle(style_);
+    delete old;
+}
+
+void ToolWindow::showBeside(const std::vector<QRect>& others) {
+    setZoom(mainWindow().zoomPercent() / 100.0);
+    const QSize client = sizeAt(zoom_);
+    std::vector<QRect> screens;
+    std::size_t home = 0;
+    for (QScreen* s : QGuiApplication::screens()) {
+        if (s == mainWindow().screen())
+            home = screens.size();
+        screens.push_back(s->availableGeometry());
+    }
+    const QRect frame =
+        placeBeside(mainWindow().frameGeometry(), client + WindowDecoration, others, screens, home);
+    resize(frame.size() - WindowDecoration);
+    move(frame.topLeft());
+    show();
+    raise();
+    activateWindow();
+}
+
+void ToolWindow::toggleFullScreen() {
+    if (isFullScreen())
+        showNormal();
+    else
+        showFullScreen();
+}
+
+void ToolWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (event->isAccepted() && onClosed)
+        onClosed();
+    if (main_ && event->isAccepted())
+        main_->activateWindow();
+}
+
+} // namespace shell

@@ -1,0 +1,51 @@
+// A window that a teacher opens beside a program's main window (the graph, the table of values):
+// an ordinary window of the program that takes the main window's zoom, closes with Esc or its
+// close box, hands Ctrl+plus, Ctrl+minus and Ctrl+0 on to the main window, and goes beside it.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class QKeySequence;
+
+namespace shell {
+
+class FormWindow;
+class ZoomStyle;
+
+class ToolWindow : public QWidget {
+public:
+    // A window of its own, which the main window keeps above itself and closes with itself.
+    explicit ToolWindow(FormWindow& main);
+    ~ToolWindow() override;
+
+    FormWindow& mainWindow() const { return *main_; }
+    // The main window's zoom, 1 at 100 %: every text and size of this window grows with it.
+    void setZoom(double scale);
+    double zoom() const { return zoom_; }
+    // Shows the window beside the main window, clear of `others`, at the main window's zoom.
+    void showBeside(const std::vector<QRect>& others);
+
+    // Called once the window has closed (and is about to be deleted).
+    std::function<void()> onClosed;
+
+protected:
+    // Lays out and resizes the contents for `scale`; the window's size at that zoom.
+    virtual QSize sizeAt(double scale) = 0;
+    // Binds `key` to `action` for as long as the window lives.
+    void bindKey(const QKeySequence& key, std::function<void()> action);
+    // F11: full screen on whatever screen the window is on (a projector), and back.
+    void toggleFullScreen();
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void styleChildren();
+
+    QPointer<FormWindow> main_;
+    double zoom_ = 1.0;
+    ZoomStyle* style_ = nullptr;
+};
+
+} // namespace shell
