@@ -30,7 +30,8 @@ double fittingShare(QSize size, const QRect& room) {
 
 struct Candidate {
     QRect frame;
-    double share; // of the size asked for
+    double share;     // of the size asked for
+    bool home = true; // on the main window's screen
 };
 
 // Right of, below, left of and above `next`: each in line with it, in the part of `screen` on
@@ -91,14 +92,16 @@ QRect placeBeside(const QRect& main, QSize size, const std::vector<QRect>& taken
         const double share = fittingShare(size, screens[i]);
         QRect centred(QPoint(), shrunk(size, share));
         centred.moveCenter(screens[i].center());
-        candidates.push_back({within(centred, screens[i]), share});
+        candidates.push_back({within(centred, screens[i]), share, false});
     }
-    // The least covered; of those the largest; of those the first, beside the main window before
-    // beside the others.
+    // The least covered; of those, one on the main window's screen; of those the largest; of
+    // those the first, beside the main window before beside the others.
     const auto better = [&windows](const Candidate& a, const Candidate& b) {
         const qint64 ca = covered(a.frame, windows), cb = covered(b.frame, windows);
         if (ca != cb)
             return ca < cb;
+        if (a.home != b.home)
+            return a.home;
         return a.share > b.share;
     };
     return std::min_element(candidates.begin(), candidates.end(), better)->frame;

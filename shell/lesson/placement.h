@@ -1,7 +1,7 @@
 // Where a window opened beside the main window goes: next to it on its screen where there is
 // room, clear of the other windows already beside it, made somewhat smaller if that keeps it
-// clear; on another screen when the main window fills its own (presentation mode) or leaves no
-// room; over as little of the others as possible when nothing is free.
+// clear; on another screen only when the main window fills its own (presentation mode) or leaves
+// no room there; over as little of the others as possible when nothing is free.
 #pragma once
 
 #include <QRect>

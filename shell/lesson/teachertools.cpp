@@ -150,7 +150,7 @@ void TeacherTools::showGraph() {
         return;
     if (!graph_) {
         graph_ = new GraphWindow(window_, *l, [this] { showTable(); });
-        graph_->onClosed = [this] { toolClosed(); };
+        graph_->onClosed = [this] { toolClosed(graph_); };
         graph_->showBeside(openToolFrames());
     } else {
         graph_->showNormal();
@@ -166,7 +166,7 @@ void TeacherTools::showTable() {
         return;
     if (!table_) {
         table_ = new TableWindow(window_, *l);
-        table_->onClosed = [this] { toolClosed(); };
+        table_->onClosed = [this] { toolClosed(table_); };
         table_->showBeside(openToolFrames());
     } else {
         table_->showNormal();
@@ -186,9 +186,10 @@ std::vector<QRect> TeacherTools::openToolFrames() const {
 }
 
 // Once no window beside is open, the main window tells nobody of its changes.
-void TeacherTools::toolClosed() {
-    const bool graphOpen = graph_ && graph_->isVisible();
-    const bool tableOpen = table_ && table_->isVisible();
+void TeacherTools::toolClosed(const QWidget* closing) {
+    const auto open = [closing](const QWidget* w) { return w && w != closing && w->isVisible(); };
+    const bool graphOpen = open(graph_);
+    const bool tableOpen = open(table_);
     if (!graphOpen && !tableOpen) {
         window_.onFormChanged = nullptr;
         frame_.stop();

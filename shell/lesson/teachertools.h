@@ -13,6 +13,7 @@
 #include <memory>
 
 class QAction;
+class QWidget;
 class QMenu;
 
 namespace shell {
@@ -45,7 +46,7 @@ private:
     void updateMenu();
     void followForm();
     void followZoom(int percent);
-    void toolClosed();
+    void toolClosed(const QWidget* closing);
     std::vector<QRect> openToolFrames() const;
 
     FormWindow& window_;
