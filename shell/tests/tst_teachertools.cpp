@@ -441,6 +441,9 @@ void TestTeacherTools::tableIsReadAsATable() {
     const QList<QAccessibleInterface*> headers = cell->tableCellInterface()->columnHeaderCells();
     QCOMPARE(headers.size(), 1);
     QCOMPARE(headers[0]->text(QAccessible::Name), QStringLiteral("y [cm³]"));
+    // The toolkit makes a new header interface for each such question and leaves it to the one
+    // who asked; registered, it can be let go.
+    QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(headers[0]));
 }
 
 QTEST_MAIN(TestTeacherTools)
