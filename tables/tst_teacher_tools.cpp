@@ -136,6 +136,13 @@ void TestTeacherToolsOnPrograms::toolsOpenBesideTheWindow() {
     QVERIFY(MainScreen.contains(graph) && MainScreen.contains(table));
     // At the main window's zoom, the graph takes its full size where there is room.
     QCOMPARE(shown.tools->graphWindow()->zoom(), 1.0);
+    // Zoomed in, the main window grows over where they stood, and they move clear of it.
+    shown.window->zoomIn();
+    shown.window->zoomIn();
+    QCOMPARE(shown.tools->graphWindow()->zoom(), 1.25);
+    const QRect zoomed = shown.window->frameGeometry();
+    QVERIFY(!shown.tools->graphWindow()->frameGeometry().intersects(zoomed));
+    QVERIFY(!shown.tools->tableWindow()->frameGeometry().intersects(zoomed));
 }
 
 void TestTeacherToolsOnPrograms::presentingSendsTheGraphToTheSecondScreen() {

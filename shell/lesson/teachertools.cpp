@@ -201,11 +201,21 @@ void TeacherTools::followForm() {
         frame_.start();
 }
 
+// The open windows take the new zoom, and move clear of the main window where it now covers them.
 void TeacherTools::followZoom(int percent) {
-    for (ToolWindow* w :
-         {static_cast<ToolWindow*>(graph_.data()), static_cast<ToolWindow*>(table_.data())})
+    const std::vector<ToolWindow*> open{graph_.data(), table_.data()};
+    for (ToolWindow* w : open)
         if (w)
             w->setZoom(percent / 100.0);
+    for (ToolWindow* w : open) {
+        if (!w)
+            continue;
+        std::vector<QRect> others;
+        for (const ToolWindow* other : open)
+            if (other && other != w && other->isVisible())
+                others.push_back(other->frameGeometry());
+        w->keepClear(others);
+    }
 }
 
 void TeacherTools::copyPicture() {

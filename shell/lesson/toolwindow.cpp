@@ -66,6 +66,22 @@ void ToolWindow::styleChildren() {
 
 void ToolWindow::showBeside(const std::vector<QRect>& others) {
     setZoom(mainWindow().zoomPercent() / 100.0);
+    placeBesideMain(others);
+    show();
+    raise();
+    activateWindow();
+}
+
+// Where the main window's new size now covers this window on its screen, it moves clear again; a
+// window the user took to another screen stays there.
+void ToolWindow::keepClear(const std::vector<QRect>& others) {
+    if (!isVisible() || isFullScreen() || screen() != mainWindow().screen() ||
+        !frameGeometry().intersects(mainWindow().frameGeometry()))
+        return;
+    placeBesideMain(others);
+}
+
+void ToolWindow::placeBesideMain(const std::vector<QRect>& others) {
     const QSize client = sizeAt(zoom_);
     std::vector<QRect> screens;
     std::size_t home = 0;
@@ -78,9 +94,6 @@ void ToolWindow::showBeside(const std::vector<QRect>& others) {
         placeBeside(mainWindow().frameGeometry(), client + WindowDecoration, others, screens, home);
     resize(frame.size() - WindowDecoration);
     move(frame.topLeft());
-    show();
-    raise();
-    activateWindow();
 }
 
 void ToolWindow::toggleFullScreen() {

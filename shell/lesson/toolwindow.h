@@ -27,6 +27,8 @@ public:
     double zoom() const { return zoom_; }
     // Shows the window beside the main window, clear of `others`, at the main window's zoom.
     void showBeside(const std::vector<QRect>& others);
+    // Moves the window clear of the main window again where a zoom has made that cover it.
+    void keepClear(const std::vector<QRect>& others);
 
     // Called once the window has closed (and is about to be deleted).
     std::function<void()> onClosed;
@@ -42,6 +44,7 @@ protected:
 
 private:
     void styleChildren();
+    void placeBesideMain(const std::vector<QRect>& others);
 
     QPointer<FormWindow> main_;
     double zoom_ = 1.0;

@@ -162,6 +162,7 @@ private slots:
     void failedSaveIsTold();
     void tableIsCopiedWithItsHeader();
     void tableIsReadAsATable();
+    void graphIsAChartThatPointsToTheTable();
 };
 
 void TestTeacherTools::initTestCase() {
@@ -444,6 +445,23 @@ void TestTeacherTools::tableIsReadAsATable() {
     // The toolkit makes a new header interface for each such question and leaves it to the one
     // who asked; registered, it can be let go.
     QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(headers[0]));
+}
+
+void TestTeacherTools::graphIsAChartThatPointsToTheTable() {
+    MainWindow main;
+    QVERIFY(main.show());
+    main.tools.showGraph();
+    QAccessibleInterface* graph =
+        QAccessible::queryAccessibleInterface(&main.tools.graphWindow()->view());
+    QVERIFY(graph);
+    QCOMPARE(graph->role(), QAccessible::Chart);
+    QCOMPARE(graph->text(QAccessible::Name), QStringLiteral("Grafico: Prova"));
+    QVERIFY(graph->text(QAccessible::Description).contains(QStringLiteral("tabella dei valori")));
+    // Ctrl+T there opens the table, its text alternative.
+    QApplication::setActiveWindow(main.tools.graphWindow());
+    QVERIFY(QTest::qWaitForWindowActive(main.tools.graphWindow()));
+    QTest::keyClick(main.tools.graphWindow(), Qt::Key_T, Qt::ControlModifier);
+    QVERIFY(main.tools.tableWindow() && main.tools.tableWindow()->isVisible());
 }
 
 QTEST_MAIN(TestTeacherTools)
