@@ -29,10 +29,6 @@ namespace {
 // The bar's text, in points at 100 %: the main window's labels are 14.25.
 constexpr float BarPoints = 12;
 
-QString programTitle(const FormWindow& main) {
-    return app().title.isEmpty() ? main.windowTitle() : app().title;
-}
-
 } // namespace
 
 GraphWindow::GraphWindow(FormWindow& main, Lesson& lesson, std::function<void()> showTable)
@@ -46,8 +42,6 @@ GraphWindow::GraphWindow(FormWindow& main, Lesson& lesson, std::function<void()>
     layout->addWidget(bar_);
     view_ = new GraphView(lesson_, this);
     layout->addWidget(view_, 1);
-    bindKey(keys::copyPicture(), [this] { copyPicture(); });
-    bindKey(keys::savePicture(), [this] { savePicture(); });
     bindKey(keys::table(), [this] { showTable_(); });
     bindKey(keys::contextMenu(), [this] { openKeyboardContextMenu(*this); });
 }
@@ -60,16 +54,10 @@ QWidget* GraphWindow::buildBar() {
     for (std::size_t i = 0; i < options.size(); ++i)
         addOption(*bar, i, options[i]);
     row->addStretch(1);
-    auto* copy = new QPushButton(QStringLiteral("Copia immagine"), bar);
-    copy->setObjectName(QStringLiteral("copyPicture"));
-    copy->setToolTip(keys::copyPicture().toString(QKeySequence::NativeText));
-    connect(copy, &QPushButton::clicked, this, [this] { copyPicture(); });
-    row->addWidget(copy);
-    auto* save = new QPushButton(QStringLiteral("Salva immagine…"), bar);
-    save->setObjectName(QStringLiteral("savePicture"));
-    save->setToolTip(keys::savePicture().toString(QKeySequence::NativeText));
-    connect(save, &QPushButton::clicked, this, [this] { savePicture(); });
-    row->addWidget(save);
+    addCommand(*row, "copyPicture", QStringLiteral("Copia immagine"), keys::copyPicture(),
+               [this] { copyPicture(); });
+    addCommand(*row, "savePicture", QStringLiteral("Salva immagine…"), keys::savePicture(),
+               [this] { savePicture(); });
     return bar;
 }
 

@@ -34,10 +34,6 @@ constexpr float TitlePoints = 12;
 // A UTF-8 byte order mark, by which spreadsheets tell UTF-8 from the desktop's old code page.
 const QByteArray Utf8Mark("\xEF\xBB\xBF");
 
-QString programTitle(const FormWindow& main) {
-    return app().title.isEmpty() ? main.windowTitle() : app().title;
-}
-
 } // namespace
 
 QChar exportSeparator() {
@@ -62,19 +58,11 @@ TableWindow::TableWindow(FormWindow& main, Lesson& lesson) : ToolWindow(main), l
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* copy = new QPushButton(QStringLiteral("Copia"), this);
-    copy->setObjectName(QStringLiteral("copyTable"));
-    copy->setToolTip(keys::copyTable().toString(QKeySequence::NativeText));
-    connect(copy, &QPushButton::clicked, this, [this] { copyTable(); });
-    buttons->addWidget(copy);
-    auto* save = new QPushButton(QStringLiteral("Salva…"), this);
-    save->setObjectName(QStringLiteral("saveTable"));
-    save->setToolTip(keys::saveTable().toString(QKeySequence::NativeText));
-    connect(save, &QPushButton::clicked, this, [this] { saveTable(); });
-    buttons->addWidget(save);
+    addCommand(*buttons, "copyTable", QStringLiteral("Copia"), keys::copyTable(),
+               [this] { copyTable(); });
+    addCommand(*buttons, "saveTable", QStringLiteral("Salva…"), keys::saveTable(),
+               [this] { saveTable(); });
     layout->addLayout(buttons);
-    bindKey(keys::copyTable(), [this] { copyTable(); });
-    bindKey(keys::saveTable(), [this] { saveTable(); });
     refresh();
 }
 

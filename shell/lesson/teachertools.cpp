@@ -8,6 +8,7 @@
 #include "pictures.h"
 #include "savefile.h"
 #include "tablewindow.h"
+#include "toolwindow.h"
 
 #include "shell/model/application.h"
 #include "shell/widgets/fonts.h"
@@ -24,10 +25,6 @@ namespace {
 
 // A frame of the open windows, in ms: the main window shows its ticks as often.
 constexpr int FrameMs = 20;
-
-QString programTitle(const FormWindow& window) {
-    return app().title.isEmpty() ? window.windowTitle() : app().title;
-}
 
 } // namespace
 
@@ -148,30 +145,33 @@ void TeacherTools::showGraph() {
     Lesson* l = lesson();
     if (!l)
         return;
-    if (!graph_) {
+    const bool made = !graph_;
+    if (made)
         graph_ = new GraphWindow(window_, *l, [this] { showTable(); });
-        graph_->onClosed = [this] { toolClosed(graph_); };
-        graph_->showBeside(openToolFrames());
-    } else {
-        graph_->showNormal();
-        graph_->raise();
-        graph_->activateWindow();
-    }
-    window_.onFormChanged = [this] { followForm(); };
+    present(*graph_, made);
 }
 
 void TeacherTools::showTable() {
     Lesson* l = lesson();
     if (!l)
         return;
-    if (!table_) {
+    const bool made = !table_;
+    if (made)
         table_ = new TableWindow(window_, *l);
-        table_->onClosed = [this] { toolClosed(table_); };
-        table_->showBeside(openToolFrames());
+    present(*table_, made);
+}
+
+// A window just made opens beside the main window; one already open comes forward as it is (full
+// screen on a projector, say). While one is open, the main window tells of its changes.
+void TeacherTools::present(ToolWindow& tool, bool made) {
+    if (made) {
+        tool.onClosed = [this, &tool] { toolClosed(&tool); };
+        tool.showBeside(openToolFrames());
     } else {
-        table_->showNormal();
-        table_->raise();
-        table_->activateWindow();
+        if (tool.isMinimized())
+            tool.showNormal();
+        tool.raise();
+        tool.activateWindow();
     }
     window_.onFormChanged = [this] { followForm(); };
 }

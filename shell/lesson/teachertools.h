@@ -21,6 +21,7 @@ namespace shell {
 class FormWindow;
 class GraphWindow;
 class TableWindow;
+class ToolWindow;
 
 class TeacherTools : public QObject {
 public:
@@ -46,6 +47,7 @@ private:
     void updateMenu();
     void followForm();
     void followZoom(int percent);
+    void present(ToolWindow& tool, bool made);
     void toolClosed(const QWidget* closing);
     std::vector<QRect> openToolFrames() const;
 

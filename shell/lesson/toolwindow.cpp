@@ -3,20 +3,27 @@
 
 #include "placement.h"
 
+#include "shell/model/application.h"
 #include "shell/widgets/colours.h"
 #include "shell/widgets/zoomstyle.h"
 #include "shell/window/formwindow.h"
 #include "shell/window/zoom.h"
 
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 
 #include <utility>
 
 namespace shell {
+
+QString programTitle(const QWidget& mainWindow) {
+    return app().title.isEmpty() ? mainWindow.windowTitle() : app().title;
+}
 
 ToolWindow::ToolWindow(FormWindow& main) : QWidget(&main, Qt::Window), main_(&main) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -41,6 +48,16 @@ void ToolWindow::bindKey(const QKeySequence& key, std::function<void()> action) 
     auto* shortcut = new QShortcut(key, this);
     shortcut->setContext(Qt::WindowShortcut);
     connect(shortcut, &QShortcut::activated, this, [action = std::move(action)] { action(); });
+}
+
+void ToolWindow::addCommand(QBoxLayout& row, const char* name, const QString& text,
+                            const QKeySequence& key, const std::function<void()>& command) {
+    auto* button = new QPushButton(text, row.parentWidget() ? row.parentWidget() : this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(key.toString(QKeySequence::NativeText));
+    connect(button, &QPushButton::clicked, this, [command] { command(); });
+    row.addWidget(button);
+    bindKey(key, command);
 }
 
 void ToolWindow::setZoom(double scale) {

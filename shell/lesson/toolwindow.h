@@ -8,12 +8,16 @@
 
 #include <functional>
 
+class QBoxLayout;
 class QKeySequence;
 
 namespace shell {
 
 class FormWindow;
 class ZoomStyle;
+
+// The program's name, for the titles of its windows and the names of the files it saves.
+QString programTitle(const QWidget& mainWindow);
 
 class ToolWindow : public QWidget {
 public:
@@ -38,6 +42,9 @@ protected:
     virtual QSize sizeAt(double scale) = 0;
     // Binds `key` to `action` for as long as the window lives.
     void bindKey(const QKeySequence& key, std::function<void()> action);
+    // A button at the end of `row` that runs `command`, as `key` does anywhere in the window.
+    void addCommand(QBoxLayout& row, const char* name, const QString& text, const QKeySequence& key,
+                    const std::function<void()>& command);
     // F11: full screen on whatever screen the window is on (a projector), and back.
     void toggleFullScreen();
     void closeEvent(QCloseEvent* event) override;
