@@ -65,6 +65,20 @@ void addAround(std::vector<Candidate>& candidates, const QRect& next, QSize size
     }
 }
 
+// The largest share of `size` that fits whole on one side of `main` within `screen`.
+double roomBeside(const QRect& main, QSize size, const QRect& screen) {
+    const QRect rooms[] = {
+        QRect(QPoint(main.right() + 1, screen.top()), screen.bottomRight()),
+        QRect(QPoint(screen.left(), main.bottom() + 1), screen.bottomRight()),
+        QRect(screen.topLeft(), QPoint(main.left() - 1, screen.bottom())),
+        QRect(screen.topLeft(), QPoint(screen.right(), main.top() - 1)),
+    };
+    double best = 0;
+    for (const QRect& room : rooms)
+        best = std::max(best, fittingShare(size, room.intersected(screen)));
+    return best;
+}
+
 qint64 covered(const QRect& frame, const std::vector<QRect>& windows) {
     qint64 area = 0;
     for (const QRect& w : windows) {
@@ -105,6 +119,29 @@ QRect placeBeside(const QRect& main, QSize size, const std::vector<QRect>& taken
         return a.share > b.share;
     };
     return std::min_element(candidates.begin(), candidates.end(), better)->frame;
+}
+
+std::optional<QPoint> mainPlaceWithRoom(const QRect& main, QSize size, const QRect& screen) {
+    if (size.isEmpty() || !screen.contains(main) ||
+        roomBeside(main, size, screen) >= SmallestShareBeside)
+        return std::nullopt;
+    std::optional<QPoint> best;
+    double bestRoom = 0;
+    int bestMove = 0;
+    for (const QPoint corner :
+         {QPoint(screen.left(), main.top()), QPoint(main.left(), screen.top()), screen.topLeft()}) {
+        const double room = roomBeside(QRect(corner, main.size()), size, screen);
+        if (room < SmallestShareBeside)
+            continue;
+        const int move = (corner - main.topLeft()).manhattanLength();
+        constexpr double Equal = 1e-9;
+        if (!best || room > bestRoom + Equal || (room > bestRoom - Equal && move < bestMove)) {
+            best = corner;
+            bestRoom = room;
+            bestMove = move;
+        }
+    }
+    return best;
 }
 
 } // namespace shell

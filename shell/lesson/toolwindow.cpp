@@ -83,6 +83,8 @@ void ToolWindow::styleChildren() {
 
 void ToolWindow::showBeside(const std::vector<QRect>& others) {
     setZoom(mainWindow().zoomPercent() / 100.0);
+    if (others.empty())
+        makeRoomBesideMain();
     placeBesideMain(others);
     show();
     raise();
@@ -96,6 +98,20 @@ void ToolWindow::keepClear(const std::vector<QRect>& others) {
         !frameGeometry().intersects(mainWindow().frameGeometry()))
         return;
     placeBesideMain(others);
+}
+
+// The first window opened beside a main window that stands where there is no room beside it (in
+// the middle of a small screen) moves the main window to the screen's edge, so that both show
+// whole; never in presentation mode.
+void ToolWindow::makeRoomBesideMain() {
+    FormWindow& main = mainWindow();
+    if (main.isPresenting() || main.isFullScreen() || main.isMaximized() || !main.screen())
+        return;
+    const QRect frame = main.frameGeometry();
+    const std::optional<QPoint> place = mainPlaceWithRoom(frame, sizeAt(zoom_) + WindowDecoration,
+                                                          main.screen()->availableGeometry());
+    if (place)
+        main.move(*place);
 }
 
 void ToolWindow::placeBesideMain(const std::vector<QRect>& others) {

@@ -51,6 +51,7 @@ protected:
 
 private:
     void styleChildren();
+    void makeRoomBesideMain();
     void placeBesideMain(const std::vector<QRect>& others);
 
     QPointer<FormWindow> main_;

@@ -1,6 +1,6 @@
 // Where the graph and the table open: beside the main window where there is room, clear of each
 // other, smaller rather than over the main window, on a second screen when the main window fills
-// its own.
+// its own; and where the main window moves when it stands where there is no room beside it.
 #include "shell/lesson/placement.h"
 
 #include <QTest>
@@ -8,12 +8,15 @@
 using namespace shell;
 
 Q_DECLARE_METATYPE(std::vector<QRect>)
+Q_DECLARE_METATYPE(std::optional<QPoint>)
 
 class TestPlacement : public QObject {
     Q_OBJECT
 private slots:
     void placeBesideTheMainWindow_data();
     void placeBesideTheMainWindow();
+    void mainWindowMovesToMakeRoom_data();
+    void mainWindowMovesToMakeRoom();
 };
 
 void TestPlacement::placeBesideTheMainWindow_data() {
@@ -58,6 +61,32 @@ void TestPlacement::placeBesideTheMainWindow() {
     QFETCH(std::vector<QRect>, screens);
     QFETCH(QRect, placed);
     QCOMPARE(placeBeside(main, size, taken, screens, 0), placed);
+}
+
+void TestPlacement::mainWindowMovesToMakeRoom_data() {
+    QTest::addColumn<QRect>("main");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<std::optional<QPoint>>("movedTo");
+    const QSize graph(736, 540);
+    const QRect schoolPc(0, 0, 1366, 738);
+    QTest::newRow("room where it stands")
+        << QRect(0, 0, 834, 393) << graph << schoolPc << std::optional<QPoint>();
+    QTest::newRow("middle of a small screen: to the left edge")
+        << QRect(266, 172, 834, 393) << graph << schoolPc << std::optional<QPoint>(QPoint(0, 172));
+    QTest::newRow("too large for any room")
+        << QRect(100, 100, 1200, 600) << graph << schoolPc << std::optional<QPoint>();
+    QTest::newRow("to the top edge, which leaves the most room")
+        << QRect(300, 300, 900, 400) << QSize(700, 700) << QRect(0, 0, 1280, 1024)
+        << std::optional<QPoint>(QPoint(300, 0));
+}
+
+void TestPlacement::mainWindowMovesToMakeRoom() {
+    QFETCH(QRect, main);
+    QFETCH(QSize, size);
+    QFETCH(QRect, screen);
+    QFETCH(std::optional<QPoint>, movedTo);
+    QCOMPARE(mainPlaceWithRoom(main, size, screen), movedTo);
 }
 
 QTEST_APPLESS_MAIN(TestPlacement)
