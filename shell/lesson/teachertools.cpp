@@ -2,7 +2,6 @@
 #include "teachertools.h"
 
 #include "commandkeys.h"
-#include "graphview.h"
 #include "graphwindow.h"
 #include "menus.h"
 #include "pictures.h"
@@ -11,7 +10,6 @@
 #include "toolwindow.h"
 
 #include "shell/model/application.h"
-#include "shell/widgets/fonts.h"
 #include "shell/window/formwindow.h"
 #include "shell/window/zoom.h"
 

@@ -24,6 +24,7 @@ class TableWindow;
 class ToolWindow;
 
 class TeacherTools : public QObject {
+    Q_OBJECT
 public:
     explicit TeacherTools(FormWindow& window);
     ~TeacherTools() override;
