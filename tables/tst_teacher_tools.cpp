@@ -62,16 +62,18 @@ class TestTeacherToolsOnPrograms : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void programs_data();
-    void toolsLeaveTheWindowAsItWas_data() { programs_data(); }
+    void toolsLeaveTheWindowAsItWas_data() { addProgramRows(); }
     void toolsLeaveTheWindowAsItWas();
-    void toolsOpenBesideTheWindow_data() { programs_data(); }
+    void toolsOpenBesideTheWindow_data() { addProgramRows(); }
     void toolsOpenBesideTheWindow();
-    void presentingSendsTheGraphToTheSecondScreen_data() { programs_data(); }
+    void presentingSendsTheGraphToTheSecondScreen_data() { addProgramRows(); }
     void presentingSendsTheGraphToTheSecondScreen();
-    void pictureIsTwiceTheWindow_data() { programs_data(); }
+    void pictureIsTwiceTheWindow_data() { addProgramRows(); }
     void pictureIsTwiceTheWindow();
-    void programs() {}
+
+private:
+    // One row for each program's main window.
+    static void addProgramRows();
 };
 
 void TestTeacherToolsOnPrograms::initTestCase() {
@@ -83,7 +85,7 @@ void TestTeacherToolsOnPrograms::initTestCase() {
         QSKIP("Needs the offscreen platform's two screens, 1920 x 1080 and 1280 x 800.");
 }
 
-void TestTeacherToolsOnPrograms::programs_data() {
+void TestTeacherToolsOnPrograms::addProgramRows() {
     QTest::addColumn<std::function<std::unique_ptr<shell::Form>()>>("open");
     for (const tables::ProgramWindow& w : tables::programWindows())
         if (!QByteArray(w.name).contains("about"))
