@@ -55,7 +55,8 @@ Form1::Form1()
       LivelloVasca(get<shell::Shape>("LivelloVasca")), arrowLines_(arrowLinesOf(*this)),
       mmHgText(get<shell::TextBox>("mmHgText")), atmText(get<shell::TextBox>("atmText")),
       PaText(get<shell::TextBox>("PaText")), mbarText(get<shell::TextBox>("mbarText")),
-      torrText(get<shell::TextBox>("torrText")), about_(shell::aboutSlot(aboutContent())) {
+      torrText(get<shell::TextBox>("torrText")), about_(shell::aboutSlot(aboutContent())),
+      shown_(&StartWeather) {
     onLoad = [this] { form1Load(); };
     ComboMeteo.onClick = [this] { comboMeteoClick(); };
     About.onClick = [this] { aboutClick(); };
@@ -79,6 +80,7 @@ void Form1::aboutClick() {
 }
 
 void Form1::applyWeather(const Weather& weather) {
+    shown_ = &weather;
     showPicture(weather.pictureFile);
     showLevels(weather);
     showArrowWidth(weather.arrowWidth);

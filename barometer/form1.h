@@ -21,6 +21,12 @@ public:
     // The about dialog that "?" shows, so a test can see what it loaded.
     const shell::FormSlot& aboutDialog() const { return about_; }
 
+    // The weather whose mercury levels and pressures the window shows: the start weather until
+    // the first pick, then the last one picked.
+    const Weather& shownWeather() const { return *shown_; }
+    // The graph and the table of values of the seven weathers.
+    std::unique_ptr<shell::Lesson> makeLesson() override;
+
 private:
     void form1Load();
     void comboMeteoClick();
@@ -47,6 +53,7 @@ private:
     shell::TextBox& mbarText;
     shell::TextBox& torrText;
     shell::FormSlot about_;
+    const Weather* shown_;
 };
 
 } // namespace barometer

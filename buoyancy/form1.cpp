@@ -2,6 +2,7 @@
 // the density box, the speed selector, the four run controls and the "?" button.
 #include "form1.h"
 
+#include "buoyancylaws.h"
 #include "form1table.h"
 #include "lowering.h"
 #include "materials.h"
@@ -96,7 +97,7 @@ void Form1::materialClick() {
 
 void Form1::showBodyWeight() {
     PesoCorpoText.setText(
-        numbers_.formatPattern(BodyWeight / DisplayDivisor, shell::Pattern::OneDecimal));
+        numbers_.formatPattern(kilograms(BodyWeight), shell::Pattern::OneDecimal));
 }
 
 // How far the body hangs below its start: the weight arrow is drawn inside the body wherever

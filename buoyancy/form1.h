@@ -17,6 +17,11 @@ public:
     double WeightArrowEnd = 0; // twips, the weight arrow's tip with the body at its start
     double BodyWeight = 0;     // 1/100 kg
 
+    // The number text of the boxes, which the graph and the table of values write with too.
+    const shell::NumberText& numbers() const { return numbers_; }
+    // The graph and the table of values of this tank.
+    std::unique_ptr<shell::Lesson> makeLesson() override;
+
 private:
     void bindHandlers();
 
@@ -43,11 +48,9 @@ private:
     void lowerScene();
     void endRun();
     bool focusIsOnRunButton() const;
-    double submergedVolume() const;
     void showDisplacedWater(double displaced);
     void drawUpthrustShaft(double displaced);
     void drawUpthrustHead(shell::Line& head, double side);
-    QString valueText(double value) const;
 
     const shell::NumberText& numbers_;
     shell::FormSlot about_;

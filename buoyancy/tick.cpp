@@ -3,6 +3,7 @@
 // floats or lies on the bottom.
 #include "form1.h"
 
+#include "buoyancylaws.h"
 #include "lowering.h"
 
 #include <algorithm>
@@ -15,13 +16,6 @@ using shell::toSingle;
 
 namespace {
 
-// The value boxes show "9999,9" or "-9999,9" whole in their font; a larger value loses its decimal.
-constexpr double LargestOneDecimalValue = 9999.95;
-
-float lowered(float position) {
-    return toSingle(double(position) + Step);
-}
-
 // The upthrust arrow's tip, kept inside the window's client area whatever the density.
 double tipWithinWindow(double start, double tip) {
     if (std::isnan(tip))
@@ -33,15 +27,15 @@ double tipWithinWindow(double start, double tip) {
 
 void Form1::tick() {
     lowerScene();
-    const float bottom = toSingle(double(Corpo.height()) + double(Corpo.top()));
-    if (bottom >= WaterBottom)
+    const Immersion at =
+        immersionAt(Corpo.top(), Corpo.width(), Corpo.height(), WaterTop, WaterDensity, BodyWeight);
+    if (at.atBottom)
         endRun(); // the final position is still measured and drawn below
-    if (toSingle(WaterTop) >= bottom)
+    if (!at.inWater)
         return; // not yet in the water
-    const double displaced = submergedVolume() * WaterDensity;
-    showDisplacedWater(displaced);
-    drawUpthrustShaft(displaced);
-    if (displaced >= BodyWeight) {
+    showDisplacedWater(at.displaced);
+    drawUpthrustShaft(at.displaced);
+    if (at.floats) {
         showDisplacedWater(BodyWeight); // floating: the weight and the force that balances it
         endRun();
     }
@@ -77,30 +71,11 @@ void Form1::endRun() {
         setFocus(ResetButton);
 }
 
-// The immersed part of the body, in twips² / 1,000,000.
-double Form1::submergedVolume() const {
-    const double top = Corpo.top();
-    const double width = Corpo.width();
-    const double height = Corpo.height();
-    if (toSingle(WaterTop) > top)
-        return (height + top - WaterTop) * width / VolumeDivisor;
-    return height * width / VolumeDivisor;
-}
-
 // The weight of the displaced water in kg and its force in N.
 void Form1::showDisplacedWater(double displaced) {
-    const double kilograms = displaced / DisplayDivisor;
-    PesoAcquaSpostText.setText(valueText(kilograms));
-    ForzaVelmoraText.setText(valueText(kilograms * Gravity));
-}
-
-// One decimal while the text fits its box ("-9999,9" at most); beyond, the whole number, which a
-// dense water gives the force on a heavy body ("17241" in place of "17240,8").
-QString Form1::valueText(double value) const {
-    const QString oneDecimal = numbers_.formatPattern(value, shell::Pattern::OneDecimal);
-    if (std::abs(value) < LargestOneDecimalValue)
-        return oneDecimal;
-    return shell::blankLedText(std::round(value));
+    const double shown = kilograms(displaced);
+    PesoAcquaSpostText.setText(valueText(numbers_, shown));
+    ForzaVelmoraText.setText(valueText(numbers_, newtons(shown)));
 }
 
 // The shaft starts where the weight arrow starts and points up by half the displaced water.

@@ -21,6 +21,7 @@ constexpr double RadiusExponent = 0.33333;                   // of the pressure 
 constexpr double DiameterPerRadius = 203.096262864253;       // twips of ball per cm of radius
 constexpr double Gravity = 9.81;                             // m/s²
 constexpr double PascalsPerAtmosphere = 100000;              // Pa per atm, as the program rounds it
+constexpr double SurfaceAtmospheres = 1.0;                   // atm, the pressure at the surface
 constexpr double SeaDensity = 1025;                          // kg/m³
 constexpr double LakeDensity = 1000;                         // kg/m³
 

@@ -3,11 +3,10 @@
 #include "form1.h"
 
 #include "diveconstants.h"
+#include "divelaws.h"
 #include "form1table.h"
 
 #include "shell/about/aboutform.h"
-
-#include <cmath>
 
 namespace dive {
 
@@ -66,7 +65,7 @@ void Form1::Form_Load() {
 void Form1::InitParams(std::int16_t Restart) {
     InitialRadius = SurfaceRadius;
     ErreText.setText(twoDecimals(InitialRadius * 100));
-    Volume = std::pow(InitialRadius * 100, 3.0) * VolumePerCubedRadius;
+    Volume = volumeOf(InitialRadius * 100);
     VolumeText.setText(twoDecimals(Volume));
     InitialVolume = Volume;
     HalfMarkPending = -1;
@@ -76,7 +75,7 @@ void Form1::InitParams(std::int16_t Restart) {
     quarter_.place = {};
     Depth = 0;
     ProfonditàText.setText(oneDecimal(Depth));
-    SurfacePressure = 1.0;
+    SurfacePressure = SurfaceAtmospheres;
     PressioneText.setText(shell::blankLedText(SurfacePressure));
     if (Restart != 0) {
         // A box that does not read as a number leaves its field as it was.

@@ -35,6 +35,11 @@ public:
     // The about dialog that "?" opens.
     const shell::FormSlot& aboutDialog() const { return about_; }
 
+    // The number text of the boxes, which the graph and the table of values write with too.
+    const shell::NumberText& numbers() const { return numbers_; }
+    // The graph and the table of values of this dive.
+    std::unique_ptr<shell::Lesson> makeLesson() override;
+
 private:
     // Where a volume threshold was first reached in this dive, so that a mark switched on late
     // still lands at its own depth.
@@ -79,7 +84,6 @@ private:
     void takeTypedMaxDepth();
     void writeMaxDepthBox(const QString& text);
     std::optional<double> radiusAndVolume(double pressure);
-    QString valueText(double value) const; // a radius or volume as its box can show it
     void moveBall(double radius);
     void recordThreshold(Mark& mark, double left, double diameter);
     void placeIfDue(Mark& mark);

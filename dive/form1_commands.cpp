@@ -3,6 +3,7 @@
 #include "form1.h"
 
 #include "diveconstants.h"
+#include "divelaws.h"
 
 #include <cmath>
 
@@ -76,9 +77,8 @@ bool Form1::focusIsOnRunButton() const {
 // ends at the maximum depth shown.
 void Form1::readRunBoxes() {
     MaxDepth = maxDepthFromBox();
-    TargetPos = shell::roundToLong(MaxDepth * TwipsPerMetre + SurfaceTop);
-    const double shownDepth = readBoxOr(ProfonditàText, Depth);
-    BallPos = shell::roundToLong(shownDepth * TwipsPerMetre + SurfaceTop);
+    TargetPos = ballPosAt(MaxDepth);
+    BallPos = ballPosAt(readBoxOr(ProfonditàText, Depth));
 }
 
 // The maximum depth as the box will show it once the edit ends; the model's value while the box

@@ -3,6 +3,7 @@
 #include "form1.h"
 
 #include "diveconstants.h"
+#include "divelaws.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,35 +12,18 @@ namespace dive {
 
 using shell::toSingle;
 
-namespace {
-
-// A pressure the radius law can take. Only a negative density makes it zero or below, where the
-// law has no radius; an absurdly large density can overflow it.
-bool radiusLawHolds(double pressure) {
-    return std::isfinite(pressure) && pressure > 0;
-}
-
-// A value box shows "999,99" whole in its font; a larger radius or volume shows as a whole number
-// (" 99999" at most). A pressure so near zero that the volume is larger still gives nothing the
-// boxes could show, and the tick keeps the last radius and volume as it does below zero.
-constexpr double LargestTwoDecimalValue = 999.995;
-constexpr double LargestWholeValue = 99999.5;
-
-} // namespace
-
 void Form1::Timer1_Timer() {
     if (BallPos >= TargetPos) {
         // The last tick still runs to its end, so it shows exactly the target depth.
         BallPos = TargetPos;
         endRun();
     }
-    Depth = double(BallPos - SurfaceTop) / TwipsPerMetre;
+    Depth = depthAt(BallPos);
     ProfonditàText.setText(oneDecimal(Depth));
-    const double pressure = Density * Gravity * Depth / PascalsPerAtmosphere + 1;
+    const double pressure = pressureAt(Density, Depth);
     if (std::isfinite(pressure))
         PressioneText.setText(twoDecimals(pressure));
-    const std::optional<double> radius =
-        radiusLawHolds(pressure) ? radiusAndVolume(pressure) : std::nullopt;
+    const std::optional<double> radius = radiusAndVolume(pressure);
     Palla.zOrder(0);
     Picture1.zOrder(1);
     if (radius)
@@ -65,23 +49,16 @@ void Form1::endRun() {
 }
 
 // The radius in cm for the pressure in atm, and the volume it gives; both shown. Nothing, and
-// nothing written, when the volume is too large for its box.
+// nothing written, where the radius law has no value or the volume is too large for its box: the
+// boxes keep the last radius and volume.
 std::optional<double> Form1::radiusAndVolume(double pressure) {
-    double radius = std::pow(SurfacePressure / pressure, RadiusExponent) * InitialRadius;
-    radius = radius * 100;
-    const double volume = std::pow(radius, 3) * VolumePerCubedRadius;
-    if (!(volume < LargestWholeValue))
+    const std::optional<Balloon> balloon = balloonAt(pressure, SurfacePressure, InitialRadius);
+    if (!balloon)
         return std::nullopt;
-    ErreText.setText(valueText(radius));
-    Volume = volume;
-    VolumeText.setText(valueText(Volume));
-    return radius;
-}
-
-QString Form1::valueText(double value) const {
-    if (value < LargestTwoDecimalValue)
-        return twoDecimals(value);
-    return shell::blankLedText(std::round(value));
+    ErreText.setText(balloonText(numbers_, balloon->radius));
+    Volume = balloon->volume;
+    VolumeText.setText(balloonText(numbers_, Volume));
+    return balloon->radius;
 }
 
 // The ball keeps its centre on x = 3830 and its top edge on the ball position; however large the

@@ -2,6 +2,7 @@
 // the screen.
 #include "display.h"
 
+#include "shell/lesson/teachertools.h"
 #include "shell/window/formwindow.h"
 #include "shell/window/screenfit.h"
 #include "shell/window/zoom.h"
@@ -34,6 +35,7 @@ void showMainWindow(FormWindow& window, const DisplayOptions& options) {
                                       window.normalClientSize(), availableSize(window)));
     window.enableZoomKeys();
     window.onZoomChanged = [](int percent) { rememberZoom(percent); };
+    installTeacherTools(window);
     window.show();
     if (options.fullScreen)
         window.setPresenting(true);

@@ -4,6 +4,7 @@
 
 #include "controls.h"
 #include "controltable.h"
+#include "lesson.h"
 
 #include <QHash>
 
@@ -79,6 +80,10 @@ public:
     // Closes the window; set by whoever loaded the form (a FormSlot) to unload it.
     Handler onUnload;
     void unload() { raise(onUnload); }
+
+    // The graph and table of values of this form's model, made when a teacher first asks for
+    // them; none for a form that has none (a dialog).
+    virtual std::unique_ptr<Lesson> makeLesson() { return nullptr; }
 
 private:
     template <class T> static Kind kindOf();

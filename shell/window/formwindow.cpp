@@ -157,6 +157,8 @@ void FormWindow::controlChanged(Control& control, Property property) {
         deferToFrame(control, property);
     else
         showChange(control, property);
+    if (onFormChanged)
+        onFormChanged();
 }
 
 void FormWindow::deferToFrame(Control& control, Property property) {

@@ -57,8 +57,17 @@ public:
     QWidget* content() const { return content_; }
     // Ctrl+plus, Ctrl+minus, Ctrl+0, Ctrl with the wheel, F11 and Esc: for a program's main window.
     void enableZoomKeys();
+    // What those keys do, for the menus that offer the same: a step up, a step down, back to
+    // 100 %, presentation mode on or off.
+    void zoomIn();
+    void zoomOut();
+    void zoomToNormal();
+    void togglePresentation();
     // Called after each zoom step that the user takes, with the new percent.
     std::function<void(int)> onZoomChanged;
+    // Called on every change of a control, to whatever shows the form's model elsewhere too (a
+    // graph); none while nothing does.
+    std::function<void()> onFormChanged;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

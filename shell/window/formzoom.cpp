@@ -123,6 +123,22 @@ void FormWindow::zoomByUser(int percent) {
         onZoomChanged(zoomPercent_);
 }
 
+void FormWindow::zoomIn() {
+    zoomByUser(nextZoomStep(zoomPercent_, +1));
+}
+
+void FormWindow::zoomOut() {
+    zoomByUser(nextZoomStep(zoomPercent_, -1));
+}
+
+void FormWindow::zoomToNormal() {
+    zoomByUser(NormalZoom);
+}
+
+void FormWindow::togglePresentation() {
+    setPresenting(!presenting_);
+}
+
 void FormWindow::enableZoomKeys() {
     if (zoomKeys_)
         return;
@@ -135,11 +151,10 @@ void FormWindow::enableZoomKeys() {
         }
     };
     bind({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-         [this] { zoomByUser(nextZoomStep(zoomPercent_, +1)); });
-    bind({QKeySequence(Qt::CTRL | Qt::Key_Minus)},
-         [this] { zoomByUser(nextZoomStep(zoomPercent_, -1)); });
-    bind({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { zoomByUser(NormalZoom); });
-    bind({QKeySequence(Qt::Key_F11)}, [this] { setPresenting(!presenting_); });
+         [this] { zoomIn(); });
+    bind({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { zoomOut(); });
+    bind({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { zoomToNormal(); });
+    bind({QKeySequence(Qt::Key_F11)}, [this] { togglePresentation(); });
     // Esc leaves presentation mode; otherwise it is left to the window's cancel button.
     auto* leave = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     leave->setObjectName(QStringLiteral("leavePresentation"));

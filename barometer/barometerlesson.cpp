@@ -1,0 +1,89 @@
+// The weathers on one pressure scale and in one table, from the fixed texts of the weather table.
+#include "barometerlesson.h"
+
+#include <array>
+
+namespace barometer {
+
+namespace {
+
+// The five units of the window's pressure boxes, in the order of the boxes.
+struct Unit {
+    const char* name;
+    const char* PressureTexts::*text;
+};
+constexpr std::array<Unit, 5> Units{{
+    {"mm Hg", &PressureTexts::mmHg},
+    {"atm", &PressureTexts::atm},
+    {"Pa", &PressureTexts::pa},
+    {"mbar", &PressureTexts::mbar},
+    {"torr", &PressureTexts::torr},
+}};
+
+// The table's texts carry a point whatever the desktop; the scale writes them with the desktop's
+// decimal separator, as every number a graph shows.
+QString withSeparator(const char* text, QChar separator) {
+    return QString::fromLatin1(text).replace(u'.', separator);
+}
+
+} // namespace
+
+std::unique_ptr<shell::Lesson> Form1::makeLesson() {
+    return std::make_unique<BarometerLesson>(*this);
+}
+
+std::vector<shell::GraphOption> BarometerLesson::graphOptions() const {
+    QStringList names;
+    for (const Unit& unit : Units)
+        names << QLatin1String(unit.name);
+    return {{QStringLiteral("Unità"), names, int(unit_)}};
+}
+
+void BarometerLesson::setGraphOption(std::size_t index, int value) {
+    if (index == 0 && value >= 0 && std::size_t(value) < Units.size())
+        unit_ = std::size_t(value);
+}
+
+shell::Graph BarometerLesson::graph() const {
+    const Unit& unit = Units[unit_];
+    shell::Graph graph;
+    graph.decimalSeparator = numbers_.separator();
+    graph.title = QStringLiteral("Le sette condizioni del tempo sulla scala della pressione");
+    double low = 0, high = 0;
+    for (const Weather& weather : weathers) {
+        const char* text = weather.texts.*unit.text;
+        const double value = QString::fromLatin1(text).toDouble(); // a point in every locale
+        if (graph.scale.empty() || value < low)
+            low = value;
+        if (graph.scale.empty() || value > high)
+            high = value;
+        graph.scale.push_back({value, withSeparator(text, numbers_.separator()),
+                               QString::fromUtf8(weather.name), &weather == &form_.shownWeather()});
+    }
+    graph.left = {QStringLiteral("Pressione [%1]").arg(QLatin1String(unit.name)), low, high, true};
+    const Weather& shown = form_.shownWeather();
+    graph.readout = QStringLiteral("%1: %2 %3")
+                        .arg(QString::fromUtf8(shown.name),
+                             withSeparator(shown.texts.*unit.text, numbers_.separator()),
+                             QLatin1String(unit.name));
+    return graph;
+}
+
+// The weather table's texts as the boxes show them, with their point.
+shell::ValueTable BarometerLesson::table() const {
+    shell::ValueTable table;
+    table.title = QStringLiteral("Quimbrel: la pressione delle sette condizioni del tempo");
+    table.headers << QStringLiteral("Tempo meteorologico");
+    for (const Unit& unit : Units)
+        table.headers << QStringLiteral("Pressione [%1]").arg(QLatin1String(unit.name));
+    table.decimalSeparator = u'.';
+    for (const Weather& weather : weathers) {
+        QStringList row{QString::fromUtf8(weather.name)};
+        for (const Unit& unit : Units)
+            row << QString::fromLatin1(weather.texts.*unit.text);
+        table.rows.push_back(row);
+    }
+    return table;
+}
+
+} // namespace barometer

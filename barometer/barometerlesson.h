@@ -1,0 +1,29 @@
+// Quimbrel's graph and table of values: the seven weathers' pressures on one scale in a unit of
+// the window's five, the weather on show marked, and the weather table in all five units.
+#pragma once
+
+#include "form1.h"
+
+#include "shell/model/lesson.h"
+#include "shell/model/numbertext.h"
+
+namespace barometer {
+
+class BarometerLesson : public shell::Lesson {
+public:
+    explicit BarometerLesson(const Form1& form,
+                             const shell::NumberText& numbers = shell::NumberText::system())
+        : form_(form), numbers_(numbers) {}
+
+    shell::Graph graph() const override;
+    shell::ValueTable table() const override;
+    std::vector<shell::GraphOption> graphOptions() const override;
+    void setGraphOption(std::size_t index, int value) override;
+
+private:
+    const Form1& form_;
+    shell::NumberText numbers_;
+    std::size_t unit_ = 0; // mm Hg
+};
+
+} // namespace barometer

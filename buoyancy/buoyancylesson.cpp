@@ -1,0 +1,157 @@
+// The lowering's graph and table, sampled at the places a run passes through, 10 twips apart,
+// with the immersion and the number text of the tick.
+#include "buoyancylesson.h"
+
+#include "buoyancylaws.h"
+#include "lowering.h"
+#include "materials.h"
+
+#include <cmath>
+
+namespace buoyancy {
+
+using namespace lowering;
+
+namespace {
+
+// The scene read at the scale its weights imply: the boxes show a body 1605 x 1095 twips, fully
+// under water, displacing 1605 x 1095 / 10^8 m³ of water, so a twip is 0.1 mm of a body 1 m
+// thick, and 100 twips make a centimetre.
+constexpr double TwipsPerCentimetre = 100;
+
+// Curve styles, the same in every graph of the programs.
+constexpr int WeightStyle = 0;
+constexpr int ForceStyle = 1;
+constexpr int DisplacedStyle = 2;
+constexpr int EndStyle = 3;
+
+} // namespace
+
+std::unique_ptr<shell::Lesson> Form1::makeLesson() {
+    return std::make_unique<BuoyancyLesson>(*this);
+}
+
+BuoyancyLesson::BuoyancyLesson(const Form1& form)
+    : form_(form), body_(form.get<shell::Shape>("Corpo")),
+      material_(form.get<shell::ComboBox>("Combo2")) {}
+
+double BuoyancyLesson::depthOfBottom(float top) const {
+    return (double(bottomOf(top, body_.height())) - form_.WaterTop) / TwipsPerCentimetre;
+}
+
+shell::Graph BuoyancyLesson::graph() const {
+    shell::Graph graph;
+    graph.decimalSeparator = form_.numbers().separator();
+    graph.title = QStringLiteral("Corpo di %1 nell'acqua di densità %2 kg/m³")
+                      .arg(materialName(), densityText());
+    graph.x = {QStringLiteral("Profondità del fondo del corpo [cm]"), 0,
+               (WaterBottom - WaterSurface) / TwipsPerCentimetre, true};
+    const double weight = kilograms(form_.BodyWeight);
+    shell::GraphCurve body{QStringLiteral("Peso del corpo [kg]"),
+                           WeightStyle,
+                           shell::GraphSide::Left,
+                           {{graph.x.from, weight}, {graph.x.to, weight}}};
+    shell::GraphCurve displaced{QStringLiteral("Peso dell'acqua spostata [kg]"),
+                                DisplacedStyle,
+                                shell::GraphSide::Left,
+                                {{0, 0}}};
+    shell::GraphCurve force{
+        QStringLiteral("Forza di Velmora [N]"), ForceStyle, shell::GraphSide::Right, {{0, 0}}};
+    // Every place of a run from the start, until the body's lower edge is on the bottom.
+    for (float top = float(BodyStartTop);; top = lowered(top)) {
+        const Immersion at = immersionAt(top, body_.width(), body_.height(), form_.WaterTop,
+                                         form_.WaterDensity, form_.BodyWeight);
+        if (at.inWater) {
+            const double depth = depthOfBottom(top);
+            displaced.points.emplace_back(depth, kilograms(at.displaced));
+            force.points.emplace_back(depth, newtons(kilograms(at.displaced)));
+        }
+        if (at.atBottom)
+            break;
+    }
+    graph.curves = {body, displaced, force};
+    const auto [low, high] = shell::valueRange(graph.curves, shell::GraphSide::Left);
+    graph.left = {QStringLiteral("Peso [kg]"), low, high};
+    shell::GraphAxis right{QStringLiteral("Forza [N]"), 0, 1};
+    right.perLeftUnit = Gravity;
+    graph.right = right;
+
+    const RunEnd end =
+        runFromStart(body_.width(), body_.height(), form_.WaterDensity, form_.BodyWeight);
+    graph.marks.push_back(
+        {QPointF(depthOfBottom(end.top), kilograms(end.displaced)), shell::GraphSide::Left,
+         end.floats ? QStringLiteral("Galleggia") : QStringLiteral("Sul fondo"), EndStyle});
+    addLivePoint(graph);
+    return graph;
+}
+
+// Where the body hangs now, once its lower edge is in the water.
+void BuoyancyLesson::addLivePoint(shell::Graph& graph) const {
+    const Immersion at = immersionAt(body_.top(), body_.width(), body_.height(), form_.WaterTop,
+                                     form_.WaterDensity, form_.BodyWeight);
+    if (!at.inWater) {
+        graph.readout = QStringLiteral("Il corpo non è ancora in acqua");
+        return;
+    }
+    const double depth = depthOfBottom(body_.top());
+    const double shown = kilograms(at.displaced);
+    graph.liveX = depth;
+    graph.live.push_back({QPointF(depth, shown), shell::GraphSide::Left, {}, DisplacedStyle});
+    graph.live.push_back({QPointF(depth, newtons(shown)), shell::GraphSide::Right, {}, ForceStyle});
+    const shell::NumberText& numbers = form_.numbers();
+    graph.readout = QStringLiteral("Fondo a %1 cm   Acqua spostata %2 kg   Forza di Velmora %3 N")
+                        .arg(numbers.formatPattern(depth, shell::Pattern::TwoDecimals),
+                             valueText(numbers, shown), valueText(numbers, newtons(shown)));
+}
+
+// The five materials in the window's water: fully under water, and where a run from the start
+// ends with the boxes it leaves.
+shell::ValueTable BuoyancyLesson::table() const {
+    const shell::NumberText& numbers = form_.numbers();
+    shell::ValueTable table;
+    table.title = QStringLiteral("Velmora: i cinque materiali nell'acqua di densità %1 kg/m³")
+                      .arg(densityText());
+    table.headers = {QStringLiteral("Materiale"),
+                     QStringLiteral("Peso corpo [kg]"),
+                     QStringLiteral("Acqua spostata, tutto immerso [kg]"),
+                     QStringLiteral("Forza di Velmora, tutto immerso [N]"),
+                     QStringLiteral("Galleggia"),
+                     QStringLiteral("Fondo a fine corsa [cm]"),
+                     QStringLiteral("Acqua spostata a fine corsa [kg]"),
+                     QStringLiteral("Forza di Velmora a fine corsa [N]")};
+    table.decimalSeparator = numbers.separator();
+    const float underWater = float(WaterSurface); // the body's top on the surface: all of it in
+    for (const Material& m : materials) {
+        const double full = kilograms(immersionAt(underWater, body_.width(), body_.height(),
+                                                  form_.WaterTop, form_.WaterDensity, m.bodyWeight)
+                                          .displaced);
+        const RunEnd end =
+            runFromStart(body_.width(), body_.height(), form_.WaterDensity, m.bodyWeight);
+        const double shown = kilograms(end.displaced);
+        table.rows.push_back({
+            QString::fromLatin1(m.name),
+            numbers.formatPattern(kilograms(m.bodyWeight), shell::Pattern::OneDecimal),
+            valueText(numbers, full),
+            valueText(numbers, newtons(full)),
+            end.floats ? QStringLiteral("sì") : QStringLiteral("no"),
+            numbers.formatPattern(depthOfBottom(end.top), shell::Pattern::TwoDecimals),
+            valueText(numbers, shown),
+            valueText(numbers, newtons(shown)),
+        });
+    }
+    return table;
+}
+
+QString BuoyancyLesson::materialName() const {
+    return material_.text();
+}
+
+// A whole density as its digits ("1025"), any other with one decimal.
+QString BuoyancyLesson::densityText() const {
+    const double density = form_.WaterDensity;
+    if (density == std::round(density) && std::abs(density) < 1e9)
+        return QString::number(qint64(density));
+    return form_.numbers().formatPattern(density, shell::Pattern::OneDecimal);
+}
+
+} // namespace buoyancy

@@ -1,0 +1,30 @@
+// Velmora's graph and table of values: the body's weight, the displaced water and the buoyant
+// force against the depth of the body's lower edge, and the five materials in the window's
+// water. Every figure comes from the lowering's own laws.
+#pragma once
+
+#include "form1.h"
+
+#include "shell/model/lesson.h"
+
+namespace buoyancy {
+
+class BuoyancyLesson : public shell::Lesson {
+public:
+    explicit BuoyancyLesson(const Form1& form);
+
+    shell::Graph graph() const override;
+    shell::ValueTable table() const override;
+
+private:
+    double depthOfBottom(float top) const; // cm below the surface
+    void addLivePoint(shell::Graph& graph) const;
+    QString densityText() const;
+    QString materialName() const;
+
+    const Form1& form_;
+    const shell::Shape& body_;
+    const shell::ComboBox& material_;
+};
+
+} // namespace buoyancy

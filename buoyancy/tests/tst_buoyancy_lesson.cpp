@@ -1,0 +1,145 @@
+// Velmora's graph and table of values against the window: each material's row is what the boxes
+// show after a run with it, in the sea and in a lake; the graph's end mark is where the run ends,
+// its points are the boxes' values, and its live point follows the body.
+#include "buoyancylesson.h"
+#include "velmoradriver.h"
+
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+std::unique_ptr<shell::Lesson> lessonOf(buoyancy::Form1& form) {
+    return form.makeLesson();
+}
+
+// The point of a curve at `depth` cm, or none.
+double valueAt(const shell::GraphCurve& curve, double depth) {
+    for (const QPointF& p : curve.points)
+        if (qAbs(p.x() - depth) < 1e-9)
+            return p.y();
+    return std::nan("");
+}
+
+} // namespace
+
+class TestBuoyancyLesson : public QObject {
+    Q_OBJECT
+private slots:
+    void rowIsWhatTheBoxesShowAfterARun_data();
+    void rowIsWhatTheBoxesShowAfterARun();
+    void graphEndsWhereTheRunEnds_data();
+    void graphEndsWhereTheRunEnds();
+    void livePointFollowsTheBody();
+};
+
+void TestBuoyancyLesson::rowIsWhatTheBoxesShowAfterARun_data() {
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<bool>("lake");
+    QTest::addColumn<QString>("material");
+    QTest::addColumn<QString>("floats");
+    for (const char* material : {"polistirolo", "plastica", "legno", "ferro", "piombo"}) {
+        const QString floats = QString::fromLatin1(material) == u"piombo" ? QStringLiteral("no")
+                                                                          : QStringLiteral("sì");
+        QTest::addRow("%s, sea", material)
+            << QChar(u',') << false << QString::fromLatin1(material) << floats;
+        QTest::addRow("%s, lake", material)
+            << QChar(u',') << true << QString::fromLatin1(material) << floats;
+    }
+    QTest::newRow("ferro, lake, english")
+        << QChar(u'.') << true << QStringLiteral("ferro") << QStringLiteral("sì");
+}
+
+void TestBuoyancyLesson::rowIsWhatTheBoxesShowAfterARun() {
+    QFETCH(QChar, separator);
+    QFETCH(bool, lake);
+    QFETCH(QString, material);
+    QFETCH(QString, floats);
+    VelmoraDriver v(separator);
+    if (lake)
+        v.perform({QStringLiteral("lake")});
+    const shell::ValueTable table = lessonOf(v.form)->table();
+    QCOMPARE(int(table.rows.size()), 5);
+    QStringList row;
+    for (const QStringList& r : table.rows)
+        if (r[0] == material)
+            row = r;
+    QCOMPARE(row.size(), table.headers.size());
+
+    v.pick("Combo2", material);
+    v.perform({QStringLiteral("start"), QStringLiteral("end")});
+    QCOMPARE(row[1], v.text("PesoCorpoText"));
+    QCOMPARE(row[4], floats);
+    QCOMPARE(row[5],
+             v.numbers.formatPattern((v.lowerEdge() - 2760) / 100, shell::Pattern::TwoDecimals));
+    QCOMPARE(row[6], v.text("PesoAcquaSpostText"));
+    QCOMPARE(row[7], v.text("ForzaVelmoraText"));
+    // Fully under water: what the boxes show once the whole body is in, before it floats or on the
+    // bottom.
+    v.perform({QStringLiteral("reset"), QStringLiteral("material:piombo"), QStringLiteral("start"),
+               QStringLiteral("ticks:150")});
+    QCOMPARE(row[2], v.text("PesoAcquaSpostText"));
+    QCOMPARE(row[3], v.text("ForzaVelmoraText"));
+}
+
+void TestBuoyancyLesson::graphEndsWhereTheRunEnds_data() {
+    QTest::addColumn<QString>("material");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("polistirolo floats")
+        << QStringLiteral("polistirolo") << QStringLiteral("Galleggia");
+    QTest::newRow("ferro floats") << QStringLiteral("ferro") << QStringLiteral("Galleggia");
+    QTest::newRow("piombo on the bottom")
+        << QStringLiteral("piombo") << QStringLiteral("Sul fondo");
+}
+
+void TestBuoyancyLesson::graphEndsWhereTheRunEnds() {
+    QFETCH(QString, material);
+    QFETCH(QString, label);
+    VelmoraDriver v;
+    v.pick("Combo2", material);
+    const auto lesson = lessonOf(v.form);
+    const shell::Graph before = lesson->graph();
+    v.perform({QStringLiteral("start"), QStringLiteral("end")});
+    QCOMPARE(before.marks.size(), std::size_t(1));
+    QCOMPARE(before.marks[0].label, label);
+    const double depth = (v.lowerEdge() - 2760) / 100;
+    QCOMPARE(before.marks[0].at.x(), depth);
+    QCOMPARE(v.numbers.formatPattern(before.marks[0].at.y(), shell::Pattern::OneDecimal),
+             v.text("PesoAcquaSpostText"));
+    // The curves at the body's last place hold the values of the tick that ended the run.
+    const shell::Graph after = lesson->graph();
+    QCOMPARE(after.curves.size(), std::size_t(3));
+    const double weight = valueAt(after.curves[0], 0);
+    QCOMPARE(v.numbers.formatPattern(weight, shell::Pattern::OneDecimal), v.text("PesoCorpoText"));
+    if (label == u"Sul fondo") {
+        QCOMPARE(
+            v.numbers.formatPattern(valueAt(after.curves[1], depth), shell::Pattern::OneDecimal),
+            v.text("PesoAcquaSpostText"));
+        QCOMPARE(
+            v.numbers.formatPattern(valueAt(after.curves[2], depth), shell::Pattern::OneDecimal),
+            v.text("ForzaVelmoraText"));
+    }
+    QCOMPARE(after.x.to, 18.75);
+    QCOMPARE(after.right->perLeftUnit, 9.81); // newtons read off the kilograms
+}
+
+void TestBuoyancyLesson::livePointFollowsTheBody() {
+    VelmoraDriver v;
+    const auto lesson = lessonOf(v.form);
+    v.perform({QStringLiteral("start"), QStringLiteral("ticks:20")});
+    QVERIFY(!lesson->graph().liveX); // not yet in the water
+    for (int ticks : {18, 20, 30}) {
+        v.ticks(ticks);
+        const shell::Graph graph = lesson->graph();
+        QCOMPARE(*graph.liveX, (v.lowerEdge() - 2760) / 100);
+        QCOMPARE(v.numbers.formatPattern(graph.live[0].at.y(), shell::Pattern::OneDecimal),
+                 v.text("PesoAcquaSpostText"));
+        QCOMPARE(v.numbers.formatPattern(graph.live[1].at.y(), shell::Pattern::OneDecimal),
+                 v.text("ForzaVelmoraText"));
+        QVERIFY(graph.readout.contains(v.text("ForzaVelmoraText") + QStringLiteral(" N")));
+    }
+}
+
+QTEST_APPLESS_MAIN(TestBuoyancyLesson)
+#include "tst_buoyancy_lesson.moc"

@@ -1,0 +1,208 @@
+// The dive's graph and table, sampled at the ball positions a dive passes through, 0.1 m apart,
+// with the radius law and the number text of the tick.
+#include "divelesson.h"
+
+#include "diveconstants.h"
+#include "divelaws.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace dive {
+
+namespace {
+
+constexpr double NoValue = std::numeric_limits<double>::quiet_NaN();
+
+// Curve styles, the same in every graph of the programs.
+constexpr int VolumeStyle = 0;
+constexpr int PressureStyle = 1;
+constexpr int LakeVolumeStyle = 3;
+
+// The two marks, by the fraction of the surface volume they stand for.
+struct MarkKind {
+    const char* name;
+    double divisor;
+};
+constexpr MarkKind MarkKinds[] = {{"V/2", 2}, {"V/4", 4}};
+
+// A whole metre's row also where a fraction of a metre ends the dive.
+constexpr std::int32_t TwipsPerWholeMetre = std::int32_t(TwipsPerMetre);
+
+} // namespace
+
+std::unique_ptr<shell::Lesson> Form1::makeLesson() {
+    return std::make_unique<DiveLesson>(*this);
+}
+
+std::vector<shell::GraphOption> DiveLesson::graphOptions() const {
+    return {{QStringLiteral("Mare e lago"), {}, bothWaters_ ? 1 : 0}};
+}
+
+void DiveLesson::setGraphOption(std::size_t index, int value) {
+    if (index == 0)
+        bothWaters_ = value != 0;
+}
+
+shell::Graph DiveLesson::graph() const {
+    shell::Graph graph;
+    graph.decimalSeparator = form_.numbers().separator();
+    graph.x = {QStringLiteral("Profondità [m]"), 0, form_.MaxDepth, true};
+    if (bothWaters_) {
+        graph.title = QStringLiteral("Volume del palloncino nel mare e nel lago");
+        graph.curves.push_back(volumeCurve(
+            SeaDensity, QStringLiteral("Volume, mare (%1 kg/m³)").arg(densityText(SeaDensity)),
+            VolumeStyle));
+        graph.curves.push_back(volumeCurve(
+            LakeDensity, QStringLiteral("Volume, lago (%1 kg/m³)").arg(densityText(LakeDensity)),
+            LakeVolumeStyle));
+        addMarks(graph, SeaDensity, VolumeStyle, QStringLiteral("Mare"));
+        addMarks(graph, LakeDensity, LakeVolumeStyle, QStringLiteral("Lago"));
+    } else {
+        graph.title = QStringLiteral("Volume e pressione del palloncino (densità %1 kg/m³)")
+                          .arg(densityText(form_.Density));
+        graph.curves.push_back(
+            volumeCurve(form_.Density, QStringLiteral("Volume [cm³]"), VolumeStyle));
+        graph.curves.push_back(pressureCurve());
+        if (form_.ShowMarks)
+            addMarks(graph, form_.Density, VolumeStyle);
+    }
+    const auto [low, high] = shell::valueRange(graph.curves, shell::GraphSide::Left);
+    graph.left = {QStringLiteral("Volume [cm³]"), low, high};
+    if (!bothWaters_) {
+        const auto [pLow, pHigh] = shell::valueRange(graph.curves, shell::GraphSide::Right);
+        graph.right = shell::GraphAxis{QStringLiteral("Pressione [atm]"), pLow, pHigh};
+    }
+    addLivePoint(graph);
+    return graph;
+}
+
+shell::GraphCurve DiveLesson::volumeCurve(double density, const QString& name, int style) const {
+    shell::GraphCurve curve{name, style, shell::GraphSide::Left, {}};
+    const std::int32_t target = ballPosAt(form_.MaxDepth);
+    for (std::int32_t pos = SurfaceTop; pos <= target; pos += StepTwips) {
+        const double depth = depthAt(pos);
+        const std::optional<Balloon> balloon =
+            balloonAt(pressureAt(density, depth), form_.SurfacePressure, form_.InitialRadius);
+        curve.points.emplace_back(depth, balloon ? balloon->volume : NoValue);
+    }
+    return curve;
+}
+
+shell::GraphCurve DiveLesson::pressureCurve() const {
+    shell::GraphCurve curve{
+        QStringLiteral("Pressione [atm]"), PressureStyle, shell::GraphSide::Right, {}};
+    const std::int32_t target = ballPosAt(form_.MaxDepth);
+    for (std::int32_t pos = SurfaceTop; pos <= target; pos += StepTwips) {
+        const double depth = depthAt(pos);
+        const double pressure = pressureAt(form_.Density, depth);
+        curve.points.emplace_back(depth, std::isfinite(pressure) ? pressure : NoValue);
+    }
+    return curve;
+}
+
+// At the depths where the window places its marks, labelled as the window labels them, after the
+// water's name where two waters are drawn.
+void DiveLesson::addMarks(shell::Graph& graph, double density, int style,
+                          const QString& water) const {
+    const std::int32_t target = ballPosAt(form_.MaxDepth);
+    for (const MarkKind& kind : MarkKinds) {
+        const std::optional<std::int32_t> pos = markPosition(density, kind.divisor, target);
+        if (!pos)
+            continue;
+        const double depth = depthAt(*pos);
+        const std::optional<Balloon> balloon =
+            balloonAt(pressureAt(density, depth), form_.SurfacePressure, form_.InitialRadius);
+        if (!balloon)
+            continue;
+        QString label = QStringLiteral("%1 -%2 m").arg(QLatin1String(kind.name), oneDecimal(depth));
+        if (!water.isEmpty())
+            label = water + QStringLiteral(": ") + label;
+        graph.marks.push_back(
+            {QPointF(depth, balloon->volume), shell::GraphSide::Left, label, style});
+    }
+}
+
+// The balloon's depth now, on the curves of the window's water.
+void DiveLesson::addLivePoint(shell::Graph& graph) const {
+    const double depth = form_.Depth;
+    const double pressure = pressureAt(form_.Density, depth);
+    const std::optional<Balloon> balloon =
+        balloonAt(pressure, form_.SurfacePressure, form_.InitialRadius);
+    graph.liveX = depth;
+    QStringList readout{QStringLiteral("Profondità %1 m").arg(oneDecimal(depth))};
+    if (std::isfinite(pressure)) {
+        readout << QStringLiteral("Pressione %1 atm").arg(twoDecimals(pressure));
+        if (!bothWaters_)
+            graph.live.push_back(
+                {QPointF(depth, pressure), shell::GraphSide::Right, {}, PressureStyle});
+    }
+    if (balloon) {
+        readout
+            << QStringLiteral("Volume %1 cm³").arg(balloonText(form_.numbers(), balloon->volume));
+        graph.live.push_back(
+            {QPointF(depth, balloon->volume), shell::GraphSide::Left, {}, VolumeStyle});
+    }
+    graph.readout = readout.join(QStringLiteral("   "));
+}
+
+// One row a whole metre from the surface to the maximum depth, the maximum depth itself, and
+// the half- and quarter-volume depths, in the order of depth.
+shell::ValueTable DiveLesson::table() const {
+    shell::ValueTable table;
+    table.title = QStringLiteral("Corvalen: il palloncino a ogni metro (densità %1 kg/m³)")
+                      .arg(densityText(form_.Density));
+    table.headers = {QStringLiteral("Profondità [m]"), QStringLiteral("Pressione [atm]"),
+                     QStringLiteral("Raggio [cm]"), QStringLiteral("Volume [cm³]"),
+                     QStringLiteral("Segno")};
+    table.decimalSeparator = form_.numbers().separator();
+
+    const std::int32_t target = ballPosAt(form_.MaxDepth);
+    std::vector<std::int32_t> positions;
+    for (std::int32_t pos = SurfaceTop; pos <= target; pos += TwipsPerWholeMetre)
+        positions.push_back(pos);
+    positions.push_back(target);
+    QHash<std::int32_t, QStringList> marks;
+    for (const MarkKind& kind : MarkKinds)
+        if (const auto pos = markPosition(form_.Density, kind.divisor, target)) {
+            positions.push_back(*pos);
+            marks[*pos] << QLatin1String(kind.name);
+        }
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+
+    for (const std::int32_t pos : positions) {
+        const double depth = depthAt(pos);
+        const double pressure = pressureAt(form_.Density, depth);
+        const std::optional<Balloon> balloon =
+            balloonAt(pressure, form_.SurfacePressure, form_.InitialRadius);
+        table.rows.push_back({
+            oneDecimal(depth),
+            std::isfinite(pressure) ? twoDecimals(pressure) : QString(),
+            balloon ? balloonText(form_.numbers(), balloon->radius) : QString(),
+            balloon ? balloonText(form_.numbers(), balloon->volume) : QString(),
+            marks.value(pos).join(QStringLiteral(", ")),
+        });
+    }
+    return table;
+}
+
+QString DiveLesson::oneDecimal(double value) const {
+    return form_.numbers().formatPattern(value, shell::Pattern::OneDecimal);
+}
+
+QString DiveLesson::twoDecimals(double value) const {
+    return form_.numbers().formatPattern(value, shell::Pattern::TwoDecimals);
+}
+
+// A whole density as its digits ("1025"), any other with one decimal.
+QString DiveLesson::densityText(double density) const {
+    if (density == std::round(density) && std::abs(density) < 1e9)
+        return QString::number(qint64(density));
+    return oneDecimal(density);
+}
+
+} // namespace dive

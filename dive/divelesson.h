@@ -1,0 +1,37 @@
+// Corvalen's graph and table of values: volume and pressure against depth for the water of the
+// window, or the volumes in the sea and in a lake side by side; one row a metre with the half- and
+// quarter-volume depths. Every figure comes from the dive's own laws.
+#pragma once
+
+#include "form1.h"
+
+#include "shell/model/lesson.h"
+
+namespace dive {
+
+class DiveLesson : public shell::Lesson {
+public:
+    explicit DiveLesson(const Form1& form) : form_(form) {}
+
+    shell::Graph graph() const override;
+    shell::ValueTable table() const override;
+    std::vector<shell::GraphOption> graphOptions() const override;
+    void setGraphOption(std::size_t index, int value) override;
+
+    // The switch "Mare e lago": both waters' volume curves at once.
+    bool bothWaters() const { return bothWaters_; }
+
+private:
+    shell::GraphCurve volumeCurve(double density, const QString& name, int style) const;
+    shell::GraphCurve pressureCurve() const;
+    void addMarks(shell::Graph& graph, double density, int style, const QString& water = {}) const;
+    void addLivePoint(shell::Graph& graph) const;
+    QString oneDecimal(double value) const;
+    QString twoDecimals(double value) const;
+    QString densityText(double density) const;
+
+    const Form1& form_;
+    bool bothWaters_ = false;
+};
+
+} // namespace dive

@@ -1,0 +1,207 @@
+// Corvalen's graph and table of values against the window: the table's row at a dive's end depth
+// and its half- and quarter-volume rows are what the boxes and the marks show, the graph's points
+// at a few depths are the same values, both waters side by side, and the live point on the tick.
+#include "divefixture.h"
+#include "divelesson.h"
+
+#include <QTest>
+
+#include <cmath>
+
+using namespace divetest;
+
+namespace {
+
+std::unique_ptr<dive::DiveLesson> lessonOf(dive::Form1& form) {
+    return std::unique_ptr<dive::DiveLesson>(
+        static_cast<dive::DiveLesson*>(form.makeLesson().release()));
+}
+
+// The table's row whose depth text is `depth`; empty when there is none.
+QStringList rowAt(const shell::ValueTable& table, const QString& depth) {
+    for (const QStringList& row : table.rows)
+        if (row[0] == depth)
+            return row;
+    return {};
+}
+
+// The point of a curve at `depth` m.
+double valueAt(const shell::GraphCurve& curve, double depth) {
+    for (const QPointF& p : curve.points)
+        if (qAbs(p.x() - depth) < 1e-9)
+            return p.y();
+    return std::nan("");
+}
+
+void chooseWater(dive::Form1& form, bool lake) {
+    if (lake)
+        form.get<shell::OptionButton>("Option2").click();
+}
+
+} // namespace
+
+class TestDiveLesson : public QObject {
+    Q_OBJECT
+private slots:
+    void tableRowIsWhatTheBoxesShowAtTheEnd_data();
+    void tableRowIsWhatTheBoxesShowAtTheEnd();
+    void markRowsAreWhereTheWindowMarks_data();
+    void markRowsAreWhereTheWindowMarks();
+    void graphPointsAreTheTablesValues_data();
+    void graphPointsAreTheTablesValues();
+    void seaAndLakeSideBySide();
+    void livePointFollowsTheBalloon();
+    void densityWithoutARadiusLeavesGaps();
+};
+
+void TestDiveLesson::tableRowIsWhatTheBoxesShowAtTheEnd_data() {
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<bool>("lake");
+    QTest::addColumn<QString>("maxDepth"); // as typed, Italian
+    QTest::addColumn<int>("rows"); // 0..max, the max depth, the marks reached, each depth once
+    QTest::newRow("sea, 40 m") << QChar(u',') << false << QStringLiteral("40") << 42;
+    QTest::newRow("lake, 40 m") << QChar(u',') << true << QStringLiteral("40") << 43;
+    QTest::newRow("sea, 12,3 m") << QChar(u',') << false << QStringLiteral("12,3") << 14;
+    QTest::newRow("lake, 5 m, english") << QChar(u'.') << true << QStringLiteral("5") << 6;
+}
+
+void TestDiveLesson::tableRowIsWhatTheBoxesShowAtTheEnd() {
+    QFETCH(QChar, separator);
+    QFETCH(bool, lake);
+    QFETCH(QString, maxDepth);
+    QFETCH(int, rows);
+    auto form = loadedForm(separator);
+    chooseWater(*form, lake);
+    form->get<shell::TextBox>("ProfMaxText").userEdit(QString(maxDepth).replace(u',', separator));
+    const auto lesson = lessonOf(*form);
+    const shell::ValueTable table = lesson->table();
+    click(*form, "StartButton");
+    runToEnd(*form);
+    const QStringList row = rowAt(table, text(*form, "ProfonditàText"));
+    QCOMPARE(row.value(1), text(*form, "PressioneText"));
+    QCOMPARE(row.value(2), text(*form, "ErreText"));
+    QCOMPARE(row.value(3), text(*form, "VolumeText"));
+    QCOMPARE(int(table.rows.size()), rows);
+    QCOMPARE(table.rows.front()[0], withSeparator("0,0", separator));
+    QCOMPARE(table.headers.size(), 5);
+    QCOMPARE(table.decimalSeparator, separator);
+    // The same table once the dive is over: it does not change with the run.
+    QCOMPARE(lesson->table(), table);
+}
+
+void TestDiveLesson::markRowsAreWhereTheWindowMarks_data() {
+    QTest::addColumn<bool>("lake");
+    QTest::addColumn<QString>("half");
+    QTest::addColumn<QString>("quarter");
+    QTest::newRow("sea") << false << QStringLiteral("10,0") << QStringLiteral("29,9");
+    QTest::newRow("lake") << true << QStringLiteral("10,2") << QStringLiteral("30,6");
+}
+
+void TestDiveLesson::markRowsAreWhereTheWindowMarks() {
+    QFETCH(bool, lake);
+    QFETCH(QString, half);
+    QFETCH(QString, quarter);
+    auto form = loadedForm();
+    chooseWater(*form, lake);
+    const shell::ValueTable table = lessonOf(*form)->table();
+    QCOMPARE(rowAt(table, half).value(4), QStringLiteral("V/2"));
+    QCOMPARE(rowAt(table, quarter).value(4), QStringLiteral("V/4"));
+    form->get<shell::CheckBox>("Check1").click();
+    click(*form, "StartButton");
+    runToEnd(*form);
+    QCOMPARE(form->get<shell::Label>("vmezziText").caption(), u'-' + half + QStringLiteral(" m"));
+    QCOMPARE(form->get<shell::Label>("vquartiText").caption(),
+             u'-' + quarter + QStringLiteral(" m"));
+    // The graph marks the same two depths on the volume curve, with the window's labels.
+    const shell::Graph graph = lessonOf(*form)->graph();
+    QCOMPARE(graph.marks.size(), std::size_t(2));
+    QCOMPARE(graph.marks[0].label, QStringLiteral("V/2 -%1 m").arg(half));
+    QCOMPARE(graph.marks[1].label, QStringLiteral("V/4 -%1 m").arg(quarter));
+}
+
+// A dive stopped at a depth shows in its boxes what the graph's curves give there.
+void TestDiveLesson::graphPointsAreTheTablesValues_data() {
+    QTest::addColumn<bool>("lake");
+    QTest::addColumn<int>("ticks");
+    QTest::newRow("sea, 0.0 m") << false << 1;
+    QTest::newRow("sea, 10.0 m") << false << 101;
+    QTest::newRow("sea, 23.7 m") << false << 238;
+    QTest::newRow("lake, 30.6 m") << true << 307;
+    QTest::newRow("lake, 40.0 m") << true << 401;
+}
+
+void TestDiveLesson::graphPointsAreTheTablesValues() {
+    QFETCH(bool, lake);
+    QFETCH(int, ticks);
+    auto form = loadedForm();
+    chooseWater(*form, lake);
+    click(*form, "StartButton");
+    tick(*form, ticks);
+    const shell::Graph graph = lessonOf(*form)->graph();
+    QCOMPARE(graph.curves.size(), std::size_t(2));
+    const double depth = form->Depth;
+    QCOMPARE(
+        form->numbers().formatPattern(valueAt(graph.curves[0], depth), shell::Pattern::TwoDecimals),
+        text(*form, "VolumeText"));
+    QCOMPARE(
+        form->numbers().formatPattern(valueAt(graph.curves[1], depth), shell::Pattern::TwoDecimals),
+        text(*form, "PressioneText"));
+    QCOMPARE(graph.x.from, 0.0);
+    QCOMPARE(graph.x.to, 40.0);
+    QCOMPARE(graph.curves[0].points.size(), std::size_t(401)); // every depth a dive passes
+    QVERIFY(graph.right.has_value());
+}
+
+void TestDiveLesson::seaAndLakeSideBySide() {
+    auto form = loadedForm();
+    const auto lesson = lessonOf(*form);
+    QCOMPARE(lesson->graphOptions().front().caption, QStringLiteral("Mare e lago"));
+    lesson->setGraphOption(0, 1);
+    const shell::Graph graph = lesson->graph();
+    QCOMPARE(graph.curves.size(), std::size_t(2));
+    QVERIFY(graph.curves[0].name.contains(QStringLiteral("mare")));
+    QVERIFY(graph.curves[1].name.contains(QStringLiteral("lago")));
+    QVERIFY(!graph.right);
+    QStringList labels;
+    for (const shell::GraphMark& mark : graph.marks)
+        labels << mark.label;
+    QCOMPARE(
+        labels,
+        (QStringList{QStringLiteral("Mare: V/2 -10,0 m"), QStringLiteral("Mare: V/4 -29,9 m"),
+                     QStringLiteral("Lago: V/2 -10,2 m"), QStringLiteral("Lago: V/4 -30,6 m")}));
+    QCOMPARE(graph.marks[0].at.x(), 10.0);
+    QCOMPARE(graph.marks[2].at.x(), 10.2);
+}
+
+void TestDiveLesson::livePointFollowsTheBalloon() {
+    auto form = loadedForm();
+    const auto lesson = lessonOf(*form);
+    click(*form, "StartButton");
+    for (int ticks : {1, 57, 150}) {
+        tick(*form, ticks);
+        const shell::Graph graph = lesson->graph();
+        QCOMPARE(*graph.liveX, form->Depth);
+        QCOMPARE(graph.live.size(), std::size_t(2));
+        QCOMPARE(graph.live[1].at.y(), form->Volume);
+        QVERIFY(graph.readout.contains(text(*form, "ProfonditàText") + QStringLiteral(" m")));
+        QVERIFY(graph.readout.contains(text(*form, "VolumeText") + QStringLiteral(" cm³")));
+    }
+}
+
+// A density that makes the pressure zero or less has no radius there: the curve breaks and the
+// table's cells stay empty, as the boxes keep their last values.
+void TestDiveLesson::densityWithoutARadiusLeavesGaps() {
+    auto form = loadedForm();
+    form->get<shell::TextBox>("RhoText").userEdit(QStringLiteral("-1000"));
+    const auto lesson = lessonOf(*form);
+    const shell::ValueTable table = lesson->table();
+    QCOMPARE(rowAt(table, QStringLiteral("9,0")).value(3), QStringLiteral("426,98"));
+    QCOMPARE(rowAt(table, QStringLiteral("11,0")).value(2), QString());
+    QCOMPARE(rowAt(table, QStringLiteral("11,0")).value(3), QString());
+    const shell::Graph graph = lesson->graph();
+    QVERIFY(std::isnan(valueAt(graph.curves[0], 11.0)));
+    QVERIFY(!std::isnan(valueAt(graph.curves[0], 9.0)));
+}
+
+QTEST_APPLESS_MAIN(TestDiveLesson)
+#include "tst_dive_lesson.moc"

@@ -1,0 +1,44 @@
+// The keys of the commands a teacher finds in the menus, one list for the menus that show them
+// and the windows that bind them.
+#pragma once
+
+#include <QKeySequence>
+
+namespace shell::keys {
+
+inline QKeySequence zoomIn() {
+    return QKeySequence(Qt::CTRL | Qt::Key_Plus);
+}
+inline QKeySequence zoomOut() {
+    return QKeySequence(Qt::CTRL | Qt::Key_Minus);
+}
+inline QKeySequence zoomToNormal() {
+    return QKeySequence(Qt::CTRL | Qt::Key_0);
+}
+inline QKeySequence fullScreen() {
+    return QKeySequence(Qt::Key_F11);
+}
+inline QKeySequence graph() {
+    return QKeySequence(Qt::CTRL | Qt::Key_G);
+}
+inline QKeySequence table() {
+    return QKeySequence(Qt::CTRL | Qt::Key_T);
+}
+inline QKeySequence copyPicture() {
+    return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+}
+inline QKeySequence savePicture() {
+    return QKeySequence(Qt::CTRL | Qt::Key_S);
+}
+inline QKeySequence copyTable() {
+    return QKeySequence(Qt::CTRL | Qt::Key_C);
+}
+inline QKeySequence saveTable() {
+    return QKeySequence(Qt::CTRL | Qt::Key_S);
+}
+// Shift+F10 opens the context menu, as the Menu key does.
+inline QKeySequence contextMenu() {
+    return QKeySequence(Qt::SHIFT | Qt::Key_F10);
+}
+
+} // namespace shell::keys

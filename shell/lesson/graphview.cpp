@@ -1,0 +1,74 @@
+// Painting the graph at the view's size, and what a screen reader is told of it.
+#include "graphview.h"
+
+#include "graphpainter.h"
+
+#include <QAccessibleWidget>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace shell {
+
+GraphView::GraphView(Lesson& lesson, QWidget* parent) : QWidget(parent), lesson_(lesson) {
+    installGraphAccessibility();
+    setObjectName(QStringLiteral("graph"));
+    setMinimumSize(GraphBaseSize / 2);
+    setFocusPolicy(Qt::StrongFocus);
+    refresh();
+}
+
+void GraphView::refresh() {
+    shown_ = lesson_.graph();
+    describe();
+    update();
+}
+
+void GraphView::setZoom(double scale) {
+    zoom_ = scale;
+    update();
+}
+
+double GraphView::drawingScale() const {
+    const double bySize = std::min(double(width()) / GraphBaseSize.width(),
+                                   double(height()) / GraphBaseSize.height());
+    return std::max(bySize, SmallestTextShare * zoom_);
+}
+
+void GraphView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    paintGraph(painter, shown_, QRectF(rect()), drawingScale());
+}
+
+// What is drawn, in words; the table of values holds the figures.
+void GraphView::describe() {
+    const QString name = QStringLiteral("Grafico: ") + shown_.title;
+    if (accessibleName() != name)
+        setAccessibleName(name);
+    QString description = shown_.readout;
+    if (!description.isEmpty())
+        description += QStringLiteral(". ");
+    description += QStringLiteral("I valori del grafico sono nella tabella dei valori, Ctrl+T.");
+    if (accessibleDescription() != description)
+        setAccessibleDescription(description);
+}
+
+namespace {
+
+QAccessibleInterface* graphInterface(const QString&, QObject* object) {
+    if (auto* view = dynamic_cast<GraphView*>(object))
+        return new QAccessibleWidget(view, QAccessible::Chart);
+    return nullptr;
+}
+
+} // namespace
+
+void installGraphAccessibility() {
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(graphInterface);
+}
+
+} // namespace shell

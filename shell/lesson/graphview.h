@@ -1,0 +1,41 @@
+// The widget that shows a lesson's graph: it takes the graph afresh from the lesson whenever the
+// model may have changed, so that it shows the model as it stands, and scales its drawing with
+// its own size.
+#pragma once
+
+#include "shell/model/lesson.h"
+
+#include <QWidget>
+
+namespace shell {
+
+inline constexpr double SmallestTextShare = 0.85;
+
+class GraphView : public QWidget {
+public:
+    GraphView(Lesson& lesson, QWidget* parent);
+    // Takes the graph from the lesson again and repaints it.
+    void refresh();
+    const Graph& graph() const { return shown_; }
+    // The zoom of the window it is in: its texts never shrink much below their size at it.
+    void setZoom(double scale);
+    // The scale its drawing takes: as its present size against the graph's size at 100 %, so
+    // that a graph made full screen on a projector grows with it, but its texts no smaller than
+    // SmallestTextShare of their size at the window's zoom.
+    double drawingScale() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void describe();
+
+    Lesson& lesson_;
+    Graph shown_;
+    double zoom_ = 1.0;
+};
+
+// Gives the graph views the role of a chart for assistive technology. Installed once.
+void installGraphAccessibility();
+
+} // namespace shell

@@ -1,0 +1,146 @@
+// The graph window's bar, keys, menu and pictures.
+#include "graphwindow.h"
+
+#include "commandkeys.h"
+#include "graphpainter.h"
+#include "graphview.h"
+#include "menus.h"
+#include "pictures.h"
+#include "savefile.h"
+
+#include "shell/model/application.h"
+#include "shell/model/controltable.h"
+#include "shell/widgets/fonts.h"
+#include "shell/window/formwindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace shell {
+
+namespace {
+
+// The bar's text, in points at 100 %: the main window's labels are 14.25.
+constexpr float BarPoints = 12;
+
+} // namespace
+
+GraphWindow::GraphWindow(FormWindow& main, Lesson& lesson, std::function<void()> showTable)
+    : ToolWindow(main), lesson_(lesson), showTable_(std::move(showTable)) {
+    setObjectName(QStringLiteral("graphWindow"));
+    setWindowTitle(programTitle(main) + QStringLiteral(" – Grafico"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    bar_ = buildBar();
+    layout->addWidget(bar_);
+    view_ = new GraphView(lesson_, this);
+    layout->addWidget(view_, 1);
+    bindKey(keys::table(), [this] { showTable_(); });
+    bindKey(keys::contextMenu(), [this] { openKeyboardContextMenu(*this); });
+}
+
+QWidget* GraphWindow::buildBar() {
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("graphBar"));
+    auto* row = new QHBoxLayout(bar);
+    const std::vector<GraphOption> options = lesson_.graphOptions();
+    for (std::size_t i = 0; i < options.size(); ++i)
+        addOption(*bar, i, options[i]);
+    row->addStretch(1);
+    addCommand(*row, "copyPicture", QStringLiteral("Copia immagine"), keys::copyPicture(),
+               [this] { copyPicture(); });
+    addCommand(*row, "savePicture", QStringLiteral("Salva immagine…"), keys::savePicture(),
+               [this] { savePicture(); });
+    return bar;
+}
+
+// A switch as a check box, a choice as a list with its caption; each redraws the graph.
+void GraphWindow::addOption(QWidget& bar, std::size_t index, const GraphOption& option) {
+    auto* row = static_cast<QHBoxLayout*>(bar.layout());
+    if (option.choices.isEmpty()) {
+        auto* box = new QCheckBox(option.caption, &bar);
+        box->setObjectName(QStringLiteral("option%1").arg(index));
+        box->setChecked(option.value != 0);
+        connect(box, &QCheckBox::toggled, this, [this, index](bool on) {
+            lesson_.setGraphOption(index, on ? 1 : 0);
+            refresh();
+        });
+        row->addWidget(box);
+        return;
+    }
+    auto* caption = new QLabel(option.caption, &bar);
+    auto* list = new QComboBox(&bar);
+    list->setObjectName(QStringLiteral("option%1").arg(index));
+    list->addItems(option.choices);
+    list->setCurrentIndex(option.value);
+    list->setAccessibleName(option.caption);
+    caption->setBuddy(list);
+    connect(list, &QComboBox::currentIndexChanged, this, [this, index](int chosen) {
+        lesson_.setGraphOption(index, chosen);
+        refresh();
+    });
+    row->addWidget(caption);
+    row->addWidget(list);
+}
+
+void GraphWindow::refresh() {
+    view_->refresh();
+}
+
+QSize GraphWindow::sizeAt(double scale) {
+    setFont(widgetFont(fonts::arial(BarPoints), scale));
+    view_->setZoom(scale);
+    bar_->adjustSize();
+    const QSize graph(int(GraphBaseSize.width() * scale), int(GraphBaseSize.height() * scale));
+    return QSize(std::max(graph.width(), bar_->sizeHint().width()),
+                 graph.height() + bar_->sizeHint().height());
+}
+
+QImage GraphWindow::picture() const {
+    return pictureOf(*view_, view_->drawingScale());
+}
+
+void GraphWindow::copyPicture() {
+    copyToClipboard(picture());
+}
+
+void GraphWindow::savePicture() {
+    saveWithDialog(this,
+                   {QStringLiteral("Salva immagine"),
+                    programTitle(mainWindow()) + QStringLiteral(" - grafico.png"),
+                    QStringLiteral("Immagine PNG (*.png)"), QStringLiteral("png")},
+                   pngBytes(picture()));
+}
+
+QMenu& GraphWindow::menu() {
+    if (menu_)
+        return *menu_;
+    menu_ = new QMenu(this);
+    addMenuItem(*menu_, QStringLiteral("Copia immagine"), keys::copyPicture(),
+                [this] { copyPicture(); });
+    addMenuItem(*menu_, QStringLiteral("Salva immagine…"), keys::savePicture(),
+                [this] { savePicture(); });
+    menu_->addSeparator();
+    addMenuItem(*menu_, QStringLiteral("Tabella dei valori"), keys::table(),
+                [this] { showTable_(); });
+    addMenuItem(*menu_, QStringLiteral("Schermo intero"), keys::fullScreen(),
+                [this] { toggleFullScreen(); });
+    menu_->addSeparator();
+    addMenuItem(*menu_, QStringLiteral("Chiudi"), QKeySequence(Qt::Key_Escape),
+                [this] { close(); });
+    return *menu_;
+}
+
+void GraphWindow::contextMenuEvent(QContextMenuEvent* event) {
+    menu().popup(event->globalPos());
+    event->accept();
+}
+
+} // namespace shell

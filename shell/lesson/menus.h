@@ -1,0 +1,25 @@
+// Building the teacher's menus: an item with its Italian text, the key shown beside it, and the
+// command it runs.
+#pragma once
+
+#include <QKeySequence>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace shell {
+
+// Adds an item to `menu`. The key is shown and works while the menu is open; the window that
+// opens the menu binds the same key for itself.
+QAction* addMenuItem(QMenu& menu, const QString& text, const QKeySequence& key,
+                     std::function<void()> command);
+
+// Opens the context menu of the widget that has the keyboard in `window` (Shift+F10), at that
+// widget, as the Menu key does: a text box opens its own.
+void openKeyboardContextMenu(QWidget& window);
+
+} // namespace shell

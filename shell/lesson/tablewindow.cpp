@@ -1,0 +1,140 @@
+// Filling the table widget from the lesson's table, its size at a zoom, copying and saving.
+#include "tablewindow.h"
+
+#include "commandkeys.h"
+#include "savefile.h"
+#include "tabletext.h"
+
+#include "shell/model/application.h"
+#include "shell/model/controltable.h"
+#include "shell/model/numbertext.h"
+#include "shell/widgets/fonts.h"
+#include "shell/window/formwindow.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace shell {
+
+namespace {
+
+// Text sizes in points at 100 %.
+constexpr float CellPoints = 12;
+constexpr float TitlePoints = 12;
+
+// A UTF-8 byte order mark, by which spreadsheets tell UTF-8 from the desktop's old code page.
+const QByteArray Utf8Mark("\xEF\xBB\xBF");
+
+} // namespace
+
+QChar exportSeparator() {
+    return NumberText::system().separator();
+}
+
+TableWindow::TableWindow(FormWindow& main, Lesson& lesson) : ToolWindow(main), lesson_(lesson) {
+    setObjectName(QStringLiteral("tableWindow"));
+    setWindowTitle(programTitle(main) + QStringLiteral(" – Tabella dei valori"));
+    auto* layout = new QVBoxLayout(this);
+    title_ = new QLabel(this);
+    title_->setWordWrap(true);
+    layout->addWidget(title_);
+    view_ = new QTableWidget(this);
+    view_->setObjectName(QStringLiteral("values"));
+    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_->verticalHeader()->hide();
+    view_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    view_->setWordWrap(false);
+    layout->addWidget(view_, 1);
+    title_->setBuddy(view_);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    addCommand(*buttons, "copyTable", QStringLiteral("Copia"), keys::copyTable(),
+               [this] { copyTable(); });
+    addCommand(*buttons, "saveTable", QStringLiteral("Salva…"), keys::saveTable(),
+               [this] { saveTable(); });
+    layout->addLayout(buttons);
+    refresh();
+}
+
+void TableWindow::refresh() {
+    ValueTable table = lesson_.table();
+    if (table == shown_ && view_->columnCount() > 0)
+        return;
+    shown_ = std::move(table);
+    fill();
+}
+
+// Numbers right-aligned, as the window's value boxes show them.
+void TableWindow::fill() {
+    title_->setText(shown_.title);
+    view_->setAccessibleName(shown_.title);
+    view_->setColumnCount(int(shown_.headers.size()));
+    view_->setRowCount(int(shown_.rows.size()));
+    view_->setHorizontalHeaderLabels(shown_.headers);
+    for (int r = 0; r < int(shown_.rows.size()); ++r) {
+        const QStringList& row = shown_.rows[std::size_t(r)];
+        for (int c = 0; c < row.size() && c < view_->columnCount(); ++c) {
+            auto* item = new QTableWidgetItem(row[c].trimmed());
+            const bool number = isNumberText(row[c], shown_.decimalSeparator);
+            item->setTextAlignment((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+            view_->setItem(r, c, item);
+        }
+    }
+    view_->resizeColumnsToContents();
+}
+
+QSize TableWindow::sizeAt(double scale) {
+    setFont(widgetFont(fonts::arial(CellPoints), scale));
+    QFont title = widgetFont(fonts::arial(TitlePoints, true), scale);
+    title_->setFont(title);
+    view_->resizeColumnsToContents();
+    view_->resizeRowsToContents();
+    const QHeaderView& header = *view_->horizontalHeader();
+    const int frame = 2 * view_->frameWidth();
+    int width = frame + view_->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < view_->columnCount(); ++c)
+        width += view_->columnWidth(c);
+    int height = frame + header.sizeHint().height();
+    for (int r = 0; r < view_->rowCount(); ++r)
+        height += view_->rowHeight(r);
+    const QMargins margins = layout()->contentsMargins();
+    const int extra = title_->sizeHint().height() + 2 * layout()->spacing() +
+                      findChild<QPushButton*>(QStringLiteral("copyTable"))->sizeHint().height();
+    QSize wanted(width + margins.left() + margins.right(),
+                 height + extra + margins.top() + margins.bottom());
+    if (const QScreen* s = mainWindow().screen())
+        wanted = wanted.boundedTo(s->availableGeometry().size() * 0.9);
+    return wanted;
+}
+
+// Tab-separated text for spreadsheets and an HTML table for word processors, with the header row.
+void TableWindow::copyTable() {
+    auto* data = new QMimeData;
+    data->setText(tabSeparatedText(shown_, exportSeparator()));
+    data->setHtml(htmlTable(shown_, exportSeparator()));
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setMimeData(data);
+    else
+        delete data;
+}
+
+void TableWindow::saveTable() {
+    const QByteArray bytes = Utf8Mark + csvText(shown_, exportSeparator()).toUtf8();
+    saveWithDialog(this,
+                   {QStringLiteral("Salva tabella"),
+                    programTitle(mainWindow()) + QStringLiteral(" - valori.csv"),
+                    QStringLiteral("Tabella CSV (*.csv)"), QStringLiteral("csv")},
+                   bytes);
+}
+
+} // namespace shell

@@ -1,0 +1,74 @@
+// What a teacher adds to a program's main window: the context menu (right click, the Menu key or
+// Shift+F10) with the zoom, presentation mode, the graph, the table of values and the window's
+// picture, each with its key; and the graph and table windows it opens beside the main window,
+// made when first asked for and kept in step with the model only while they are open.
+#pragma once
+
+#include "shell/model/lesson.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+
+class QAction;
+class QWidget;
+class QMenu;
+
+namespace shell {
+
+class FormWindow;
+class GraphWindow;
+class TableWindow;
+class ToolWindow;
+
+class TeacherTools : public QObject {
+    Q_OBJECT
+public:
+    explicit TeacherTools(FormWindow& window);
+    ~TeacherTools() override;
+
+    // The commands of the menu and of their keys.
+    void showGraph();
+    void showTable();
+    void copyPicture();
+    void savePicture();
+
+    // The context menu, made when first opened.
+    QMenu& menu();
+    GraphWindow* graphWindow() const;
+    TableWindow* tableWindow() const;
+    // The form's graph and table, made when first asked for; nullptr for a form without.
+    Lesson* lesson();
+
+private:
+    void bindKeys();
+    void openMenu(const QPoint& at);
+    void updateMenu();
+    void followForm();
+    void followZoom(int percent);
+    void present(ToolWindow& tool, bool made);
+    void toolClosed(const QWidget* closing);
+    std::vector<QRect> openToolFrames() const;
+
+    FormWindow& window_;
+    std::unique_ptr<Lesson> lesson_;
+    bool lessonMade_ = false;
+    QPointer<GraphWindow> graph_;
+    QPointer<TableWindow> table_;
+    QMenu* menu_ = nullptr;
+    QAction* zoomIn_ = nullptr;
+    QAction* zoomOut_ = nullptr;
+    QAction* zoomToNormal_ = nullptr;
+    QAction* fullScreen_ = nullptr;
+    QAction* graphItem_ = nullptr;
+    QAction* tableItem_ = nullptr;
+    QTimer frame_; // what the model changed, shown in the open windows once a frame
+};
+
+// Gives `window`, a program's main window, the teacher's menu and keys. Nothing else is built
+// until they are used.
+TeacherTools& installTeacherTools(FormWindow& window);
+
+} // namespace shell

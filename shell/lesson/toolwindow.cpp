@@ -1,0 +1,147 @@
+// The shared behaviour of the windows beside the main window: zoom, keys, place, closing.
+#include "toolwindow.h"
+
+#include "placement.h"
+
+#include "shell/model/application.h"
+#include "shell/widgets/colours.h"
+#include "shell/widgets/zoomstyle.h"
+#include "shell/window/formwindow.h"
+#include "shell/window/zoom.h"
+
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+
+#include <utility>
+
+namespace shell {
+
+QString programTitle(const QWidget& mainWindow) {
+    return app().title.isEmpty() ? mainWindow.windowTitle() : app().title;
+}
+
+ToolWindow::ToolWindow(FormWindow& main) : QWidget(&main, Qt::Window), main_(&main) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setPalette(classicPalette());
+    setAutoFillBackground(true);
+    bindKey(QKeySequence(Qt::Key_Escape), [this] {
+        if (isFullScreen())
+            toggleFullScreen();
+        else
+            close();
+    });
+    bindKey(QKeySequence(Qt::Key_F11), [this] { toggleFullScreen(); });
+    bindKey(QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] { mainWindow().zoomIn(); });
+    bindKey(QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { mainWindow().zoomIn(); });
+    bindKey(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { mainWindow().zoomOut(); });
+    bindKey(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { mainWindow().zoomToNormal(); });
+}
+
+ToolWindow::~ToolWindow() = default;
+
+void ToolWindow::bindKey(const QKeySequence& key, std::function<void()> action) {
+    auto* shortcut = new QShortcut(key, this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, [action = std::move(action)] { action(); });
+}
+
+void ToolWindow::addCommand(QBoxLayout& row, const char* name, const QString& text,
+                            const QKeySequence& key, const std::function<void()>& command) {
+    auto* button = new QPushButton(text, row.parentWidget() ? row.parentWidget() : this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(key.toString(QKeySequence::NativeText));
+    connect(button, &QPushButton::clicked, this, [command] { command(); });
+    row.addWidget(button);
+    bindKey(key, command);
+}
+
+void ToolWindow::setZoom(double scale) {
+    if (scale <= 0)
+        return;
+    const bool changed = scale != zoom_ || !style_;
+    zoom_ = scale;
+    if (changed)
+        styleChildren();
+    const QSize wanted = sizeAt(scale);
+    if (isVisible() && !isFullScreen() && !isMaximized())
+        resize(wanted.boundedTo(screen() ? screen()->availableGeometry().size() : wanted));
+}
+
+// The desktop style with its marks and margins grown with the text, as in the main window.
+void ToolWindow::styleChildren() {
+    ZoomStyle* old = std::exchange(style_, new ZoomStyle(zoom_));
+    style_->setParent(this);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->setStyle(style_);
+    delete old;
+}
+
+void ToolWindow::showBeside(const std::vector<QRect>& others) {
+    setZoom(mainWindow().zoomPercent() / 100.0);
+    if (others.empty())
+        makeRoomBesideMain();
+    placeBesideMain(others);
+    show();
+    raise();
+    activateWindow();
+}
+
+// Where the main window's new size now covers this window on its screen, it moves clear again; a
+// window the user took to another screen stays there.
+void ToolWindow::keepClear(const std::vector<QRect>& others) {
+    if (!isVisible() || isFullScreen() || screen() != mainWindow().screen() ||
+        !frameGeometry().intersects(mainWindow().frameGeometry()))
+        return;
+    placeBesideMain(others);
+}
+
+// The first window opened beside a main window that stands where there is no room beside it (in
+// the middle of a small screen) moves the main window to the screen's edge, so that both show
+// whole; never in presentation mode.
+void ToolWindow::makeRoomBesideMain() {
+    FormWindow& main = mainWindow();
+    if (main.isPresenting() || main.isFullScreen() || main.isMaximized() || !main.screen())
+        return;
+    const QRect frame = main.frameGeometry();
+    const std::optional<QPoint> place = mainPlaceWithRoom(frame, sizeAt(zoom_) + WindowDecoration,
+                                                          main.screen()->availableGeometry());
+    if (place)
+        main.move(*place);
+}
+
+void ToolWindow::placeBesideMain(const std::vector<QRect>& others) {
+    const QSize client = sizeAt(zoom_);
+    std::vector<QRect> screens;
+    std::size_t home = 0;
+    for (QScreen* s : QGuiApplication::screens()) {
+        if (s == mainWindow().screen())
+            home = screens.size();
+        screens.push_back(s->availableGeometry());
+    }
+    const QRect frame =
+        placeBeside(mainWindow().frameGeometry(), client + WindowDecoration, others, screens, home);
+    resize(frame.size() - WindowDecoration);
+    move(frame.topLeft());
+}
+
+void ToolWindow::toggleFullScreen() {
+    if (isFullScreen())
+        showNormal();
+    else
+        showFullScreen();
+}
+
+void ToolWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (event->isAccepted() && onClosed)
+        onClosed();
+    if (main_ && event->isAccepted())
+        main_->activateWindow();
+}
+
+} // namespace shell
