@@ -13,9 +13,9 @@ namespace shell {
 // windows carry classicPalette(), so system colours take their classic light values.
 QColor toQColor(Colour value, const QPalette& palette);
 
-// The toolkit's classic light palette (Fusion's standard one) with every role of every group
-// set, so that nothing of a dark desktop palette shows through. The scenes are designed with
-// fixed colours beside the system ones and stay readable only on this palette.
+// The toolkit's classic light palette, built from fixed values with every role of every group
+// set, so that nothing of a dark desktop theme shows through. The scenes are designed with fixed
+// colours beside the system ones and stay readable only on this palette.
 const QPalette& classicPalette();
 
 } // namespace shell
