@@ -34,9 +34,12 @@ void showMainWindow(FormWindow& window, const DisplayOptions& options) {
                                       window.normalClientSize(), availableSize(window)));
     window.enableZoomKeys();
     window.onZoomChanged = [](int percent) { rememberZoom(percent); };
-    window.show();
+    // Straight into presentation mode, without showing the normal window first: leaving it then
+    // places the window anew.
     if (options.fullScreen)
         window.setPresenting(true);
+    else
+        window.show();
 }
 
 } // namespace shell

@@ -1,4 +1,4 @@
-// Fitting windows to the screen they are on.
+// Fitting windows to the screen they are on, and keeping their frames on it.
 #include "screenfit.h"
 
 #include "formwindow.h"
@@ -6,12 +6,19 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace shell {
 
-QSize availableSize(const QWidget& window) {
+QRect availableArea(const QWidget& window) {
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry().size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    return screen ? screen->availableGeometry() : QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+QSize availableSize(const QWidget& window) {
+    return availableArea(window).size();
 }
 
 void openAtScaleOf(FormWindow& dialog, const FormWindow& opener) {
@@ -24,6 +31,52 @@ void openAtScaleOf(FormWindow& dialog, const FormWindow& opener) {
     if (outer.width() > available.width() || outer.height() > available.height())
         scale = fittingZoomStep(client, available, nearestZoomStep(int(scale * 100))) / 100.0;
     dialog.setScale(scale);
+}
+
+QMargins frameMarginsOf(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    const QMargins told(client.left() - frame.left(), client.top() - frame.top(),
+                        frame.right() - client.right(), frame.bottom() - client.bottom());
+    if (!told.isNull())
+        return told;
+    // The usual frame: equal borders on three sides, the title bar on top.
+    const int border = WindowDecoration.width() / 2;
+    return QMargins(border, WindowDecoration.height() - border, border, border);
+}
+
+QPoint placeOnScreen(QPoint wanted, QSize frame, QRect available) {
+    const auto along = [](int wanted, int size, int first, int room) {
+        return std::max(first, std::min(wanted, first + room - size));
+    };
+    return QPoint(along(wanted.x(), frame.width(), available.left(), available.width()),
+                  along(wanted.y(), frame.height(), available.top(), available.height()));
+}
+
+QPoint centredOnScreen(QSize frame, QRect available) {
+    const QPoint centred(available.left() + (available.width() - frame.width()) / 2,
+                         available.top() + (available.height() - frame.height()) / 2);
+    return placeOnScreen(centred, frame, available);
+}
+
+void moveFrameTo(QWidget& window, QPoint place) {
+    // The frame's own corner, whatever the toolkit knows of the frame yet: the window manager
+    // puts it there.
+    if (QWindow* handle = window.windowHandle(); handle && window.isVisible())
+        handle->setFramePosition(place);
+    else
+        window.move(place);
+}
+
+void keepOnScreen(QWidget& window) {
+    if (!window.isVisible() || window.isFullScreen() || window.isMaximized())
+        return;
+    const QMargins margins = frameMarginsOf(window);
+    const QSize frame = window.size().grownBy(margins);
+    const QPoint corner = window.geometry().topLeft() - QPoint(margins.left(), margins.top());
+    const QPoint place = placeOnScreen(corner, frame, availableArea(window));
+    if (place != corner)
+        moveFrameTo(window, place);
 }
 
 } // namespace shell
