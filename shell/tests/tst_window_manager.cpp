@@ -166,7 +166,6 @@ void TestWindowManager::leavingPresentationGivesAFramedWindow() {
     QTRY_COMPARE(window.geometry(), QRect(QPoint(0, 0), Screen));
     QTest::keyClick(&window, Qt::Key_Escape);
     QVERIFY(!window.isPresenting());
-    for (int i = 0; i < 20; ++i) { qDebug() << i << describe(window) << window.windowState(); QTest::qWait(50); }
     // The window manager frames it again, its title bar on the screen, the client area as at
     // its zoom.
     QTRY_VERIFY2(framed(window), describe(window));
