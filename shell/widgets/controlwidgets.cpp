@@ -7,13 +7,13 @@
 #include "keywidgets.h"
 #include "painting.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QAbstractItemView>
 #include <QPushButton>
 #include <QRadioButton>
 
