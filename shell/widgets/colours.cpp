@@ -2,6 +2,9 @@
 // The light palette is a table of fixed values, so no desktop theme reaches it.
 #include "colours.h"
 
+#include <QApplication>
+#include <QStyleFactory>
+
 #include <array>
 
 namespace shell {
@@ -84,6 +87,11 @@ const QPalette& classicPalette() {
         return light;
     }();
     return palette;
+}
+
+void installClassicLook() {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(classicPalette());
 }
 
 } // namespace shell

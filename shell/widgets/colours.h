@@ -18,4 +18,8 @@ QColor toQColor(Colour value, const QPalette& palette);
 // colours beside the system ones and stay readable only on this palette.
 const QPalette& classicPalette();
 
+// The application's look on every desktop: the toolkit's Fusion style and the light palette, for
+// the windows and for the menus and lists opened from them.
+void installClassicLook();
+
 } // namespace shell
