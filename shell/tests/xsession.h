@@ -12,6 +12,9 @@
 
 #include <memory>
 
+#include <signal.h>
+#include <sys/prctl.h>
+
 namespace xsession {
 
 class XSession {
@@ -79,6 +82,8 @@ private:
           const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
         auto p = std::make_unique<QProcess>();
         p->setProcessEnvironment(environment);
+        // The server and the window manager end with the test, even when it crashes.
+        p->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         p->start(program, arguments);
         p->waitForStarted(10000);
         return p;
