@@ -98,8 +98,8 @@ void TestWindowManager::zoomStopsAtTheScreen() {
     FormWindow window(form);
     int beeps = 0;
     window.beep = [&beeps] { ++beeps; };
-    showMainWindow(window, {});
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    showMainWindow(window, {.zoomPercent = 100});
+    QVERIFY(QTest::qWaitForWindowActive(&window)); // the keys reach the active window
     QTRY_VERIFY(framed(window));
     QCOMPARE(window.zoomPercent(), 100);
     QCOMPARE(window.largestFittingZoom(), 110);
@@ -128,11 +128,11 @@ void TestWindowManager::zoomKeepsTheFrameOnTheScreen() {
     const FormTable table = wideTable();
     Form form(table);
     FormWindow window(form);
-    showMainWindow(window, {});
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    showMainWindow(window, {.zoomPercent = 100});
+    QVERIFY(QTest::qWaitForWindowActive(&window)); // the keys reach the active window
     QTRY_VERIFY(framed(window));
     // Near the bottom right-hand corner, the grown window would pass the screen's edges.
-    moveFrameTo(window, QPoint(150, 330));
+    moveFrameTo(window, QPoint(150, 330), frameMarginsOf(window));
     QTRY_COMPARE(window.frameGeometry().topLeft(), QPoint(150, 330));
     QVERIFY2(frameOnScreen(window), describe(window));
     QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);
@@ -143,23 +143,31 @@ void TestWindowManager::zoomKeepsTheFrameOnTheScreen() {
 
 void TestWindowManager::leavingPresentationGivesAFramedWindow_data() {
     QTest::addColumn<bool>("startedPresenting");
-    QTest::newRow("started in presentation mode") << true;
-    QTest::newRow("F11 from a placed window") << false;
+    QTest::addColumn<bool>("maximized");
+    QTest::newRow("started in presentation mode") << true << false;
+    QTest::newRow("F11 from a placed window") << false << false;
+    QTest::newRow("F11 from a maximized window") << false << true;
 }
 
 void TestWindowManager::leavingPresentationGivesAFramedWindow() {
     QFETCH(bool, startedPresenting);
+    QFETCH(bool, maximized);
     const FormTable table = wideTable();
     Form form(table);
     FormWindow window(form);
-    showMainWindow(window, {.fullScreen = startedPresenting});
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    showMainWindow(window, {.zoomPercent = 100, .fullScreen = startedPresenting});
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     QPoint placed;
     if (!startedPresenting) {
         QTRY_VERIFY(framed(window));
-        moveFrameTo(window, QPoint(40, 60));
+        moveFrameTo(window, QPoint(40, 60), frameMarginsOf(window));
         QTRY_COMPARE(window.frameGeometry().topLeft(), QPoint(40, 60));
         placed = window.frameGeometry().topLeft();
+        if (maximized) {
+            window.showMaximized();
+            QTRY_VERIFY(window.isMaximized());
+            QTRY_VERIFY(window.width() > 900);
+        }
         QTest::keyClick(&window, Qt::Key_F11);
     }
     QVERIFY(window.isPresenting());
@@ -167,8 +175,14 @@ void TestWindowManager::leavingPresentationGivesAFramedWindow() {
     QTest::keyClick(&window, Qt::Key_Escape);
     QVERIFY(!window.isPresenting());
     // The window manager frames it again, its title bar on the screen, the client area as at
-    // its zoom.
+    // its zoom, or maximized as before.
     QTRY_VERIFY2(framed(window), describe(window));
+    if (maximized) {
+        QTRY_VERIFY(window.isMaximized());
+        QTRY_VERIFY2(window.width() > 900, describe(window));
+        QTRY_VERIFY2(frameOnScreen(window), describe(window));
+        return;
+    }
     QTRY_COMPARE(window.size(), QSize(820, 360));
     QTRY_VERIFY2(frameOnScreen(window), describe(window));
     if (startedPresenting) {

@@ -112,7 +112,14 @@ private:
     bool presenting_ = false;
     bool zoomKeys_ = false;
     int wheelAngle_ = 0; // eighths of a degree turned with Ctrl held, not yet a whole step
-    std::optional<QPoint> normalPlace_; // the frame's corner before presentation mode, if shown
+    // Where the window stood before presentation mode, if it was shown: its frame's corner and
+    // the frame around it, which the window manager forgets in full screen.
+    struct NormalPlace {
+        QPoint corner;
+        QMargins frame;
+    };
+    std::optional<NormalPlace> normalPlace_;
+    bool wasMaximized_ = false; // maximized before presentation mode
     // The desktop style at this zoom (none at 100 %), a child made after the content, so that it
     // outlives the widgets that use it.
     ZoomStyle* zoomStyle_ = nullptr;

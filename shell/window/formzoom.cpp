@@ -97,7 +97,8 @@ void FormWindow::setPresenting(bool presenting) {
     // A window shown first in presentation mode has no place of its own yet.
     normalPlace_.reset();
     if (isVisible())
-        normalPlace_ = frameGeometry().topLeft();
+        normalPlace_ = NormalPlace{frameGeometry().topLeft(), frameMarginsOf(*this)};
+    wasMaximized_ = isMaximized();
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     showFullScreen();
@@ -112,17 +113,26 @@ void FormWindow::setPresenting(bool presenting) {
     });
 }
 
-// Back to a normal window at its zoom, where it stood before, or centred on its screen when it
-// was shown first in presentation mode, its title bar on the screen either way.
+// Back to the window at its zoom, where it stood before, or centred on its screen when it was
+// shown first in presentation mode, its title bar on the screen either way; or maximized again.
 void FormWindow::leavePresentation() {
-    showNormal();
+    if (wasMaximized_)
+        showMaximized();
+    else
+        showNormal();
     content_->move(0, 0);
     setScale(zoomPercent_ / 100.0);
     sizeToContent();
-    const QSize frame = size().grownBy(frameMarginsOf(*this));
+    if (wasMaximized_)
+        return;
+    const QMargins frame =
+        frameMarginsOf(*this, normalPlace_ ? normalPlace_->frame : usualFrameMargins());
+    const QSize outer = size().grownBy(frame);
     const QRect available = availableArea(*this);
-    moveFrameTo(*this, normalPlace_ ? placeOnScreen(*normalPlace_, frame, available)
-                                    : centredOnScreen(frame, available));
+    moveFrameTo(*this,
+                normalPlace_ ? placeOnScreen(normalPlace_->corner, outer, available)
+                             : centredOnScreen(outer, available),
+                frame);
 }
 
 void FormWindow::fitPresentation() {

@@ -6,7 +6,6 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -33,16 +32,18 @@ void openAtScaleOf(FormWindow& dialog, const FormWindow& opener) {
     dialog.setScale(scale);
 }
 
-QMargins frameMarginsOf(const QWidget& window) {
+QMargins usualFrameMargins() {
+    // Equal borders on three sides, the title bar on top.
+    const int border = WindowDecoration.width() / 2;
+    return QMargins(border, WindowDecoration.height() - border, border, border);
+}
+
+QMargins frameMarginsOf(const QWidget& window, QMargins untold) {
     const QRect frame = window.frameGeometry();
     const QRect client = window.geometry();
     const QMargins told(client.left() - frame.left(), client.top() - frame.top(),
                         frame.right() - client.right(), frame.bottom() - client.bottom());
-    if (!told.isNull())
-        return told;
-    // The usual frame: equal borders on three sides, the title bar on top.
-    const int border = WindowDecoration.width() / 2;
-    return QMargins(border, WindowDecoration.height() - border, border, border);
+    return told.isNull() ? untold : told;
 }
 
 QPoint placeOnScreen(QPoint wanted, QSize frame, QRect available) {
@@ -59,13 +60,14 @@ QPoint centredOnScreen(QSize frame, QRect available) {
     return placeOnScreen(centred, frame, available);
 }
 
-void moveFrameTo(QWidget& window, QPoint place) {
-    // The frame's own corner, whatever the toolkit knows of the frame yet: the window manager
-    // puts it there.
-    if (QWindow* handle = window.windowHandle(); handle && window.isVisible())
-        handle->setFramePosition(place);
-    else
-        window.move(place);
+void moveFrameTo(QWidget& window, QPoint place, QMargins frame) {
+    if (!window.isVisible()) {
+        window.move(place); // before it is shown, a window's place is its frame's
+        return;
+    }
+    // One request for the place and the size the window has now, the client area inside the
+    // frame: a move asked apart from a resize still on its way can undo it.
+    window.setGeometry(QRect(place + QPoint(frame.left(), frame.top()), window.size()));
 }
 
 void keepOnScreen(QWidget& window) {
@@ -76,7 +78,7 @@ void keepOnScreen(QWidget& window) {
     const QPoint corner = window.geometry().topLeft() - QPoint(margins.left(), margins.top());
     const QPoint place = placeOnScreen(corner, frame, availableArea(window));
     if (place != corner)
-        moveFrameTo(window, place);
+        moveFrameTo(window, place, margins);
 }
 
 } // namespace shell

@@ -21,10 +21,11 @@ QRect availableArea(const QWidget& window);
 // that fits the screen when that scale does not.
 void openAtScaleOf(FormWindow& dialog, const FormWindow& opener);
 
+// The usual title bar and borders of a window manager's frame.
+QMargins usualFrameMargins();
 // The window manager's frame around a window's client area: as the window manager tells it, and
-// the usual title bar and borders while it has told nothing (a window not yet framed, or just
-// back from full screen).
-QMargins frameMarginsOf(const QWidget& window);
+// `untold` while it has told nothing (a window not yet framed, or just back from full screen).
+QMargins frameMarginsOf(const QWidget& window, QMargins untold = usualFrameMargins());
 
 // The top-left corner for a frame of `frame` size at `wanted` that keeps it inside `available`:
 // moved as little as needed, and to the top-left corner of `available` where it is larger, so
@@ -33,8 +34,9 @@ QPoint placeOnScreen(QPoint wanted, QSize frame, QRect available);
 // The top-left corner of a frame of `frame` size centred in `available`, title bar on it.
 QPoint centredOnScreen(QSize frame, QRect available);
 
-// Puts the window's frame (title bar and borders included) with its top-left corner at `place`.
-void moveFrameTo(QWidget& window, QPoint place);
+// Puts the window's frame (title bar and borders included) with its top-left corner at `place`,
+// the frame being `frame` around the client area.
+void moveFrameTo(QWidget& window, QPoint place, QMargins frame);
 // Moves a shown window as little as needed for its frame to lie on the available area.
 void keepOnScreen(QWidget& window);
 
