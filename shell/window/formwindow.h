@@ -59,7 +59,8 @@ public:
     // The client area's size in pixels at 100 %.
     QSize normalClientSize() const;
     // Presentation mode: full screen, the content scaled uniformly to fill it and centred on the
-    // window's background. Leaving it restores the window and its zoom.
+    // window's background. Leaving it restores the window at its zoom, where it stood (centred
+    // on its screen when it was shown first in presentation mode), its title bar on the screen.
     void setPresenting(bool presenting);
     bool isPresenting() const { return presenting_; }
     // The widget that holds the canvas and the controls' widgets.
