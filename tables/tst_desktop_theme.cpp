@@ -2,6 +2,7 @@
 // Xvfb), with the GTK platform theme and Adwaita's dark variant, all six windows draw the same
 // pixels at scale 1 and 2 as with no desktop theme at all. The theme reaches a program only as
 // it starts, so each look is drawn by this test run again as a child process.
+#include "firstdifference.h"
 #include "programwindows.h"
 
 #include "shell/model/application.h"
@@ -50,21 +51,6 @@ int drawWindows(int argc, char** argv, const QString& folder) {
     }
     std::printf("theme window colour %s\n", qPrintable(themed.name()));
     return 0;
-}
-
-// Where two pictures of a window differ first, for the failure message.
-QByteArray firstDifference(const QImage& a, const QImage& b) {
-    if (a.size() != b.size())
-        return "sizes differ";
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return QStringLiteral("first at %1, %2: %3 against %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(QColor(a.pixel(x, y)).name(), QColor(b.pixel(x, y)).name())
-                    .toUtf8();
-    return {};
 }
 
 } // namespace
@@ -139,7 +125,7 @@ void TestDesktopTheme::darkThemeChangesNoPixel() {
     const QImage plain(QDir(plain_.path()).filePath(pictureName(window, scale)));
     const QImage dark(QDir(dark_.path()).filePath(pictureName(window, scale)));
     QVERIFY(!plain.isNull());
-    QVERIFY2(dark == plain, firstDifference(dark, plain));
+    QVERIFY2(dark == plain, tables::firstDifference(dark, plain));
 }
 
 int main(int argc, char** argv) {
