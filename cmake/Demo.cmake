@@ -37,3 +37,16 @@ function(demo_program name)
     install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     add_dependencies(installable ${name})
 endfunction()
+
+# demo_x_test(NAME SOURCES... LIBS...): a test that starts its own X server (Xvfb and openbox from
+# tools/setup.sh), built on Linux only. libxkbcommon-x11 hands strndup key names that are not
+# NUL-terminated, as strndup allows; the sanitized build's strict string checks would take that
+# for an overflow inside the X11 platform plugin, so these tests run without them.
+function(demo_x_test name)
+    if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
+        return()
+    endif()
+    demo_test(${name} ${ARGN})
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::strict_string_checks=0")
+endfunction()

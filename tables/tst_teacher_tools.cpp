@@ -142,8 +142,8 @@ void TestTeacherToolsOnPrograms::toolsOpenBesideTheWindow() {
     // At the main window's zoom, the graph takes its full size where there is room.
     QCOMPARE(shown.tools->graphWindow()->zoom(), 1.0);
     // Zoomed in, the main window grows over where they stood, and they move clear of it.
-    shown.window->zoomIn();
-    shown.window->zoomIn();
+    shown.window->runZoomCommand(shell::ZoomCommand::In);
+    shown.window->runZoomCommand(shell::ZoomCommand::In);
     QCOMPARE(shown.tools->graphWindow()->zoom(), 1.25);
     const QRect zoomed = shown.window->frameGeometry();
     QVERIFY(!shown.tools->graphWindow()->frameGeometry().intersects(zoomed));

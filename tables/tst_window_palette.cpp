@@ -1,5 +1,6 @@
 // Every window looks the same on any desktop theme: a dark application palette, as a dark
 // desktop theme gives, changes no pixel of a window, whether it was opened before or after.
+#include "firstdifference.h"
 #include "programwindows.h"
 
 #include "shell/model/application.h"
@@ -22,21 +23,6 @@ QPalette darkDesktopPalette() {
     dark.setColor(QPalette::Base, QColor(30, 30, 30));
     dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
     return dark;
-}
-
-// Where two pictures of a window differ first, for the failure message.
-QByteArray firstDifference(const QImage& a, const QImage& b) {
-    if (a.size() != b.size())
-        return "sizes differ";
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return QStringLiteral("first at %1, %2: %3 against %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(QColor(a.pixel(x, y)).name(), QColor(b.pixel(x, y)).name())
-                    .toUtf8();
-    return {};
 }
 
 } // namespace
@@ -71,14 +57,14 @@ void TestWindowPalette::darkDesktopChangesNothing() {
 
     QApplication::setPalette(darkDesktopPalette());
     const QImage switched = opened.grab(); // the theme changed while the window was open
-    QVERIFY2(switched == light, firstDifference(switched, light));
+    QVERIFY2(switched == light, tables::firstDifference(switched, light));
 
     const auto darkForm = open();
     shell::FormView openedDark(*darkForm);
     const QImage dark = openedDark.grab();
-    QVERIFY2(dark == light, firstDifference(dark, light));
+    QVERIFY2(dark == light, tables::firstDifference(dark, light));
     const QImage darkAtTwo = openedDark.grab(2.0);
-    QVERIFY2(darkAtTwo == lightAtTwo, firstDifference(darkAtTwo, lightAtTwo));
+    QVERIFY2(darkAtTwo == lightAtTwo, tables::firstDifference(darkAtTwo, lightAtTwo));
 }
 
 QTEST_MAIN(TestWindowPalette)

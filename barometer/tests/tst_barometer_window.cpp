@@ -1,9 +1,11 @@
 // The barometer window as the student sees it: the magnified mercury on its scale tick, the width
-// of the pressure arrows and the sky picture, before and after a pick.
+// of the pressure arrows and the sky picture, before and after a pick; the scale's ticks and the
+// glass's sides of one width at every zoom.
 #include "../form1.h"
 #include "../weathertable.h"
 
 #include "shell/model/application.h"
+#include "shell/tests/linewidths.h"
 #include "shell/widgets/fonts.h"
 #include "shell/window/formview.h"
 #include "shell/window/formwindow.h"
@@ -27,6 +29,8 @@ private slots:
     void typingAppliesNoWeather();
     void widestPressureShowsWholeAtEveryZoom_data();
     void widestPressureShowsWholeAtEveryZoom();
+    void scaleAndGlassKeepOneWidth_data();
+    void scaleAndGlassKeepOneWidth();
 };
 
 namespace {
@@ -181,6 +185,29 @@ void TestBarometerWindow::widestPressureShowsWholeAtEveryZoom() {
     const int room = box->width() - margins.left() - margins.right() - lineEditMargins;
     QVERIFY2(QFontMetricsF(box->font()).horizontalAdvance(box->text()) <= room,
              qPrintable(QStringLiteral("%1 px of room").arg(room)));
+}
+
+void TestBarometerWindow::scaleAndGlassKeepOneWidth_data() {
+    linewidths::addTeachingScales(QSize(713, 450));
+}
+
+// The nine ticks of the mmHg scale, a pixel high at 100 %, and the two sides of the magnified
+// glass above the mercury, 3 pixels wide, keep one width at every scale.
+void TestBarometerWindow::scaleAndGlassKeepOneWidth() {
+    QFETCH(double, scale);
+    using namespace linewidths;
+    const QColor black(0, 0, 0);
+    barometer::Form1 form;
+    form.load();
+    shell::FormView view(form);
+    const QImage image = grabAt(view, scale);
+    const QList<int> ticks =
+        runsDown(image, pixelAt(4950, scale), pixelAt(1700, scale), pixelAt(4350, scale), black);
+    QVERIFY2(ticks == QList<int>(9, widthAt(1, scale)), describe(ticks));
+    const int side = widthAt(3, scale);
+    const QList<int> glass =
+        runsAcross(image, pixelAt(1800, scale), pixelAt(3700, scale), pixelAt(4900, scale), black);
+    QVERIFY2(glass == QList<int>({side, side}), describe(glass));
 }
 
 QTEST_MAIN(TestBarometerWindow)

@@ -1,6 +1,8 @@
-// The drawn window: a lead body on the bottom of the tank, seen at a few pixels (15 twips each).
+// The drawn window: a lead body on the bottom of the tank, seen at a few pixels (15 twips each),
+// and the tank's walls and floor, of one width and with square corners at every zoom.
 #include "velmoradriver.h"
 
+#include "shell/tests/linewidths.h"
 #include "shell/widgets/fonts.h"
 #include "shell/window/formview.h"
 
@@ -12,6 +14,8 @@ private slots:
     void initTestCase() { shell::installFontSubstitutes(); }
     void bodyOnTheBottom_data();
     void bodyOnTheBottom();
+    void tankLinesKeepOneWidth_data();
+    void tankLinesKeepOneWidth();
 };
 
 namespace {
@@ -55,6 +59,41 @@ void TestWindow::bodyOnTheBottom() {
     QVERIFY2(colourNear(image, x, y, radius, colour),
              qPrintable(image.pixelColor(x, y).name() + " at " + QString::number(x) + "," +
                         QString::number(y)));
+}
+
+void TestWindow::tankLinesKeepOneWidth_data() {
+    linewidths::addTeachingScales(QSize(829, 373));
+}
+
+// The tank's two walls and its floor, 3 pixels at 100 %, keep one width at every scale, and the
+// floor ends square under the walls: its rows all start and end at the same column.
+void TestWindow::tankLinesKeepOneWidth() {
+    QFETCH(double, scale);
+    using namespace linewidths;
+    const QColor tank(0, 0, 0x80);
+    VelmoraDriver v;
+    shell::FormView view(v.form);
+    const QImage image = grabAt(view, scale);
+    const int width = widthAt(3, scale);
+    const QList<int> walls = runsAcross(image, pixelAt(3000, scale), 0, pixelAt(4000, scale), tank);
+    QVERIFY2(walls == QList<int>({width, width}), describe(walls));
+    const int top = pixelAt(4400, scale), bottom = pixelAt(4800, scale);
+    const QList<int> floor = runsDown(image, pixelAt(2000, scale), top, bottom, tank);
+    QVERIFY2(floor == QList<int>({width}), describe(floor));
+    QList<int> starts, ends;
+    for (int y = top; y < bottom; ++y) {
+        const QList<int> row = runsAcross(image, y, 0, pixelAt(4000, scale), tank);
+        if (row.size() == 1 && row.front() > width * 10) { // a row of the floor alone
+            int x = 0;
+            while (image.pixelColor(x, y).rgb() != tank.rgb())
+                ++x;
+            starts << x;
+            ends << x + row.front();
+        }
+    }
+    QCOMPARE(starts.size(), width);
+    QCOMPARE(std::count(starts.cbegin(), starts.cend(), starts.front()), starts.size());
+    QCOMPARE(std::count(ends.cbegin(), ends.cend(), ends.front()), ends.size());
 }
 
 QTEST_MAIN(TestWindow)

@@ -1,7 +1,9 @@
 // Corvalen's window as the user sees it: the sky band, the sea column, the cliff picture, the
-// ball before and after the first tick, and a placed half-volume mark.
+// ball before and after the first tick, a placed half-volume mark, and the depth scale's ticks
+// of one width at every zoom.
 #include "divefixture.h"
 
+#include "shell/tests/linewidths.h"
 #include "shell/widgets/fonts.h"
 #include "shell/window/formview.h"
 
@@ -15,6 +17,8 @@ private slots:
     void initTestCase() { shell::installFontSubstitutes(); }
     void sceneShowsSkySeaCliffAndBall();
     void placedMarkIsDrawnBelowTheBall();
+    void depthTicksKeepOneWidth_data();
+    void depthTicksKeepOneWidth();
 };
 
 namespace {
@@ -29,6 +33,7 @@ const QColor White(255, 255, 255);
 const QColor Cyan(0, 255, 255);
 const QColor Red(255, 0, 0);
 const QColor DarkYellow(192, 192, 0);
+const QColor Black(0, 0, 0);
 
 } // namespace
 
@@ -64,6 +69,21 @@ void TestDiveWindow::placedMarkIsDrawnBelowTheBall() {
     QCOMPARE(at(image, 3832, 1630), DarkYellow); // the circle, above its "V/2" label
     QCOMPARE(at(image, 5355, 1765), DarkYellow); // the depth label's opaque corner
     QCOMPARE(at(image, 3832, 2900), Red);        // the ball further down
+}
+
+void TestDiveWindow::depthTicksKeepOneWidth_data() {
+    linewidths::addTeachingScales(QSize(12270 / TwipsPerPixel, 5295 / TwipsPerPixel));
+}
+
+// The four ticks of the depth scale, a pixel high at 100 %, stay equal at every scale.
+void TestDiveWindow::depthTicksKeepOneWidth() {
+    QFETCH(double, scale);
+    using namespace linewidths;
+    auto form = loadedForm();
+    shell::FormView view(*form);
+    const QImage image = grabAt(view, scale);
+    const QList<int> ticks = runsDown(image, pixelAt(4475, scale), 0, image.height(), Black);
+    QVERIFY2(ticks == QList<int>(4, widthAt(1, scale)), describe(ticks));
 }
 
 QTEST_MAIN(TestDiveWindow)

@@ -36,9 +36,12 @@ void showMainWindow(FormWindow& window, const DisplayOptions& options) {
     window.enableZoomKeys();
     window.onZoomChanged = [](int percent) { rememberZoom(percent); };
     installTeacherTools(window);
-    window.show();
+    // Straight into presentation mode, without showing the normal window first: leaving it then
+    // places the window anew.
     if (options.fullScreen)
         window.setPresenting(true);
+    else
+        window.show();
 }
 
 } // namespace shell

@@ -13,7 +13,6 @@
 #include "toolkittranslations.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 
 #include <optional>
 
@@ -31,8 +30,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& info,
     QApplication application(argc, argv);
     noDisplay.reset();
     setDesktopIdentity(info);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(classicPalette()); // menus and lists opened from the windows too
+    installClassicLook();
     installToolkitTranslations();
     installFontSubstitutes();
 

@@ -91,13 +91,13 @@ QMenu& TeacherTools::menu() {
     menu_ = new QMenu(&window_);
     menu_->setObjectName(QStringLiteral("teacherMenu"));
     zoomIn_ = addMenuItem(*menu_, QStringLiteral("Ingrandisci"), keys::zoomIn(),
-                          [this] { window_.zoomIn(); });
+                          [this] { window_.runZoomCommand(ZoomCommand::In); });
     zoomOut_ = addMenuItem(*menu_, QStringLiteral("Riduci"), keys::zoomOut(),
-                           [this] { window_.zoomOut(); });
+                           [this] { window_.runZoomCommand(ZoomCommand::Out); });
     zoomToNormal_ = addMenuItem(*menu_, QStringLiteral("Dimensione reale"), keys::zoomToNormal(),
-                                [this] { window_.zoomToNormal(); });
+                                [this] { window_.runZoomCommand(ZoomCommand::Normal); });
     fullScreen_ = addMenuItem(*menu_, QStringLiteral("Schermo intero"), keys::fullScreen(),
-                              [this] { window_.togglePresentation(); });
+                              [this] { window_.runZoomCommand(ZoomCommand::TogglePresentation); });
     fullScreen_->setCheckable(true);
     menu_->addSeparator();
     graphItem_ =
@@ -112,11 +112,12 @@ QMenu& TeacherTools::menu() {
     return *menu_;
 }
 
-// What the items can do now: no zoom step in presentation mode or past the last step.
+// What the items can do now: no zoom step in presentation mode, past the last step or past the
+// largest one at which the window fits its screen.
 void TeacherTools::updateMenu() {
     const bool presenting = window_.isPresenting();
     const int zoom = window_.zoomPercent();
-    zoomIn_->setEnabled(!presenting && zoom < ZoomSteps.back());
+    zoomIn_->setEnabled(window_.canZoomIn());
     zoomOut_->setEnabled(!presenting && zoom > ZoomSteps.front());
     zoomToNormal_->setEnabled(!presenting && zoom != NormalZoom);
     fullScreen_->setChecked(presenting);

@@ -36,10 +36,14 @@ ToolWindow::ToolWindow(FormWindow& main) : QWidget(&main, Qt::Window), main_(&ma
             close();
     });
     bindKey(QKeySequence(Qt::Key_F11), [this] { toggleFullScreen(); });
-    bindKey(QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] { mainWindow().zoomIn(); });
-    bindKey(QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { mainWindow().zoomIn(); });
-    bindKey(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { mainWindow().zoomOut(); });
-    bindKey(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { mainWindow().zoomToNormal(); });
+    bindKey(QKeySequence(Qt::CTRL | Qt::Key_Plus),
+            [this] { mainWindow().runZoomCommand(ZoomCommand::In); });
+    bindKey(QKeySequence(Qt::CTRL | Qt::Key_Equal),
+            [this] { mainWindow().runZoomCommand(ZoomCommand::In); });
+    bindKey(QKeySequence(Qt::CTRL | Qt::Key_Minus),
+            [this] { mainWindow().runZoomCommand(ZoomCommand::Out); });
+    bindKey(QKeySequence(Qt::CTRL | Qt::Key_0),
+            [this] { mainWindow().runZoomCommand(ZoomCommand::Normal); });
 }
 
 ToolWindow::~ToolWindow() = default;

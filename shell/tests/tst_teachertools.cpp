@@ -304,7 +304,7 @@ void TestTeacherTools::toolWindowsFollowTheZoom() {
     main.tools.showGraph();
     GraphWindow* graph = main.tools.graphWindow();
     const QSize atNormal = graph->size();
-    main.window.zoomIn();
+    main.window.runZoomCommand(ZoomCommand::In);
     QCOMPARE(graph->zoom(), 1.1);
     QVERIFY(graph->width() > atNormal.width() && graph->height() > atNormal.height());
     // The zoom keys in the graph window zoom the main window, and with it the graph.

@@ -1,6 +1,7 @@
 // Zoom and presentation mode: the steps and their sizes and places, sharpness against a dense
-// screen, the fit to small screens and full screens, the zoom remembered between runs, the keys
-// and the wheel, and the sharper copies of pictures.
+// screen, the style's parts grown with the zoom, the fit to small screens and full screens, the
+// zoom commands and their limit, the zoom remembered between runs, the keys and the wheel, and
+// the sharper copies of pictures.
 #include "shell/app/display.h"
 #include "shell/widgets/fonts.h"
 #include "shell/window/formwindow.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -79,6 +81,63 @@ FormTable sceneTable() {
     return t;
 }
 
+// The controls whose parts the style draws, 140 x 80 pixels at 100 %: a dropdown list, a button,
+// a selected option button, a ticked check box, and one with a caption to frame when focused.
+FormTable styledTable() {
+    FormTable t;
+    t.clientWidth = 2100;
+    t.clientHeight = 1200;
+    t.rows = {
+        {.name = "Speed",
+         .kind = Kind::ComboBox,
+         .left = 150,
+         .top = 75,
+         .width = 900,
+         .height = 315,
+         .entries = {"6", "5"},
+         .style = ComboStyle::DropdownList},
+        {.name = "Start",
+         .kind = Kind::CommandButton,
+         .left = 150,
+         .top = 450,
+         .width = 900,
+         .height = 375,
+         .caption = "Start"},
+        {.name = "Sea",
+         .kind = Kind::OptionButton,
+         .left = 1200,
+         .top = 75,
+         .width = 390,
+         .height = 300,
+         .value = 1},
+        {.name = "Marks",
+         .kind = Kind::CheckBox,
+         .left = 1200,
+         .top = 450,
+         .width = 390,
+         .height = 300,
+         .value = 1},
+        {.name = "Halves",
+         .kind = Kind::CheckBox,
+         .left = 1200,
+         .top = 825,
+         .width = 900,
+         .height = 300,
+         .caption = "V/2"},
+    };
+    return t;
+}
+
+// A 400 x 200 pixels window: on a screen of `available` pixels the largest zoom step at which
+// it fits with its frame is 175 %; `wide` makes it wider than the screen at 100 %.
+FormTable sizedTable(QSize available, bool wide) {
+    FormTable t;
+    const int width = wide ? available.width() : int((available.width() - 16) / 1.75);
+    t.clientWidth = float(width * 15);
+    t.clientHeight = 1500;
+    return t;
+}
+
 QImage grabWindow(FormWindow& window, qreal devicePixelRatio = 1.0) {
     window.flushFrame();
     QImage image(window.size() * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
@@ -101,6 +160,22 @@ double differingShare(const QImage& a, const QImage& b) {
                 ++differing;
         }
     return double(differing) / (qint64(a.width()) * a.height());
+}
+
+// A control's pixels as the window draws them, on white.
+QImage grabControl(FormWindow& window, const char* name, qreal devicePixelRatio) {
+    QWidget* w = window.widgetOf(window.form().find(QString::fromLatin1(name)));
+    QImage image(w->size() * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::white);
+    w->render(&image);
+    image.setDevicePixelRatio(1.0);
+    return image;
+}
+
+// How many pixels differ between two pictures of a control, by more than a quarter of the range.
+qint64 differingPixels(const QImage& a, const QImage& b) {
+    return qint64(std::llround(differingShare(a, b) * a.width() * a.height()));
 }
 
 QImage filled(QSize size, Qt::GlobalColor colour, qreal devicePixelRatio = 1.0) {
@@ -150,9 +225,14 @@ private slots:
     void stepsSizeAndPlace_data();
     void stepsSizeAndPlace();
     void zoomedMatchesDenseScreen();
+    void styleGrowsWithTheZoom_data();
+    void styleGrowsWithTheZoom();
+    void focusFrameGrowsWithTheZoom();
     void stepping_data();
     void stepping();
     void keysAndWheel();
+    void zoomCommands_data();
+    void zoomCommands();
     void stepOnSmallScreen_data();
     void stepOnSmallScreen();
     void presentationFit_data();
@@ -219,6 +299,62 @@ void TestZoom::zoomedMatchesDenseScreen() {
              qPrintable(QString::number(differingShare(big, twice))));
 }
 
+void TestZoom::styleGrowsWithTheZoom_data() {
+    QTest::addColumn<QByteArray>("control");
+    QTest::addColumn<int>("percent");
+    // A part drawn at its size at 100 % (a 1-pixel frame, a 5-pixel arrow, a small mark) leaves
+    // up to 9 % of the control's pixels unlike a dense screen's.
+    for (int percent : {175, 300}) {
+        const QByteArray at = ' ' + QByteArray::number(percent) + " %";
+        QTest::newRow("dropdown list" + at) << QByteArray("Speed") << percent;
+        QTest::newRow("button" + at) << QByteArray("Start") << percent;
+        QTest::newRow("option button" + at) << QByteArray("Sea") << percent;
+        QTest::newRow("check box" + at) << QByteArray("Marks") << percent;
+    }
+}
+
+// Every part the style draws (the list's frame, button and arrow, the marks) grows with the
+// zoom: a zoomed control looks as it does at 100 % on a screen that much denser.
+void TestZoom::styleGrowsWithTheZoom() {
+    QFETCH(QByteArray, control);
+    QFETCH(int, percent);
+    const FormTable table = styledTable();
+    Form zoomedForm(table);
+    FormWindow zoomed(zoomedForm);
+    zoomed.setZoomPercent(percent);
+    Form denseForm(table);
+    FormWindow dense(denseForm);
+    const QImage big = grabControl(zoomed, control, 1.0);
+    const QImage fine = grabControl(dense, control, percent / 100.0);
+    QCOMPARE(big.size(), fine.size());
+    const double share = differingShare(big, fine);
+    QVERIFY2(share < 0.012, qPrintable(QString::number(share)));
+}
+
+// The focus frame around a caption is as thick at 300 % as on a screen three times as dense:
+// it changes as many pixels.
+void TestZoom::focusFrameGrowsWithTheZoom() {
+    const FormTable table = styledTable();
+    const auto focusFramePixels = [&table](int percent, qreal devicePixelRatio) -> qint64 {
+        Form form(table);
+        FormWindow window(form);
+        window.setZoomPercent(percent);
+        const QImage plain = grabControl(window, "Halves", devicePixelRatio);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        if (!QTest::qWaitForWindowActive(&window))
+            return -1;
+        window.widgetOf(form.find(QStringLiteral("Halves")))->setFocus(Qt::OtherFocusReason);
+        window.setAttribute(Qt::WA_KeyboardFocusChange); // as after the Tab key
+        return differingPixels(plain, grabControl(window, "Halves", devicePixelRatio));
+    };
+    const qint64 zoomed = focusFramePixels(300, 1.0);
+    const qint64 dense = focusFramePixels(100, 3.0);
+    QVERIFY(zoomed > 0 && dense > 0);
+    QVERIFY2(std::abs(zoomed - dense) <= dense / 5,
+             qPrintable(QStringLiteral("%1 pixels against %2").arg(zoomed).arg(dense)));
+}
+
 void TestZoom::stepping_data() {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("direction");
@@ -269,6 +405,51 @@ void TestZoom::keysAndWheel() {
     QApplication::sendEvent(edit, &plain);
     QCOMPARE(window.zoomPercent(), 110);
     QCOMPARE(chosen, (QList<int>{110, 125, 110, 100, 110}));
+}
+
+void TestZoom::zoomCommands_data() {
+    QTest::addColumn<bool>("wide"); // wider than the screen at 100 %
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("command"); // a ZoomCommand
+    QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("beeps");
+    const int in = int(ZoomCommand::In), out = int(ZoomCommand::Out);
+    const int normal = int(ZoomCommand::Normal);
+    QTest::newRow("in, below the limit") << false << 150 << in << 175 << false;
+    QTest::newRow("in, at the limit") << false << 175 << in << 175 << true;
+    QTest::newRow("in, past the limit") << false << 250 << in << 250 << true;
+    QTest::newRow("in, at the last step") << false << 300 << in << 300 << true;
+    QTest::newRow("out") << false << 175 << out << 150 << false;
+    QTest::newRow("out, past the limit") << false << 250 << out << 200 << false;
+    QTest::newRow("out, at the first step") << false << 50 << out << 50 << true;
+    QTest::newRow("normal") << false << 175 << normal << 100 << false;
+    QTest::newRow("normal, at 100 %") << false << 100 << normal << 100 << false;
+    QTest::newRow("normal, wider than the screen") << true << 50 << normal << 100 << false;
+}
+
+// The zoom commands of the keys, the wheel and the menu: a step in stops at the largest step
+// that fits the screen, with a beep; out and Ctrl+0 always work.
+void TestZoom::zoomCommands() {
+    QFETCH(bool, wide);
+    QFETCH(int, from);
+    QFETCH(int, command);
+    QFETCH(int, to);
+    QFETCH(bool, beeps);
+    const QSize available = QGuiApplication::primaryScreen()->availableGeometry().size();
+    const FormTable table = sizedTable(available, wide);
+    Form form(table);
+    FormWindow window(form);
+    if (!wide)
+        QCOMPARE(window.largestFittingZoom(), 175);
+    window.setZoomPercent(from);
+    int beeped = 0;
+    window.beep = [&beeped] { ++beeped; };
+    QList<int> chosen;
+    window.onZoomChanged = [&chosen](int percent) { chosen << percent; };
+    QCOMPARE(window.runZoomCommand(ZoomCommand(command)), !beeps);
+    QCOMPARE(window.zoomPercent(), to);
+    QCOMPARE(beeped, beeps ? 1 : 0);
+    QCOMPARE(chosen, to == from ? QList<int>() : QList<int>{to});
 }
 
 void TestZoom::stepOnSmallScreen_data() {

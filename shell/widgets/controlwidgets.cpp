@@ -7,6 +7,7 @@
 #include "keywidgets.h"
 #include "painting.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -304,6 +305,11 @@ QWidget* createControlWidget(Control& control, QWidget* parent, double scale) {
 void zoomControlWidget(QWidget& w, const Control& c, double scale) {
     w.setFont(widgetFont(c.font(), scale));
     w.setGeometry(pixelRect(c, scale));
+    // A dropdown list's popup is a window of its own: it takes the list's zoomed style, so that
+    // its frame grows with its entries.
+    if (auto* combo = dynamic_cast<QComboBox*>(&w); combo && scale != 1.0)
+        if (QWidget* popup = combo->view()->parentWidget())
+            popup->setStyle(combo->style());
     if (auto* zoomed = dynamic_cast<Zoomed*>(&w)) {
         zoomed->scale = scale;
         if (auto* edit = dynamic_cast<QLineEdit*>(&w))

@@ -1,8 +1,11 @@
-// How labels, shapes, lines and images look. The painter's unit is the twip; a pixel is 15.
+// How labels, shapes, lines and images look. The painter's unit is the twip; a pixel is 15. At
+// 100 % lines and shapes draw the tables' exact pixels; at any other scale they land on whole
+// device pixels.
 #include "painting.h"
 
 #include "captionlayout.h"
 #include "colours.h"
+#include "devicepixels.h"
 #include "fonts.h"
 #include "shell/model/controls.h"
 
@@ -113,31 +116,28 @@ void paintLabel(QPainter& p, const Label& label, const QPalette& palette, LabelT
     p.restore();
 }
 
-void paintShape(QPainter& p, const Shape& s, const QPalette& palette) {
-    const QRectF outer = shapeRect(s);
-    const QPen pen = outlinePen(s.border, palette);
-    // The outline lies inside the shape's rectangle.
-    const double inset = pen.style() == Qt::NoPen ? 0 : pen.widthF() / 2;
-    const QRectF r = outer.adjusted(inset, inset, -inset, -inset);
-    const bool round = s.shape == ShapeKind::Oval || s.shape == ShapeKind::Circle;
-    const bool rounded =
-        s.shape == ShapeKind::RoundedRectangle || s.shape == ShapeKind::RoundedSquare;
-    const double radius = std::min(outer.width(), outer.height()) / 6;
+QPainterPath outlinePath(const Shape& s, const QRectF& r, double radius) {
     QPainterPath path;
-    if (round)
+    if (s.shape == ShapeKind::Oval || s.shape == ShapeKind::Circle)
         path.addEllipse(r);
-    else if (rounded)
+    else if (s.shape == ShapeKind::RoundedRectangle || s.shape == ShapeKind::RoundedSquare)
         path.addRoundedRect(r, radius, radius);
     else
         path.addRect(r);
-    p.setRenderHint(QPainter::Antialiasing, round || rounded);
-    QPainterPath fillArea;
-    if (round)
-        fillArea.addEllipse(outer);
-    else if (rounded)
-        fillArea.addRoundedRect(outer, radius, radius);
-    else
-        fillArea.addRect(outer);
+    return path;
+}
+
+bool isCurved(const Shape& s) {
+    return s.shape != ShapeKind::Rectangle && s.shape != ShapeKind::Square;
+}
+
+// The shape's fill, and its outline drawn with `pen` inside `outer`, in the painter's units.
+void paintShapeIn(QPainter& p, const Shape& s, const QPalette& palette, const QRectF& outer,
+                  QPen pen, double radius) {
+    const double inset = pen.style() == Qt::NoPen ? 0 : pen.widthF() / 2;
+    const QRectF r = outer.adjusted(inset, inset, -inset, -inset);
+    p.setRenderHint(QPainter::Antialiasing, isCurved(s));
+    const QPainterPath fillArea = outlinePath(s, outer, radius);
     if (s.backStyle == BackStyle::Opaque)
         p.fillPath(fillArea, toQColor(s.backColour(), palette));
     if (s.fillStyle == FillStyle::Solid)
@@ -145,18 +145,95 @@ void paintShape(QPainter& p, const Shape& s, const QPalette& palette) {
     if (pen.style() != Qt::NoPen) {
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
-        p.drawPath(path);
+        p.drawPath(outlinePath(s, r, radius));
     }
     p.setRenderHint(QPainter::Antialiasing, false);
 }
 
+void paintShape(QPainter& p, const Shape& s, const QPalette& palette) {
+    const QRectF outer = shapeRect(s);
+    QPen pen = outlinePen(s.border, palette);
+    const double radius = std::min(outer.width(), outer.height()) / 6;
+    const DevicePixels device(p);
+    if (device.isOneToOne() || !device.isGrid()) {
+        paintShapeIn(p, s, palette, outer, pen, radius);
+        return;
+    }
+    // Zoomed: the outline a whole number of device pixels wide. An oval keeps its exact size,
+    // so that the ball grows smoothly; a rectangle's edges lie on device pixels.
+    const int width = device.widthX(std::max(1, s.border.width));
+    if (s.shape == ShapeKind::Oval || s.shape == ShapeKind::Circle) {
+        if (pen.style() != Qt::NoPen)
+            pen.setWidthF(device.twipsAcross(width));
+        paintShapeIn(p, s, palette, outer, pen, radius);
+        return;
+    }
+    if (pen.style() != Qt::NoPen)
+        pen.setWidth(width);
+    const QRect snapped = device.snapped(outer);
+    p.save();
+    p.setWorldTransform(device.deviceUnits(p));
+    paintShapeIn(p, s, palette, snapped, pen, std::min(snapped.width(), snapped.height()) / 6.0);
+    p.restore();
+}
+
+// The ends of a straight line at zoom, as 100 % draws them: a line one pixel wide ends flat, one
+// of two or three pixels square, half its width (rounded down) past its end points, where its
+// round caps of 100 % cover whole pixels; a wider one keeps its round caps.
+constexpr int WidestSquareEnd = 3;
+
+int squareReach(int pixels) {
+    return pixels <= WidestSquareEnd ? pixels / 2 : 0;
+}
+
+// A straight line at zoom: a band of whole device pixels, its width at 100 % times the scale,
+// rounded, so that lines of one width at 100 % all come out alike.
+void paintStraightLine(QPainter& p, const Line& line, const QPen& pen, const DevicePixels& device) {
+    const int pixels = std::max(1, line.border.width);
+    const QPointF a(line.x1(), line.y1()), b(line.x2(), line.y2());
+    const QRect band = device.lineBand(a, b, pixels, squareReach(pixels));
+    p.save();
+    p.setWorldTransform(device.deviceUnits(p));
+    if (pixels <= WidestSquareEnd && pen.style() == Qt::SolidLine) {
+        p.fillRect(band, pen.color());
+    } else {
+        // Along the band's middle, its width, with the pen's caps and dashes.
+        const bool vertical = a.x() == b.x();
+        const QRectF r(band);
+        QPen across = pen;
+        across.setWidth(vertical ? band.width() : band.height());
+        p.setPen(across);
+        if (vertical)
+            p.drawLine(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()));
+        else
+            p.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
+    }
+    p.restore();
+}
+
 void paintLine(QPainter& p, const Line& line, const QPalette& palette) {
-    const QPen pen = outlinePen(line.border, palette);
+    QPen pen = outlinePen(line.border, palette);
     if (pen.style() == Qt::NoPen)
         return;
     QPointF a(line.x1(), line.y1());
     QPointF b(line.x2(), line.y2());
     const bool straight = a.x() == b.x() || a.y() == b.y();
+    const DevicePixels device(p);
+    const bool zoomed = !device.isOneToOne() && device.isGrid();
+    if (straight && zoomed) {
+        paintStraightLine(p, line, pen, device);
+        return;
+    }
+    if (zoomed) { // a slanting line: as at 100 %, a whole number of device pixels wide
+        pen.setWidth(device.widthX(std::max(1, line.border.width)));
+        p.save();
+        p.setWorldTransform(device.deviceUnits(p));
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(pen);
+        p.drawLine(device.map(a), device.map(b));
+        p.restore();
+        return;
+    }
     // An odd width centred on a pixel's middle covers whole pixels, so straight lines are crisp.
     if (straight && line.border.width % 2 == 1) {
         const QPointF half(a.x() == b.x() ? Px / 2 : 0, a.y() == b.y() ? Px / 2 : 0);

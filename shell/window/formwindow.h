@@ -11,11 +11,20 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace shell {
 
 class Canvas;
 class ZoomStyle;
+
+// What the user asks of a main window's zoom: with the keys, the wheel or a menu.
+enum class ZoomCommand {
+    In,                 // Ctrl+plus, Ctrl with the wheel turned away
+    Out,                // Ctrl+minus, Ctrl with the wheel turned back
+    Normal,             // Ctrl+0: 100 %
+    TogglePresentation, // F11
+};
 
 class FormWindow : public QWidget, public FormHost, public ControlObserver, public FocusKeeper {
 public:
@@ -50,21 +59,28 @@ public:
     // The client area's size in pixels at 100 %.
     QSize normalClientSize() const;
     // Presentation mode: full screen, the content scaled uniformly to fill it and centred on the
-    // window's background. Leaving it restores the window and its zoom.
+    // window's background. Leaving it restores the window at its zoom, where it stood (centred
+    // on its screen when it was shown first in presentation mode), its title bar on the screen.
     void setPresenting(bool presenting);
     bool isPresenting() const { return presenting_; }
     // The widget that holds the canvas and the controls' widgets.
     QWidget* content() const { return content_; }
     // Ctrl+plus, Ctrl+minus, Ctrl+0, Ctrl with the wheel, F11 and Esc: for a program's main window.
     void enableZoomKeys();
-    // What those keys do, for the menus that offer the same: a step up, a step down, back to
-    // 100 %, presentation mode on or off.
-    void zoomIn();
-    void zoomOut();
-    void zoomToNormal();
-    void togglePresentation();
+    // Runs a zoom command as the keys do. A step in past the largest one at which the window
+    // fits the available area of its screen, a step beyond either end, or a zoom step in
+    // presentation mode changes nothing and beeps; Ctrl+0 and a step out always work. A step
+    // that leaves the frame partly off the screen moves the window back onto it. Returns whether
+    // the command was taken.
+    bool runZoomCommand(ZoomCommand command);
+    // Whether a step in would be taken now.
+    bool canZoomIn() const;
+    // The largest zoom step at which the window fits the available area of its screen.
+    int largestFittingZoom() const;
     // Called after each zoom step that the user takes, with the new percent.
     std::function<void(int)> onZoomChanged;
+    // How a refused zoom command is told; empty: the desktop's short beep.
+    std::function<void()> beep;
     // Called on every change of a control, to whatever shows the form's model elsewhere too (a
     // graph); none while nothing does.
     std::function<void()> onFormChanged;
@@ -77,6 +93,7 @@ protected:
 
 private:
     void zoomByUser(int percent);
+    void leavePresentation();
     void fitPresentation();
     void sizeToContent();
     void watchWheelOf(QWidget* widget);
@@ -98,8 +115,15 @@ private:
     int zoomPercent_ = 100;
     bool presenting_ = false;
     bool zoomKeys_ = false;
-    int wheelAngle_ = 0;   // eighths of a degree turned with Ctrl held, not yet a whole step
-    QRect normalGeometry_; // the window's place before presentation mode
+    int wheelAngle_ = 0; // eighths of a degree turned with Ctrl held, not yet a whole step
+    // Where the window stood before presentation mode, if it was shown: its frame's corner and
+    // the frame around it, which the window manager forgets in full screen.
+    struct NormalPlace {
+        QPoint corner;
+        QMargins frame;
+    };
+    std::optional<NormalPlace> normalPlace_;
+    bool wasMaximized_ = false; // maximized before presentation mode
     // The desktop style at this zoom (none at 100 %), a child made after the content, so that it
     // outlives the widgets that use it.
     ZoomStyle* zoomStyle_ = nullptr;

@@ -1,18 +1,20 @@
 // A form window's zoom and presentation mode: every widget, font, border and canvas scaled by one
-// factor, the window sized to the zoomed table, and full screen with the content fitted and
-// centred. Resizing by hand moves and grows nothing.
+// factor, the window sized to the zoomed table and kept on its screen, and full screen with the
+// content fitted and centred. Resizing by hand moves and grows nothing.
 #include "formwindow.h"
+#include "screenfit.h"
 #include "shell/widgets/canvas.h"
 #include "shell/widgets/controlwidgets.h"
 #include "shell/widgets/painting.h"
 #include "shell/widgets/zoomstyle.h"
 #include "zoom.h"
 
-#include <QScreen>
-
+#include <QApplication>
 #include <QKeySequence>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <utility>
@@ -23,6 +25,10 @@ namespace {
 
 // One notch of a mouse wheel, in eighths of a degree.
 constexpr int WheelNotch = 120;
+
+// How long a window manager has to make a window full screen before the window covers the
+// screen itself, in ms.
+constexpr int FullScreenGrace = 300;
 
 } // namespace
 
@@ -84,23 +90,49 @@ void FormWindow::setPresenting(bool presenting) {
     presenting_ = presenting;
     for (QShortcut* leave : findChildren<QShortcut*>(QStringLiteral("leavePresentation")))
         leave->setEnabled(presenting);
-    if (presenting) {
-        normalGeometry_ = geometry();
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        showFullScreen();
-        // Without a window manager that honours full screen, the window covers the screen itself.
-        if (QScreen* s = screen())
-            setGeometry(s->geometry());
-        fitPresentation();
+    if (!presenting) {
+        leavePresentation();
         return;
     }
-    showNormal();
-    if (normalGeometry_.isValid())
-        setGeometry(normalGeometry_);
+    // A window shown first in presentation mode has no place of its own yet.
+    normalPlace_.reset();
+    if (isVisible())
+        normalPlace_ = NormalPlace{frameGeometry().topLeft(), frameMarginsOf(*this)};
+    wasMaximized_ = isMaximized();
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    showFullScreen();
+    fitPresentation();
+    // Without a window manager that honours full screen, the window covers the screen itself.
+    // Not at once: a window manager takes a request for a place made in full screen as the
+    // place to return to.
+    QTimer::singleShot(FullScreenGrace, this, [this] {
+        QScreen* s = screen();
+        if (presenting_ && s && geometry() != s->geometry())
+            setGeometry(s->geometry());
+    });
+}
+
+// Back to the window at its zoom, where it stood before, or centred on its screen when it was
+// shown first in presentation mode, its title bar on the screen either way; or maximized again.
+void FormWindow::leavePresentation() {
+    if (wasMaximized_)
+        showMaximized();
+    else
+        showNormal();
     content_->move(0, 0);
     setScale(zoomPercent_ / 100.0);
     sizeToContent();
+    if (wasMaximized_)
+        return;
+    const QMargins frame =
+        frameMarginsOf(*this, normalPlace_ ? normalPlace_->frame : usualFrameMargins());
+    const QSize outer = size().grownBy(frame);
+    const QRect available = availableArea(*this);
+    moveFrameTo(*this,
+                normalPlace_ ? placeOnScreen(normalPlace_->corner, outer, available)
+                             : centredOnScreen(outer, available),
+                frame);
 }
 
 void FormWindow::fitPresentation() {
@@ -115,46 +147,60 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
         fitPresentation();
 }
 
+int FormWindow::largestFittingZoom() const {
+    return fittingZoomStep(normalClientSize(), availableSize(*this), ZoomSteps.back());
+}
+
+bool FormWindow::canZoomIn() const {
+    const int next = nextZoomStep(zoomPercent_, +1);
+    return !presenting_ && next != zoomPercent_ && next <= largestFittingZoom();
+}
+
 void FormWindow::zoomByUser(int percent) {
-    if (presenting_ || nearestZoomStep(percent) == zoomPercent_)
-        return;
     setZoomPercent(percent);
+    keepOnScreen(*this);
     if (onZoomChanged)
         onZoomChanged(zoomPercent_);
 }
 
-void FormWindow::zoomIn() {
-    zoomByUser(nextZoomStep(zoomPercent_, +1));
-}
-
-void FormWindow::zoomOut() {
-    zoomByUser(nextZoomStep(zoomPercent_, -1));
-}
-
-void FormWindow::zoomToNormal() {
-    zoomByUser(NormalZoom);
-}
-
-void FormWindow::togglePresentation() {
-    setPresenting(!presenting_);
+bool FormWindow::runZoomCommand(ZoomCommand command) {
+    if (command == ZoomCommand::TogglePresentation) {
+        setPresenting(!presenting_);
+        return true;
+    }
+    const bool normal = command == ZoomCommand::Normal;
+    const int target =
+        normal ? NormalZoom : nextZoomStep(zoomPercent_, command == ZoomCommand::In ? +1 : -1);
+    const bool fits = command != ZoomCommand::In || target <= largestFittingZoom();
+    // In presentation mode the screen sets the scale; Ctrl+0 at 100 % has nothing to do.
+    const bool taken = !presenting_ && fits && (target != zoomPercent_ || normal);
+    if (taken && target != zoomPercent_)
+        zoomByUser(target);
+    if (!taken) {
+        if (beep)
+            beep();
+        else
+            QApplication::beep();
+    }
+    return taken;
 }
 
 void FormWindow::enableZoomKeys() {
     if (zoomKeys_)
         return;
     zoomKeys_ = true;
-    const auto bind = [this](std::initializer_list<QKeySequence> keys, auto action) {
+    const auto bind = [this](std::initializer_list<QKeySequence> keys, ZoomCommand command) {
         for (const QKeySequence& key : keys) {
             auto* s = new QShortcut(key, this);
             s->setContext(Qt::WindowShortcut);
-            connect(s, &QShortcut::activated, this, action);
+            connect(s, &QShortcut::activated, this, [this, command] { runZoomCommand(command); });
         }
     };
     bind({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-         [this] { zoomIn(); });
-    bind({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { zoomOut(); });
-    bind({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { zoomToNormal(); });
-    bind({QKeySequence(Qt::Key_F11)}, [this] { togglePresentation(); });
+         ZoomCommand::In);
+    bind({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, ZoomCommand::Out);
+    bind({QKeySequence(Qt::CTRL | Qt::Key_0)}, ZoomCommand::Normal);
+    bind({QKeySequence(Qt::Key_F11)}, ZoomCommand::TogglePresentation);
     // Esc leaves presentation mode; otherwise it is left to the window's cancel button.
     auto* leave = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     leave->setObjectName(QStringLiteral("leavePresentation"));
@@ -180,7 +226,10 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     while (std::abs(wheelAngle_) >= WheelNotch) {
         const int direction = wheelAngle_ > 0 ? +1 : -1;
         wheelAngle_ -= direction * WheelNotch;
-        zoomByUser(nextZoomStep(zoomPercent_, direction));
+        if (!runZoomCommand(direction > 0 ? ZoomCommand::In : ZoomCommand::Out)) {
+            wheelAngle_ = 0; // one beep for a turn past the limit, however many notches
+            break;
+        }
     }
     return true; // Ctrl with the wheel zooms; it scrolls nothing
 }

@@ -1,0 +1,209 @@
+// A main window under a real window manager (openbox on its own Xvfb, 1024 x 768, a projector's
+// screen): the zoom keys and the wheel stop at the largest step that fits the screen and keep the
+// frame on it, and leaving presentation mode gives a framed window whose title bar is on the
+// screen, where it stood before or centred when it opened in presentation mode.
+#include "shell/tests/xsession.h"
+
+#include "shell/app/display.h"
+#include "shell/widgets/fonts.h"
+#include "shell/window/formwindow.h"
+#include "shell/window/screenfit.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <cstdio>
+
+using namespace shell;
+
+namespace {
+
+const QSize Screen(1024, 768);
+
+// 820 x 360 pixels at 100 %, the size of the dive window: 110 % is the largest step that fits.
+FormTable wideTable() {
+    FormTable t;
+    t.clientWidth = 12300;
+    t.clientHeight = 5400;
+    t.rows = {{.name = "Box",
+               .kind = Kind::TextBox,
+               .left = 600,
+               .top = 600,
+               .width = 900,
+               .height = 390,
+               .caption = "12,3"}};
+    return t;
+}
+
+// Whether the window manager has framed the window: its frame reaches beyond the client area.
+bool framed(const QWidget& window) {
+    return window.frameGeometry().top() < window.geometry().top();
+}
+
+QByteArray describe(const QWidget& window) {
+    const QRect f = window.frameGeometry(), g = window.geometry();
+    return QStringLiteral("frame %1,%2 %3x%4, client %5,%6 %7x%8")
+        .arg(f.x())
+        .arg(f.y())
+        .arg(f.width())
+        .arg(f.height())
+        .arg(g.x())
+        .arg(g.y())
+        .arg(g.width())
+        .arg(g.height())
+        .toUtf8();
+}
+
+bool frameOnScreen(const QWidget& window) {
+    return availableArea(window).contains(window.frameGeometry());
+}
+
+void turnWheel(QWidget& target, int notches) {
+    const QPointF at(5, 5);
+    QWheelEvent wheel(at, target.mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&target, &wheel);
+}
+
+} // namespace
+
+class TestWindowManager : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup() { QSettings().clear(); }
+    void zoomStopsAtTheScreen();
+    void zoomKeepsTheFrameOnTheScreen();
+    void leavingPresentationGivesAFramedWindow_data();
+    void leavingPresentationGivesAFramedWindow();
+};
+
+void TestWindowManager::initTestCase() {
+    installFontSubstitutes();
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("DimostratoriTest"));
+    QCoreApplication::setApplicationName(QStringLiteral("tst_window_manager"));
+    QSettings().clear();
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), Screen);
+}
+
+void TestWindowManager::zoomStopsAtTheScreen() {
+    const FormTable table = wideTable();
+    Form form(table);
+    FormWindow window(form);
+    int beeps = 0;
+    window.beep = [&beeps] { ++beeps; };
+    showMainWindow(window, {.zoomPercent = 100});
+    QVERIFY(QTest::qWaitForWindowActive(&window)); // the keys reach the active window
+    QTRY_VERIFY(framed(window));
+    QCOMPARE(window.zoomPercent(), 100);
+    QCOMPARE(window.largestFittingZoom(), 110);
+    QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(window.zoomPercent(), 110);
+    QVERIFY(!window.canZoomIn());
+    QCOMPARE(beeps, 0);
+    // At the limit the keys and the wheel change nothing but beep, once a turn of the wheel.
+    QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_Equal, Qt::ControlModifier);
+    turnWheel(window, 3);
+    QCOMPARE(window.zoomPercent(), 110);
+    QCOMPARE(window.size(), QSize(902, 396));
+    QCOMPARE(beeps, 3);
+    // Zooming out and Ctrl+0 always work.
+    QTest::keyClick(&window, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(window.zoomPercent(), 100);
+    QTest::keyClick(&window, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(window.zoomPercent(), 90);
+    QTest::keyClick(&window, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(window.zoomPercent(), 100);
+    QCOMPARE(beeps, 3);
+}
+
+void TestWindowManager::zoomKeepsTheFrameOnTheScreen() {
+    const FormTable table = wideTable();
+    Form form(table);
+    FormWindow window(form);
+    showMainWindow(window, {.zoomPercent = 100});
+    QVERIFY(QTest::qWaitForWindowActive(&window)); // the keys reach the active window
+    QTRY_VERIFY(framed(window));
+    // Near the bottom right-hand corner, the grown window would pass the screen's edges.
+    moveFrameTo(window, QPoint(150, 330), frameMarginsOf(window));
+    QTRY_COMPARE(window.frameGeometry().topLeft(), QPoint(150, 330));
+    QVERIFY2(frameOnScreen(window), describe(window));
+    QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(window.zoomPercent(), 110);
+    QTRY_VERIFY2(frameOnScreen(window), describe(window));
+    QTRY_COMPARE(window.size(), QSize(902, 396));
+}
+
+void TestWindowManager::leavingPresentationGivesAFramedWindow_data() {
+    QTest::addColumn<bool>("startedPresenting");
+    QTest::addColumn<bool>("maximized");
+    QTest::newRow("started in presentation mode") << true << false;
+    QTest::newRow("F11 from a placed window") << false << false;
+    QTest::newRow("F11 from a maximized window") << false << true;
+}
+
+void TestWindowManager::leavingPresentationGivesAFramedWindow() {
+    QFETCH(bool, startedPresenting);
+    QFETCH(bool, maximized);
+    const FormTable table = wideTable();
+    Form form(table);
+    FormWindow window(form);
+    showMainWindow(window, {.zoomPercent = 100, .fullScreen = startedPresenting});
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QPoint placed;
+    if (!startedPresenting) {
+        QTRY_VERIFY(framed(window));
+        moveFrameTo(window, QPoint(40, 60), frameMarginsOf(window));
+        QTRY_COMPARE(window.frameGeometry().topLeft(), QPoint(40, 60));
+        placed = window.frameGeometry().topLeft();
+        if (maximized) {
+            window.showMaximized();
+            QTRY_VERIFY(window.isMaximized());
+            QTRY_VERIFY(window.width() > 900);
+        }
+        QTest::keyClick(&window, Qt::Key_F11);
+    }
+    QVERIFY(window.isPresenting());
+    QTRY_COMPARE(window.geometry(), QRect(QPoint(0, 0), Screen));
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY(!window.isPresenting());
+    // The window manager frames it again, its title bar on the screen, the client area as at
+    // its zoom, or maximized as before.
+    QTRY_VERIFY2(framed(window), describe(window));
+    if (maximized) {
+        QTRY_VERIFY(window.isMaximized());
+        QTRY_VERIFY2(window.width() > 900, describe(window));
+        QTRY_VERIFY2(frameOnScreen(window), describe(window));
+        return;
+    }
+    QTRY_COMPARE(window.size(), QSize(820, 360));
+    QTRY_VERIFY2(frameOnScreen(window), describe(window));
+    if (startedPresenting) {
+        const QPoint offCentre = window.frameGeometry().center() - availableArea(window).center();
+        QVERIFY2(offCentre.manhattanLength() < 40, describe(window));
+    } else {
+        QTRY_COMPARE(window.frameGeometry().topLeft(), placed);
+    }
+}
+
+int main(int argc, char** argv) {
+    xsession::XSession session(Screen, xsession::XSession::Manager::Openbox);
+    if (!session.isRunning()) {
+        std::fprintf(stderr, "No X session for the test: %s\n", session.error().constData());
+        return 1;
+    }
+    qputenv("DISPLAY", session.display());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication application(argc, argv);
+    TestWindowManager test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_window_manager.moc"
