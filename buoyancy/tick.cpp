@@ -15,6 +15,10 @@ using shell::toSingle;
 
 namespace {
 
+// What a screen reader hears after the values at the end of a run.
+const QString BodyFloats = QStringLiteral("il corpo galleggia");
+const QString BodyOnTheBottom = QStringLiteral("il corpo è sul fondo");
+
 // The value boxes show "9999,9" or "-9999,9" whole in their font; a larger value loses its decimal.
 constexpr double LargestOneDecimalValue = 9999.95;
 
@@ -34,8 +38,10 @@ double tipWithinWindow(double start, double tip) {
 void Form1::tick() {
     lowerScene();
     const float bottom = toSingle(double(Corpo.height()) + double(Corpo.top()));
-    if (bottom >= WaterBottom)
+    if (bottom >= WaterBottom) {
         endRun(); // the final position is still measured and drawn below
+        announceValues(BodyOnTheBottom);
+    }
     if (toSingle(WaterTop) >= bottom)
         return; // not yet in the water
     const double displaced = submergedVolume() * WaterDensity;
@@ -44,6 +50,7 @@ void Form1::tick() {
     if (displaced >= BodyWeight) {
         showDisplacedWater(BodyWeight); // floating: the weight and the force that balances it
         endRun();
+        announceValues(BodyFloats);
     }
     drawUpthrustHead(ArrowVelmoraR, +1);
     drawUpthrustHead(ArrowVelmoraL, -1);

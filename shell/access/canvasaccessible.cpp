@@ -33,7 +33,7 @@ public:
     QString text(QAccessible::Text t) const override {
         if (!canvas_ || (t != QAccessible::Name && t != QAccessible::Value))
             return {};
-        return spokenCaption(canvas_->form(), label_);
+        return spokenLabel(canvas_->form(), label_);
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
@@ -68,7 +68,8 @@ CanvasAccessible::CanvasAccessible(Canvas* canvas) : QAccessibleWidget(canvas) {
         if (c->kind() != Kind::Label)
             continue;
         const auto* label = static_cast<const Label*>(c);
-        if (!label->caption().isEmpty() && !isExponent(canvas->form(), *label))
+        if (!label->caption().isEmpty() && !isExponent(canvas->form(), *label) &&
+            !isUnitOfBox(canvas->form(), *label))
             labels_ << label;
     }
     std::stable_sort(labels_.begin(), labels_.end(), readsBefore);
@@ -100,6 +101,21 @@ QAccessible::State CanvasAccessible::state() const {
     QAccessible::State s = QAccessibleWidget::state();
     s.focusable = false; // a click on the scene only ends an edit; Tab never stops here
     return s;
+}
+
+void CanvasAccessible::labelChanged(const Label& label, Property property) {
+    const qsizetype index = labels_.indexOf(&label);
+    if (index < 0 || index >= children_.size() || !children_[index])
+        return; // never asked for: nothing to correct
+    QAccessibleInterface* child = QAccessible::accessibleInterface(children_[index]);
+    if (property == Property::Visible) {
+        QAccessibleEvent event(child, label.isVisible() ? QAccessible::ObjectShow
+                                                        : QAccessible::ObjectHide);
+        QAccessible::updateAccessibility(&event);
+    } else if (property == Property::Text) {
+        QAccessibleEvent event(child, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 int CanvasAccessible::childCount() const {
