@@ -80,7 +80,9 @@ LESSONS = {
     ],
 }
 
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\{.*\})?$", re.MULTILINE)
+# "10:36:22.547728 - SPEECH OUTPUT: 'Start pulsante.'{'established': False}"
+SPEECH = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*)' ?(?:[\[{].*)?$",
+                    re.MULTILINE)
 
 
 def speech_config(home):
@@ -106,91 +108,88 @@ def orca_prefs(folder):
                    "profiles": {"default": {"profile": ["Default", "default"]}}}, f)
 
 
-def new_speech(log, offset):
-    try:
-        with open(log, errors="replace") as f:
-            f.seek(offset)
-            text = f.read()
-            return f.tell(), [m.group(1) for m in SPEECH.finditer(text)]
-    except FileNotFoundError:
-        return offset, []
+def seconds_of_day(t):
+    local = time.localtime(t)
+    return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec + (t % 1)
 
 
-def settle(log, offset, quiet=1.5, first=4.0, longest=30.0):
-    """Waits for Orca to speak (at most `first` seconds) and then to say nothing new for `quiet`
-    seconds; returns what it said."""
-    said = []
-    start = time.monotonic()
-    last = None
-    while time.monotonic() - start < longest:
-        time.sleep(0.2)
-        offset, lines = new_speech(log, offset)
-        now = time.monotonic()
-        if lines:
-            said += lines
-            last = now
-        if last is None and now - start > first:
-            break
-        if last is not None and now - last > quiet:
-            break
-    return offset, said
+def spoken(log):
+    """What Orca said, as (second of the day, text), from its debug log."""
+    with open(log, errors="replace") as f:
+        text = f.read()
+    return [(int(h) * 3600 + int(m) * 60 + float(sec), said)
+            for h, m, sec, said in SPEECH.findall(text)]
 
 
-def lesson(program, binary, out):
+def press(keys, env):
+    for key in keys.split():
+        if key.isdigit():
+            subprocess.run(["xdotool", "type", "--delay", "100", key], env=env)
+        else:
+            subprocess.run(["xdotool", "key", key], env=env)
+        time.sleep(0.4)
+
+
+def lesson(program, binary, out, pause):
+    """Plays the lesson, then lays what Orca said beside the step during which it said it."""
+    steps = []  # (second of the day at which the step began, label, what it is for)
     with Session(window_manager=True) as session:
-        env = dict(session.env, LANGUAGE="it", LANG="it_IT.UTF-8", LC_ALL="",
+        env = dict(session.env, LANGUAGE="it", LANG="it_IT.UTF-8",
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
         speech_config(session.home)
         prefs = os.path.join(session.home, "orca")
         orca_prefs(prefs)
         log = os.path.join(session.home, "orca.log")
-        orca = subprocess.Popen(["orca", "--replace", "-u", prefs, "--debug-file", log,
+        orca = subprocess.Popen(["orca", "-u", prefs, "--debug-file", log,
                                  "-d", "braille", "-d", "braille-monitor", "-d", "main-window",
                                  "-d", "splash-window"], env=dict(env, LANG="C.UTF-8"),
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        offset = 0
+        app = None
         try:
-            offset, _ = settle(log, offset, quiet=2.0, first=15.0)
-            app = None
-            print(f"== {program}", file=out)
+            time.sleep(8)  # Orca starts and says so
             for keys, what in LESSONS[program]:
+                steps.append((seconds_of_day(time.time()), keys, what))
                 if keys == "open":
                     app = subprocess.Popen([binary], env=env, stdout=subprocess.DEVNULL,
                                            stderr=subprocess.DEVNULL)
-                    label = "(the window opens)"
+                    time.sleep(2 * pause)
                 elif keys.startswith("wait:"):
                     time.sleep(float(keys[5:]))
-                    label = f"(waiting {keys[5:]} s)"
                 else:
-                    for key in keys.split():
-                        if key in ("2",):
-                            subprocess.run(["xdotool", "type", "--delay", "100", key], env=env)
-                        else:
-                            subprocess.run(["xdotool", "key", "--delay", "150", key], env=env)
-                        time.sleep(0.3)
-                    label = keys
-                offset, said = settle(log, offset, first=15.0 if keys == "open" else 4.0)
-                print(f"-- {label}  [{what}]", file=out)
-                for line in said:
-                    print(f"   {line}", file=out)
-                out.flush()
+                    press(keys, env)
+                time.sleep(pause)
         finally:
             if app:
                 app.terminate()
                 app.wait(5)
+            time.sleep(1)
             orca.terminate()
             try:
-                orca.wait(5)
+                orca.wait(10)
             except subprocess.TimeoutExpired:
                 orca.kill()
+            said = spoken(log) if os.path.exists(log) else []
             if os.environ.get("ORCA_LESSON_KEEP_LOG"):
                 subprocess.run(["cp", log, os.environ["ORCA_LESSON_KEEP_LOG"] + f".{program}"])
+    print(f"== {program}", file=out)
+    for i, (begun, keys, what) in enumerate(steps):
+        ends = steps[i + 1][0] if i + 1 < len(steps) else float("inf")
+        label = {"open": "(the window opens)"}.get(keys, keys)
+        if keys.startswith("wait:"):
+            label = f"(waiting {keys[5:]} s)"
+        print(f"-- {label}  [{what}]", file=out)
+        for at, text in said:
+            if begun <= at < ends:
+                print(f"   {text}", file=out)
+    out.flush()
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--bin", default=os.path.join(os.path.dirname(__file__), "..", "build", "bin"))
+    parser.add_argument("--pause", type=float, default=2.5,
+                        help="seconds to listen after each step (default 2.5)")
     parser.add_argument("programs", nargs="*", default=list(LESSONS))
     args = parser.parse_args()
     for tool in ("orca", "xdotool", "speech-dispatcher"):
@@ -198,7 +197,7 @@ def main():
             sys.exit(f"{tool} is not installed: apt-get install orca xdotool speech-dispatcher "
                      "xvfb openbox at-spi2-core")
     for program in args.programs:
-        lesson(program, os.path.join(args.bin, program), sys.stdout)
+        lesson(program, os.path.join(args.bin, program), sys.stdout, args.pause)
 
 
 if __name__ == "__main__":

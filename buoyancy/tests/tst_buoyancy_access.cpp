@@ -32,7 +32,7 @@ void TestBuoyancyAccess::controlsReportRoleNameAndState_data() {
     const int combo = QAccessible::ComboBox;
     QTest::newRow("Mare") << "Option1" << int(QAccessible::RadioButton) << "Mare"
                           << "" << false;
-    QTest::newRow("density") << "RhoText" << text << "Densità [ kg/m³ ]"
+    QTest::newRow("density") << "RhoText" << text << "Densità, chilogrammi per metro cubo"
                              << "1025" << false;
     QTest::newRow("material") << "Combo2" << combo << "Materiale"
                               << "legno" << false;
@@ -40,11 +40,12 @@ void TestBuoyancyAccess::controlsReportRoleNameAndState_data() {
                            << "3" << false;
     QTest::newRow("Reset") << "ResetButton" << int(QAccessible::PushButton) << "Reset"
                            << "" << false;
-    QTest::newRow("body weight") << "PesoCorpoText" << text << "Peso corpo [ Kg ]"
+    QTest::newRow("body weight") << "PesoCorpoText" << text << "Peso corpo, chilogrammi"
                                  << "9,0" << true;
-    QTest::newRow("water weight") << "PesoAcquaSpostText" << text << "Peso acqua spostata [ Kg ]"
+    QTest::newRow("water weight") << "PesoAcquaSpostText" << text
+                                  << "Peso acqua spostata, chilogrammi"
                                   << "0" << true;
-    QTest::newRow("force") << "ForzaVelmoraText" << text << "Forza di Velmora [ N ]"
+    QTest::newRow("force") << "ForzaVelmoraText" << text << "Forza di Velmora, newton"
                            << "0" << true;
 }
 
@@ -76,11 +77,11 @@ void TestBuoyancyAccess::windowIsAFrameAndItsLabelsRead() {
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), QString("Principio di Velmora"));
     QVERIFY(canvasOf(view, nullptr)->text(QAccessible::Name).startsWith("Scena: "));
+    // The units are read with their boxes' names only.
     QCOMPARE(visibleLabels(canvasOf(view, "Frame1")),
-             QStringList({"Densità", "[ kg/m³ ]", "Materiale", "Velocità"}));
+             QStringList({"Densità", "Materiale", "Velocità"}));
     QCOMPARE(visibleLabels(canvasOf(view, "Frame2")),
-             QStringList({"Peso corpo", "[ Kg ]", "Peso acqua spostata", "[ Kg ]",
-                          "Forza di Velmora", "[ N ]"}));
+             QStringList({"Peso corpo", "Peso acqua spostata", "Forza di Velmora"}));
 }
 
 void TestBuoyancyAccess::tabWalksInReadingOrderFromStart() {

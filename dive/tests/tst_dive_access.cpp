@@ -21,7 +21,7 @@ private slots:
     void controlsReportRoleNameAndState();
     void comboKeepsItsLabelNameWhateverItShows();
     void windowIsAFrameAndTheSceneReadsItsLabels();
-    void unitsReadWithTheirExponents();
+    void unitsReadWithTheirBoxes();
     void tabWalksInReadingOrderFromStart();
     void aWholeLessonRunsWithSpaceAlone();
     void runCommandsHandTheFocusOverDirectly();
@@ -44,19 +44,20 @@ void TestDiveAccess::controlsReportRoleNameAndState_data() {
     const int radio = QAccessible::RadioButton;
     QTest::newRow("Mare") << "Option1" << radio << "Mare" << false << true;
     QTest::newRow("Lago") << "Option2" << radio << "Lago" << false << false;
-    QTest::newRow("density") << "RhoText" << text << "Densità [ kg/m³ ]" << false << false;
-    QTest::newRow("max depth") << "ProfMaxText" << text << "Profondità max [ m ]" << false << false;
+    QTest::newRow("density") << "RhoText" << text << "Densità, chilogrammi per metro cubo" << false << false;
+    QTest::newRow("max depth") << "ProfMaxText" << text << "Profondità max, metri" << false
+                               << false;
     QTest::newRow("speed") << "Combo1" << int(QAccessible::ComboBox) << "Velocità" << false
                            << false;
     QTest::newRow("Start") << "StartButton" << button << "Start" << false << false;
     QTest::newRow("Continua") << "ContinuaButton" << button << "Continua" << false << false;
-    QTest::newRow("marks") << "Check1" << int(QAccessible::CheckBox) << "Visualizza V/2 e V/4"
+    QTest::newRow("marks") << "Check1" << int(QAccessible::CheckBox) << "Visualizza V mezzi e V quarti"
                            << false << false;
-    QTest::newRow("?") << "About" << button << "?" << false << false;
-    QTest::newRow("depth") << "ProfonditàText" << text << "Profondità [ m ]" << true << false;
-    QTest::newRow("pressure") << "PressioneText" << text << "Pressione [ atm ]" << true << false;
-    QTest::newRow("radius") << "ErreText" << text << "Raggio [ cm ]" << true << false;
-    QTest::newRow("volume") << "VolumeText" << text << "Volume [ cm³ ]" << true << false;
+    QTest::newRow("?") << "About" << button << "Informazioni" << false << false;
+    QTest::newRow("depth") << "ProfonditàText" << text << "Profondità, metri" << true << false;
+    QTest::newRow("pressure") << "PressioneText" << text << "Pressione, atmosfere" << true << false;
+    QTest::newRow("radius") << "ErreText" << text << "Raggio, centimetri" << true << false;
+    QTest::newRow("volume") << "VolumeText" << text << "Volume, centimetri cubi" << true << false;
     QTest::newRow("cliff") << "Picture1" << int(QAccessible::Graphic) << "La scogliera sul mare"
                            << false << false;
     QTest::newRow("frame") << "Frame1" << int(QAccessible::Grouping) << "Parametri" << false
@@ -101,11 +102,12 @@ void TestDiveAccess::windowIsAFrameAndTheSceneReadsItsLabels() {
     QVERIFY(scene->text(QAccessible::Name).startsWith("Scena: "));
     QVERIFY(!scene->state().focusable);
     // The depth scale, top to bottom; the marks are hidden until a tick places them.
-    QCOMPARE(visibleLabels(scene), QStringList({"0 m", "-10 m", "-20 m", "-30 m", "-40 m"}));
+    QCOMPARE(visibleLabels(scene),
+             QStringList({"0 metri", "-10 metri", "-20 metri", "-30 metri", "-40 metri"}));
     form->get<shell::CheckBox>("Check1").click();
     click(*form, "StartButton");
     tick(*form, 700);
-    QVERIFY(visibleLabels(scene).contains("V/2"));
+    QVERIFY(visibleLabels(scene).contains("V mezzi"));
     // A label reports where it is painted, on the screen.
     QAccessibleInterface* top = scene->child(0);
     const QRect place = top->rect();
@@ -114,15 +116,18 @@ void TestDiveAccess::windowIsAFrameAndTheSceneReadsItsLabels() {
     QCOMPARE(top->parent(), scene);
 }
 
-void TestDiveAccess::unitsReadWithTheirExponents() {
+// A unit beside a box is read with the box's name only, not again on entering the frame; the
+// small "3" over "[ cm  ]" of the volume belongs to it, not to the radius just above.
+void TestDiveAccess::unitsReadWithTheirBoxes() {
     auto form = loadedForm();
     shell::FormView view(*form);
     QVERIFY(showActive(view));
-    // The small "3" over "[ cm  ]" of the volume belongs to it, not to the radius just above.
     QCOMPARE(visibleLabels(canvasOf(view, "Frame2")),
-             QStringList({"Profondità", "[ m ]", "Pressione", "[ atm ]", "Raggio", "[ cm ]",
-                          "Volume", "[ cm³ ]"}));
-    QVERIFY(visibleLabels(canvasOf(view, "Frame1")).contains("[ kg/m³ ]"));
+             QStringList({"Profondità", "Pressione", "Raggio", "Volume"}));
+    QCOMPARE(visibleLabels(canvasOf(view, "Frame1")),
+             QStringList({"Densità", "Profondità max", "Velocità"}));
+    QCOMPARE(of(view, "VolumeText")->text(QAccessible::Name), QString("Volume, centimetri cubi"));
+    QCOMPARE(of(view, "ErreText")->text(QAccessible::Name), QString("Raggio, centimetri"));
 }
 
 void TestDiveAccess::tabWalksInReadingOrderFromStart() {

@@ -41,7 +41,11 @@ public:
             QAccessibleEvent hide(this, QAccessible::ObjectHide);
             QAccessible::updateAccessibility(&hide);
         }
-        message_ = message;
+        if (message_ != message) {
+            message_ = message;
+            QAccessibleEvent renamed(this, QAccessible::NameChanged); // no stale name in caches
+            QAccessible::updateAccessibility(&renamed);
+        }
         shown_ = true;
         QAccessibleEvent show(this, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&show);

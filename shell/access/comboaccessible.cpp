@@ -33,10 +33,7 @@ QAccessible::State ComboAccessible::state() const {
     s.expandable = true;
     s.expanded = combo()->view()->isVisible();
     s.editable = combo()->isEditable();
-    if (isList()) {
-        s.readOnly = true;
-        s.selectableText = true;
-    }
+    s.selectableText = isList(); // the entry it shows, as text
     return s;
 }
 
@@ -121,12 +118,13 @@ QString ComboAccessible::attributes(int offset, int* startOffset, int* endOffset
     return {};
 }
 
-// The old entry goes and the new one, selected, comes: a screen reader says the new one while
-// the list has the focus, as it says any selected text that arrives.
+// The new entry arrives, selected: a screen reader says it while the list has the focus, as it
+// says any selected text that arrives. The old entry's removal is not told, or the screen reader
+// would first say that a selection was deleted.
 void ComboAccessible::entryChanged(QComboBox* combo, const QString& before) {
     if (!QAccessible::isActive() || combo->isEditable() || before == combo->currentText())
         return;
-    QAccessibleTextUpdateEvent event(combo, 0, before, combo->currentText());
+    QAccessibleTextInsertEvent event(combo, 0, combo->currentText());
     QAccessible::updateAccessibility(&event);
 }
 
