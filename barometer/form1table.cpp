@@ -282,9 +282,8 @@ shell::FormTable form1Table() {
     t.firstFocus = "mmHgText";
     t.sceneName = "Scena: il barometro di Torricelli";
     // The boxes have their units beside them and the frame above them; a picture box its weather.
-    t.spokenNames = {{"Picture1", "Il cielo"},    {"About", "Informazioni"},
-                     {"mmHgText", "Pressione"},   {"atmText", "Pressione"},
-                     {"PaText", "Pressione"},     {"mbarText", "Pressione"},
+    t.spokenNames = {{"Picture1", "Il cielo"}, {"About", "Informazioni"}, {"mmHgText", "Pressione"},
+                     {"atmText", "Pressione"}, {"PaText", "Pressione"},   {"mbarText", "Pressione"},
                      {"torrText", "Pressione"}};
     return t;
 }

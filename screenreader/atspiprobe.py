@@ -123,6 +123,8 @@ class Program:
             self.process.wait()
         errors = self.process.stderr.read().decode(errors="replace")
         self.process.stderr.close()
+        if "Sanitizer" in errors or "runtime error:" in errors:
+            raise AssertionError(f"the program reported:\n{errors}")
         return errors
 
     def find(self, role, name=None, root=None):

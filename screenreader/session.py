@@ -12,13 +12,6 @@ import tempfile
 import time
 
 
-def free_display():
-    for n in range(90, 200):
-        if not os.path.exists(f"/tmp/.X11-unix/X{n}") and not os.path.exists(f"/tmp/.X{n}-lock"):
-            return n
-    raise RuntimeError("no free X display between :90 and :199")
-
-
 def wait_for(predicate, seconds, what):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
@@ -39,11 +32,9 @@ class Session:
         for tool in ["Xvfb", "dbus-daemon"] + (["openbox"] if self.window_manager else []):
             if not shutil.which(tool):
                 raise RuntimeError(f"{tool} is not installed (tools/setup.sh installs it)")
-        display = free_display()
         self.home = tempfile.mkdtemp(prefix="screenreader-")
         env = dict(os.environ)
         env.update({
-            "DISPLAY": f":{display}",
             "HOME": self.home,
             "XDG_CONFIG_HOME": os.path.join(self.home, ".config"),
             "XDG_DATA_HOME": os.path.join(self.home, ".local", "share"),
@@ -55,9 +46,19 @@ class Session:
         env.pop("WAYLAND_DISPLAY", None)
         env.pop("QT_QPA_PLATFORM", None)
         os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
+        # Xvfb picks a free display itself and writes its number, so that desktops of other
+        # sessions on the same machine are never taken.
+        read_end, write_end = os.pipe()
         self.started.append(subprocess.Popen(
-            ["Xvfb", f":{display}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+             "-nolisten", "tcp"],
+            env=env, pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        os.close(write_end)
+        with os.fdopen(read_end) as numbers:
+            display = numbers.readline().strip()
+        if not display:
+            raise RuntimeError("Xvfb did not start")
+        env["DISPLAY"] = f":{display}"
         wait_for(lambda: os.path.exists(f"/tmp/.X11-unix/X{display}"), 10, "Xvfb")
         bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                                env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,

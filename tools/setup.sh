@@ -3,7 +3,9 @@
 # missing: through apt-get, with sudo when not root.
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation2 fontconfig qt6-translations-l10n
-          desktop-file-utils appstream)
+          desktop-file-utils appstream
+          # the AT-SPI tests: a desktop of their own and a screen reader's client library
+          xvfb openbox xdotool dbus at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -3,6 +3,7 @@
 #include "../form1.h"
 
 #include "shell/model/application.h"
+#include "shell/model/numbertext.h"
 #include "shell/tests/accessprobe.h"
 #include "shell/widgets/fonts.h"
 
@@ -19,6 +20,7 @@ private slots:
     void sceneReadsTheBarometerLabels();
     void tabWalksInReadingOrderFromThePressure();
     void skySaysItsWeather();
+    void aPickSaysThePressure();
 };
 
 void TestBarometerAccess::initTestCase() {
@@ -37,10 +39,10 @@ void TestBarometerAccess::controlsReportRoleNameAndState_data() {
                           << true;
     QTest::newRow("Pa") << "PaText" << text << "Pressione, pascal" << true << true;
     QTest::newRow("torr") << "torrText" << text << "Pressione, torr" << true << true;
-    QTest::newRow("weather") << "ComboMeteo" << int(QAccessible::ComboBox)
-                             << "Tempo meteorologico" << false << true;
-    QTest::newRow("sky") << "Picture1" << int(QAccessible::Graphic)
-                         << "Il cielo: Molto soleggiato" << false << false;
+    QTest::newRow("weather") << "ComboMeteo" << int(QAccessible::ComboBox) << "Tempo meteorologico"
+                             << false << true;
+    QTest::newRow("sky") << "Picture1" << int(QAccessible::Graphic) << "Il cielo: Molto soleggiato"
+                         << false << false;
     QTest::newRow("?") << "About" << int(QAccessible::PushButton) << "Informazioni" << false
                        << true;
 }
@@ -98,6 +100,21 @@ void TestBarometerAccess::skySaysItsWeather() {
     form.get<shell::ComboBox>("ComboMeteo").pick(5);
     shell::app().path = QStringLiteral(BAROMETER_ASSETS);
     QCOMPARE(sky->text(QAccessible::Name), QString("Il cielo"));
+}
+
+// After a pick the window says the five pressures once, each as the number it is (with the
+// desktop's decimal separator), with its unit in words.
+void TestBarometerAccess::aPickSaysThePressure() {
+    barometer::Form1 form;
+    form.load();
+    shell::FormView view(form);
+    QVERIFY(showActive(view));
+    QCOMPARE(said(view), QString());
+    form.get<shell::ComboBox>("ComboMeteo").pick(1);
+    const QChar separator = shell::NumberText::system().separator();
+    QTRY_COMPARE(said(view), QString("Pressione 770 millimetri di mercurio, 1.0132 atmosfere, "
+                                     "102658.22 pascal, 1026.58 millibar, 770 torr")
+                                 .replace(u'.', separator));
 }
 
 QTEST_MAIN(TestBarometerAccess)

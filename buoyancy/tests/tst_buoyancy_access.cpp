@@ -20,6 +20,9 @@ private slots:
     void tabWalksInReadingOrderFromStart();
     void aWholeLessonRunsWithSpaceAlone();
     void arrowOnMareChoosesLago();
+    void theEndSaysWhereTheBodyIs_data();
+    void theEndSaysWhereTheBodyIs();
+    void stopSaysTheValuesAlone();
 };
 
 void TestBuoyancyAccess::controlsReportRoleNameAndState_data() {
@@ -123,6 +126,46 @@ void TestBuoyancyAccess::arrowOnMareChoosesLago() {
     QCOMPARE(v.form.WaterDensity, 1000.0);
     QCOMPARE(v.text("RhoText").trimmed(), QString("1000"));
     QCOMPARE(focused(view), QString("Option2"));
+}
+
+void TestBuoyancyAccess::theEndSaysWhereTheBodyIs_data() {
+    QTest::addColumn<QString>("material");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("floats") << "legno"
+                            << "Peso corpo 9,0 chilogrammi, peso acqua spostata 9,0 chilogrammi, "
+                               "forza di Velmora 88,3 newton, il corpo galleggia";
+    QTest::newRow("on the bottom")
+        << "piombo"
+        << "Peso corpo 25,0 chilogrammi, peso acqua spostata 18,0 chilogrammi, forza di Velmora "
+           "176,7 newton, il corpo è sul fondo";
+}
+
+// Once, at the end of the run, after the focus has moved to Reset.
+void TestBuoyancyAccess::theEndSaysWhereTheBodyIs() {
+    QFETCH(QString, material);
+    QFETCH(QString, said);
+    VelmoraDriver v;
+    v.pick("Combo2", material);
+    shell::FormView view(v.form);
+    QVERIFY(showActive(view));
+    QTest::keyClick(view.widget("StartButton"), Qt::Key_Space);
+    v.ticks(20);
+    QCoreApplication::processEvents();
+    QCOMPARE(accessprobe::said(view), QString());
+    QVERIFY(v.runToEnd() > 0);
+    QTRY_COMPARE(accessprobe::said(view), said);
+    QCOMPARE(focused(view), QString("ResetButton"));
+}
+
+void TestBuoyancyAccess::stopSaysTheValuesAlone() {
+    VelmoraDriver v;
+    shell::FormView view(v.form);
+    QVERIFY(showActive(view));
+    QTest::keyClick(view.widget("StartButton"), Qt::Key_Space);
+    v.ticks(50);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTRY_COMPARE(accessprobe::said(view), QString("Peso corpo 9,0 chilogrammi, peso acqua spostata "
+                                                  "2,1 chilogrammi, forza di Velmora 20,2 newton"));
 }
 
 QTEST_MAIN(TestBuoyancyAccess)

@@ -48,7 +48,8 @@ public:
 // that text, one paragraph, as a message box's text is.
 class ParagraphAccessible : public QAccessibleWidget {
 public:
-    explicit ParagraphAccessible(QWidget* list) : QAccessibleWidget(list, QAccessible::StaticText) {}
+    explicit ParagraphAccessible(QWidget* list)
+        : QAccessibleWidget(list, QAccessible::StaticText) {}
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
@@ -115,13 +116,13 @@ void nameForAssistiveTechnology(QWidget& widget, const Form& form, const Control
 void labelChanged(Canvas& canvas, const Label& label, Property property) {
     if (!QAccessible::isActive())
         return;
-    if (auto* iface = dynamic_cast<CanvasAccessible*>(QAccessible::queryAccessibleInterface(&canvas)))
+    if (auto* iface =
+            dynamic_cast<CanvasAccessible*>(QAccessible::queryAccessibleInterface(&canvas)))
         iface->labelChanged(label, property);
 }
 
 void announceValues(QWidget& window, const Form& form, const QString& note) {
-    if (QAccessible::isActive())
-        announce(&window, valuesSentence(form, note, NumberText::system().separator()));
+    announce(&window, valuesSentence(form, note, NumberText::system().separator()));
 }
 
 } // namespace shell

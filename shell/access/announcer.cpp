@@ -89,9 +89,10 @@ NotificationAccessible& WindowAccessible::notification() const {
 }
 
 void announce(QWidget* window, const QString& message) {
-    if (!window || message.isEmpty() || !QAccessible::isActive())
+    if (!window || message.isEmpty())
         return;
-    if (auto* iface = dynamic_cast<WindowAccessible*>(QAccessible::queryAccessibleInterface(window)))
+    if (auto* iface =
+            dynamic_cast<WindowAccessible*>(QAccessible::queryAccessibleInterface(window)))
         iface->notification().show(message);
 }
 

@@ -24,8 +24,8 @@ private:
     mutable QAccessible::Id notification_ = 0;
 };
 
-// Says `message` once through the notification of `window`; nothing while no screen reader
-// listens.
+// Says `message` once through the notification of `window`: a screen reader that listens hears
+// it as the notification shows.
 void announce(QWidget* window, const QString& message);
 
 } // namespace shell

@@ -167,7 +167,8 @@ QString pictureName(const Form& form, const PictureBox& picture) {
     const QString given = givenName(form, picture);
     if (picture.description().isEmpty())
         return given;
-    return given.isEmpty() ? picture.description() : given + QStringLiteral(": ") + picture.description();
+    return given.isEmpty() ? picture.description()
+                           : given + QStringLiteral(": ") + picture.description();
 }
 
 QString lowerFirst(QString text) {

@@ -1,6 +1,6 @@
-// A text box (or a combo box's text part) for assistive technology: its text as read aloud, the caret and the selection, and
-// one run of attributes over the whole text, so that a screen reader that builds the line it
-// speaks from the runs says every character of it ("40,0", not "40,").
+// A text box (or a combo box's text part) for assistive technology: its text as read aloud, the
+// caret and the selection, and one run of attributes over the whole text, so that a screen reader
+// that builds the line it speaks from the runs says every character of it ("40,0", not "40,").
 #pragma once
 
 #include <QAccessibleWidget>
