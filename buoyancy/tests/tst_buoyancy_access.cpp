@@ -80,11 +80,15 @@ void TestBuoyancyAccess::windowIsAFrameAndItsLabelsRead() {
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), QString("Principio di Velmora"));
     QVERIFY(canvasOf(view, nullptr)->text(QAccessible::Name).startsWith("Scena: "));
-    // The units are read with their boxes' names only.
+    // In words, each the label of its box: read with the box's name, not again on entering the
+    // frame ("Peso acqua spostata" has words enough to be taken for a text of its own).
     QCOMPARE(visibleLabels(canvasOf(view, "Frame1")),
-             QStringList({"Densità", "Materiale", "Velocità"}));
-    QCOMPARE(visibleLabels(canvasOf(view, "Frame2")),
-             QStringList({"Peso corpo", "Peso acqua spostata", "Forza di Velmora"}));
+             QStringList({"Densità", "chilogrammi per metro cubo", "Materiale", "Velocità"}));
+    QAccessibleInterface* values = canvasOf(view, "Frame2");
+    QCOMPARE(visibleLabels(values), QStringList({"Peso corpo", "chilogrammi", "Peso acqua spostata",
+                                                 "chilogrammi", "Forza di Velmora", "newton"}));
+    QCOMPARE(labelled(values->child(2)), of(view, "PesoAcquaSpostText"));
+    QCOMPARE(labelled(values->child(5)), of(view, "ForzaVelmoraText"));
 }
 
 void TestBuoyancyAccess::tabWalksInReadingOrderFromStart() {

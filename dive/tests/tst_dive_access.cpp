@@ -124,17 +124,28 @@ void TestDiveAccess::windowIsAFrameAndTheSceneReadsItsLabels() {
     QCOMPARE(top->parent(), scene);
 }
 
-// A unit beside a box is read with the box's name only, not again on entering the frame; the
-// small "3" over "[ cm  ]" of the volume belongs to it, not to the radius just above.
+// The labels and units beside the boxes read in words, each the label of its box, so that a
+// screen reader reads them with the box's name and not again on entering the frame; the same
+// for the rest of the check box's caption. The small "3" over "[ cm  ]" of the volume belongs to
+// it, not to the radius just above.
 void TestDiveAccess::unitsReadWithTheirBoxes() {
     auto form = loadedForm();
     shell::FormView view(*form);
     QVERIFY(showActive(view));
-    QCOMPARE(visibleLabels(canvasOf(view, "Frame2")),
-             QStringList({"Profondità", "Pressione", "Raggio", "Volume"}));
+    QAccessibleInterface* values = canvasOf(view, "Frame2");
+    QCOMPARE(visibleLabels(values),
+             QStringList({"Profondità", "metri", "Pressione", "atmosfere", "Raggio", "centimetri",
+                          "Volume", "centimetri cubi"}));
+    const QStringList boxes = {"ProfonditàText", "ProfonditàText", "PressioneText", "PressioneText",
+                               "ErreText",       "ErreText",       "VolumeText",    "VolumeText"};
+    for (int i = 0; i < values->childCount(); ++i)
+        QCOMPARE(labelled(values->child(i)), of(view, boxes[i].toUtf8().constData()));
+    QCOMPARE(of(view, "VolumeText")->relations(QAccessible::Label).size(), 0); // its own name
     QCOMPARE(visibleLabels(canvasOf(view, "Frame1")),
-             QStringList({"Densità", "Profondità max", "Velocità"}));
-    QCOMPARE(of(view, "VolumeText")->text(QAccessible::Name), QString("Volume, centimetri cubi"));
+             QStringList(
+                 {"Densità", "chilogrammi per metro cubo", "Profondità max", "metri", "Velocità"}));
+    QAccessibleInterface* marks = canvasOf(view, "Frame3");
+    QCOMPARE(labelled(marks->child(0)), of(view, "Check1"));
     QCOMPARE(of(view, "ErreText")->text(QAccessible::Name), QString("Raggio, centimetri"));
 }
 

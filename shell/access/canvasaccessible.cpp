@@ -42,6 +42,21 @@ public:
         const QRect local = canvas_->pixelRectOf(label_);
         return QRect(canvas_->mapToGlobal(local.topLeft()), local.size());
     }
+    // A label that is part of a control's name is that control's label: a screen reader reads it
+    // with the control and not again as a text of its own when the focus enters the frame. The
+    // control keeps its own name, unit included, so it names no label back.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        if (!canvas_ || !(match & QAccessible::Labelled))
+            return {};
+        const Control* named = controlNamedBy(canvas_->form(), label_);
+        QWidget* widget = named ? canvas_->window()->findChild<QWidget*>(named->name()) : nullptr;
+        QAccessibleInterface* target =
+            widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+        if (!target)
+            return {};
+        return {qMakePair(target, QAccessible::Labelled)};
+    }
     QAccessible::State state() const override {
         QAccessible::State s;
         s.readOnly = true;
@@ -68,8 +83,7 @@ CanvasAccessible::CanvasAccessible(Canvas* canvas) : QAccessibleWidget(canvas) {
         if (c->kind() != Kind::Label)
             continue;
         const auto* label = static_cast<const Label*>(c);
-        if (!label->caption().isEmpty() && !isExponent(canvas->form(), *label) &&
-            !isUnitOfBox(canvas->form(), *label))
+        if (!label->caption().isEmpty() && !isExponent(canvas->form(), *label))
             labels_ << label;
     }
     std::stable_sort(labels_.begin(), labels_.end(), readsBefore);

@@ -189,11 +189,15 @@ bool isExponent(const Form& form, const Label& label) {
     return isExponentCaption(label.caption()) && unitUnder(form, label);
 }
 
-bool isUnitOfBox(const Form& form, const Label& label) {
-    for (const Control* c : form.stack(label.container()))
-        if (isBox(*c) && labelAt(form, *c, false) == &label)
-            return true;
-    return false;
+const Control* controlNamedBy(const Form& form, const Label& label) {
+    for (const Control* c : form.stack(label.container())) {
+        if (isBox(*c) && (labelAt(form, *c, false) == &label || labelAt(form, *c, true) == &label ||
+                          (!labelAt(form, *c, true) && labelNextTo(form, *c, true) == &label)))
+            return c;
+        if (c->kind() == Kind::CheckBox && labelNextTo(form, *c, false) == &label)
+            return c;
+    }
+    return nullptr;
 }
 
 QString spokenCaption(const Form& form, const Label& label) {

@@ -22,8 +22,9 @@ QString inWords(const QString& caption);
 // A small "2" or "3" painted over a unit label: read as part of that label, not on its own.
 bool isExponent(const Form& form, const Label& label);
 
-// A unit label that stands right of a box: read as part of the box's name, not on its own.
-bool isUnitOfBox(const Form& form, const Label& label);
+// The control whose name a label is part of: the box it names or whose unit it is, the check
+// box whose caption it completes; nullptr for a label of its own.
+const Control* controlNamedBy(const Form& form, const Label& label);
 
 // The text of a box as read aloud: a read-only box's number written with a point ("1.0263")
 // takes the desktop's decimal separator, the same length, so every offset still holds.

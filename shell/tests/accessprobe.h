@@ -73,6 +73,12 @@ inline QStringList visibleLabels(QAccessibleInterface* canvas) {
 
 namespace accessprobe {
 
+// The control that a label labels (nullptr: none).
+inline QAccessibleInterface* labelled(QAccessibleInterface* label) {
+    const auto relations = label->relations(QAccessible::Labelled);
+    return relations.isEmpty() ? nullptr : relations.front().first;
+}
+
 // The window's notification, through which it says things once: what it says now, and whether
 // it shows (it shows from the moment it speaks until the next message).
 inline QAccessibleInterface* notificationOf(const shell::FormView& view) {

@@ -158,8 +158,9 @@ void TestSpokenText::boxesAreNamedByLabelAndUnit() {
     Form form(frameOfValues());
     QCOMPARE(spokenName(form, form.get<TextBox>("DepthText")), QString("Profondità, metri"));
     QCOMPARE(spokenName(form, form.get<TextBox>("VolumeText")), QString("Volume, centimetri cubi"));
-    QVERIFY(isUnitOfBox(form, form.get<Label>("Label9")));
-    QVERIFY(!isUnitOfBox(form, form.get<Label>("Label2")));
+    QCOMPARE(controlNamedBy(form, form.get<Label>("Label9")), &form.get<TextBox>("VolumeText"));
+    QCOMPARE(controlNamedBy(form, form.get<Label>("Label2")), &form.get<TextBox>("DepthText"));
+    QCOMPARE(controlNamedBy(form, form.get<Label>("Label10")), nullptr);
     QVERIFY(isExponent(form, form.get<Label>("Label10")));
 }
 
