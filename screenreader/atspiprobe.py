@@ -98,6 +98,10 @@ class Program:
     def __init__(self, name, language="it_IT.UTF-8"):
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG=language,
                    LC_ALL="", QT_QPA_PLATFORM="xcb")
+        if "ASAN_OPTIONS" in env:
+            # On X11, libxkbcommon-x11 reads the keymap's names with strndup, whose bound the
+            # strict string check does not take into account; every other check stays on.
+            env["ASAN_OPTIONS"] += ":strict_string_checks=0"
         self.process = subprocess.Popen([os.path.join(BIN, name)], env=env,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         self.app = wait_for(lambda: self._find_app(name), 20, f"{name} on the bus")
@@ -123,7 +127,7 @@ class Program:
             self.process.wait()
         errors = self.process.stderr.read().decode(errors="replace")
         self.process.stderr.close()
-        if "Sanitizer" in errors or "runtime error:" in errors:
+        if any(sign in errors for sign in ("Sanitizer", "runtime error:", "qt.accessibility")):
             raise AssertionError(f"the program reported:\n{errors}")
         return errors
 

@@ -165,6 +165,7 @@ class LessonsAsTheScreenReaderHearsThem(unittest.TestCase):
             self.assertFalse(program.find(pyatspi.ROLE_LIST, None, root=dialog))
             self.assertFalse(program.find(pyatspi.ROLE_LIST_ITEM, None, root=dialog))
             del paragraphs
+            program.press("Tab", "Down", "Down")  # the paragraph's lines are no parts of it
             program.press("Escape")
         finally:
             program.close()

@@ -33,6 +33,8 @@ LESSONS = {
         ("Tab Tab", "Start"),
         ("space", "Start: a dive to 40 m"),
         ("wait:6", "the dive runs to its end"),
+        ("KP_Up", "flat review: the line of Reset"),
+        ("KP_Home", "flat review: the line above"),
         ("KP_Home", "flat review: the line above"),
         ("KP_Home", "flat review: the line above"),
         ("Tab Tab Tab", "the marks switch, Informazioni, the depth"),

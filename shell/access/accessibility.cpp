@@ -51,7 +51,11 @@ public:
     explicit ParagraphAccessible(QWidget* list)
         : QAccessibleWidget(list, QAccessible::StaticText) {}
     int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
+    // The list still tells of its lines by number (the current one, the selected ones); each is
+    // the paragraph, which has no parts.
+    QAccessibleInterface* child(int index) const override {
+        return index >= 0 ? const_cast<ParagraphAccessible*>(this) : nullptr;
+    }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override {

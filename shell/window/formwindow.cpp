@@ -191,7 +191,8 @@ void FormWindow::showChange(Control& control, Property property) {
     if (isGraphical(control.kind())) {
         if (Canvas* canvas = canvases_.value(control.container())) {
             canvas->refresh(control);
-            if (control.kind() == Kind::Label)
+            const bool shownOrRenamed = property == Property::Visible || property == Property::Text;
+            if (control.kind() == Kind::Label && shownOrRenamed) // a mark placed, not each tick
                 labelChanged(*canvas, static_cast<const Label&>(control), property);
         }
         return;
