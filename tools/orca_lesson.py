@@ -52,21 +52,22 @@ LESSONS = {
     "Velmora": [
         ("open", "the window opens, the focus on Start"),
         ("shift+Tab", "the speed list"),
-        ("Up Up Up", "speed 6"),
         ("shift+Tab", "the material list"),
         ("KP_Enter", "where am I on the material"),
         ("Tab Tab", "Start"),
         ("space", "Start: the wood is lowered"),
-        ("wait:4", "it floats"),
+        ("space", "Stop"),
+        ("space", "Continua"),
+        ("wait:5", "it floats"),
         ("space", "Reset"),
         ("shift+Tab shift+Tab", "the material list"),
         ("Down", "ferro"),
         ("Down", "piombo"),
-        ("Tab Tab", "Start"),
+        ("Tab", "the speed list"),
+        ("Up Up Up", "speed 6"),
+        ("Tab", "Start"),
         ("space", "Start: the lead is lowered"),
-        ("space", "Stop"),
-        ("space", "Continua"),
-        ("wait:5", "it reaches the bottom"),
+        ("wait:4", "it reaches the bottom"),
         ("Tab Tab", "Informazioni, the body's weight"),
         ("Tab", "the displaced water"),
         ("Tab", "the buoyant force"),
@@ -165,6 +166,12 @@ def lesson(program, binary, out, pause):
                 else:
                     press(keys, env)
                 time.sleep(pause)
+            # Orca writes its log in blocks: keys that say nothing fill the last one, so that
+            # what was said last reaches the file before Orca ends.
+            steps.append((seconds_of_day(time.time()), "end", ""))
+            for _ in range(15):
+                subprocess.run(["xdotool", "key", "shift"], env=env)
+            time.sleep(2)
         finally:
             if app:
                 app.terminate()
@@ -181,6 +188,8 @@ def lesson(program, binary, out, pause):
     print(f"== {program}", file=out)
     for i, (begun, keys, what) in enumerate(steps):
         ends = steps[i + 1][0] if i + 1 < len(steps) else float("inf")
+        if keys == "end":
+            break
         label = {"open": "(the window opens)"}.get(keys, keys)
         if keys.startswith("wait:"):
             label = f"(waiting {keys[5:]} s)"
