@@ -74,6 +74,26 @@ class ValueBoxesReadWhole(unittest.TestCase):
                         word, _, _ = text.getTextAtOffset(caret, pyatspi.TEXT_BOUNDARY_WORD_START)
                         self.assertEqual(word.strip(), shown.strip())
 
+    def test_each_character_where_it_is_drawn(self):
+        """A magnifier or mouse review finds each character inside its box, and the character
+        at its own place."""
+        for program, name, shown in BOXES:
+            box = self.programs[program].get(pyatspi.ROLE_TEXT, name)
+            bounds = box.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            text = box.queryText()
+            for offset, character in enumerate(shown):
+                if character.isspace():
+                    continue
+                with self.subTest(program=program, box=name, offset=offset):
+                    x, y, width, height = text.getCharacterExtents(offset, pyatspi.DESKTOP_COORDS)
+                    self.assertGreater(width, 0)
+                    self.assertGreaterEqual(x, bounds.x)
+                    self.assertLessEqual(x + width, bounds.x + bounds.width)
+                    self.assertGreaterEqual(y, bounds.y)
+                    self.assertLessEqual(y + height, bounds.y + bounds.height)
+                    middle = (x + width // 2, y + height // 2)
+                    self.assertEqual(text.getOffsetAtPoint(*middle, pyatspi.DESKTOP_COORDS), offset)
+
     def test_boxes_are_read_only_where_the_program_writes_them(self):
         for program, name, _ in BOXES:
             with self.subTest(program=program, box=name):

@@ -2,9 +2,11 @@
 """A lesson with the Orca screen reader: runs a scripted keyboard lesson of Corvalen, Velmora or
 Quimbrel in a desktop of its own (Xvfb, the accessibility bus, a window manager, Orca in Italian
 with fresh preferences, braille off, speech-dispatcher with a null audio output) and prints what
-Orca says, key by key, as its debug log records it. A tool to listen with, not a test.
+Orca says, key by key, as its debug log records it. A tool to listen with, not a test. It
+starts an Orca of its own beside any other (no --replace, which would end every Orca of the
+user) and needs Debian's orca, speech-dispatcher, xvfb, openbox, xdotool and at-spi2-core.
 
-    tools/orca_lesson.py [--bin build/bin] [Corvalen|Velmora|Quimbrel ...]
+    tools/orca_lesson.py [--bin build/bin] [--pause SECONDS] [Corvalen|Velmora|Quimbrel ...]
 """
 import argparse
 import json
@@ -37,6 +39,9 @@ LESSONS = {
         ("KP_Home", "flat review: the line above"),
         ("KP_Home", "flat review: the line above"),
         ("KP_Home", "flat review: the line above"),
+        ("KP_Home", "flat review: the line above, with the half-volume mark"),
+        ("KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up", "flat review: four lines down"),
+        ("KP_Page_Up", "flat review: the line below"),
         ("Tab Tab Tab", "the marks switch, Informazioni, the depth"),
         ("Tab", "the pressure"),
         ("Tab", "the radius"),

@@ -108,26 +108,47 @@ int TextBoxAccessible::characterCount() const {
     return int(spoken().size());
 }
 
-// From the caret's place on the screen and the widths of the characters between it and `offset`.
+namespace {
+
+// Where, across the edit, the caret stops going to `offset` and goes past it: the middle of the
+// character at `offset`, wherever the edit has scrolled or aligned its text.
+int middleOf(QLineEdit& edit, int offset, int y) {
+    const int reach = edit.width() + QFontMetrics(edit.font()).horizontalAdvance(edit.text());
+    int low = -reach, high = reach;
+    while (low < high) {
+        const int x = low + (high - low) / 2;
+        if (edit.cursorPositionAt(QPoint(x, y)) > offset)
+            high = x;
+        else
+            low = x + 1;
+    }
+    return low;
+}
+
+} // namespace
+
+// The character's width around its middle, on the line the caret stands on.
 QRect TextBoxAccessible::characterRect(int offset) const {
     const QString all = edit()->text();
     if (offset < 0 || offset >= all.size())
         return {};
     const QRect caret = edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    const QFontMetrics metrics(edit()->font());
-    const int caretAt = edit()->cursorPosition();
-    const int x = offset >= caretAt
-                      ? caret.x() + metrics.horizontalAdvance(all.mid(caretAt, offset - caretAt))
-                      : caret.x() - metrics.horizontalAdvance(all.mid(offset, caretAt - offset));
-    const QRect local(x, caret.y(), metrics.horizontalAdvance(all.at(offset)), caret.height());
+    const int width = QFontMetrics(edit()->font()).horizontalAdvance(all.at(offset));
+    const int middle = middleOf(*edit(), offset, caret.center().y());
+    const QRect local(middle - (width + 1) / 2, caret.y(), width, caret.height());
     return QRect(edit()->mapToGlobal(local.topLeft()), local.size());
 }
 
+// The character under the point: the one before or after the caret position nearest to it.
 int TextBoxAccessible::offsetAtPoint(const QPoint& point) const {
     const QPoint local = edit()->mapFromGlobal(point);
     if (!edit()->rect().contains(local))
         return -1;
-    return edit()->cursorPositionAt(local);
+    const int nearest = edit()->cursorPositionAt(local);
+    for (const int offset : {nearest - 1, nearest})
+        if (characterRect(offset).adjusted(0, -1, 0, 1).contains(point))
+            return offset;
+    return std::clamp(nearest, 0, std::max(0, characterCount() - 1));
 }
 
 void TextBoxAccessible::scrollToSubstring(int startIndex, int endIndex) {
