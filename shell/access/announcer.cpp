@@ -2,30 +2,18 @@
 // message as its name, which a screen reader says as it says any notification that appears.
 #include "announcer.h"
 
-#include <QPointer>
-#include <QWidget>
+#include "partaccessible.h"
 
 namespace shell {
 
-class NotificationAccessible : public QAccessibleInterface {
+class NotificationAccessible : public PartAccessible {
 public:
-    explicit NotificationAccessible(QWidget* window) : window_(window) {}
+    using PartAccessible::PartAccessible;
 
-    bool isValid() const override { return !window_.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return window_ ? window_->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(window_.data());
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Name ? message_ : QString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return {}; }
     QAccessible::State state() const override {
         QAccessible::State s;
@@ -52,7 +40,6 @@ public:
     }
 
 private:
-    QPointer<QWidget> window_;
     QString message_;
     bool shown_ = false;
 };

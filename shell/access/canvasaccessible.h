@@ -1,8 +1,8 @@
 // The painted labels of a canvas for assistive technology: the canvas reports each label with a
 // caption as a static text with its caption in words and its place on the screen, so the depth
 // scale, the marks and the about dialog's title can be read; a label that is part of a control's
-// name (a box's label or unit) says so, and is read with that name. A label that shows, hides or takes a new
-// caption says so.
+// name (a box's label or unit) says so, and is read with that name. A label that shows, hides or
+// takes a new caption says so.
 #pragma once
 
 #include "shell/model/control.h"
