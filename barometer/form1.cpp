@@ -66,6 +66,7 @@ Form1::Form1()
 // the mercury on show; the start picture stays until the first pick.
 void Form1::form1Load() {
     ComboMeteo.setText(QString::fromUtf8(StartWeather.name));
+    Picture1.setDescription(QString::fromUtf8(StartWeather.name)); // the start picture's sun
     showTexts(StartWeather.texts);
 }
 
@@ -82,9 +83,12 @@ void Form1::aboutClick() {
 void Form1::applyWeather(const Weather& weather) {
     shown_ = &weather;
     showPicture(weather.pictureFile);
+    Picture1.setDescription(Picture1.picture().isNull() ? QString()
+                                                        : QString::fromUtf8(weather.name));
     showLevels(weather);
     showArrowWidth(weather.arrowWidth);
     showTexts(weather.texts);
+    announceValues();
 }
 
 // Read from its file at every pick, with its sharper copies beside it when they exist. A file

@@ -277,10 +277,14 @@ shell::FormTable form1Table() {
     t.rows = windowedRows();
     for (ControlRow& row : sceneRows())
         t.rows.push_back(std::move(row));
-    t.focusOrder = {"mmHgText", "atmText",  "mbarText", "PaText",
-                    "About",    "Picture1", "torrText", "ComboMeteo"};
+    // Reading order: the weather, the five pressures top to bottom, "?"; the sky is no Tab stop.
+    t.focusOrder = {"ComboMeteo", "mmHgText", "atmText", "PaText", "mbarText", "torrText", "About"};
+    t.firstFocus = "mmHgText";
     t.sceneName = "Scena: il barometro di Torricelli";
-    t.spokenNames = {{"Picture1", "Il cielo del tempo scelto"}};
+    // The boxes have their units beside them and the frame above them; a picture box its weather.
+    t.spokenNames = {{"Picture1", "Il cielo"}, {"About", "Informazioni"}, {"mmHgText", "Pressione"},
+                     {"atmText", "Pressione"}, {"PaText", "Pressione"},   {"mbarText", "Pressione"},
+                     {"torrText", "Pressione"}};
     return t;
 }
 

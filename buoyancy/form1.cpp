@@ -177,6 +177,7 @@ void Form1::stopClick() {
     CimaLenta.setVisible(true);
     CimaTesa.setVisible(false);
     setFocus(ContinuaButton);
+    announceValues();
 }
 
 void Form1::resetClick() {

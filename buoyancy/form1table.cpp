@@ -394,6 +394,7 @@ shell::FormTable form1Table() {
                     "ForzaVelmoraText"};
     t.firstFocus = "StartButton";
     t.sceneName = "Scena: il corpo appeso alla carrucola sopra la vasca d'acqua";
+    t.spokenNames = {{"About", "Informazioni"}};
     return t;
 }
 

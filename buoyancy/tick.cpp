@@ -16,6 +16,10 @@ using shell::toSingle;
 
 namespace {
 
+// What a screen reader hears after the values at the end of a run.
+const QString BodyFloats = QStringLiteral("il corpo galleggia");
+const QString BodyOnTheBottom = QStringLiteral("il corpo è sul fondo");
+
 // The upthrust arrow's tip, kept inside the window's client area whatever the density.
 double tipWithinWindow(double start, double tip) {
     if (std::isnan(tip))
@@ -29,8 +33,10 @@ void Form1::tick() {
     lowerScene();
     const Immersion at =
         immersionAt(Corpo.top(), Corpo.width(), Corpo.height(), WaterTop, WaterDensity, BodyWeight);
-    if (at.atBottom)
+    if (at.atBottom) {
         endRun(); // the final position is still measured and drawn below
+        announceValues(BodyOnTheBottom);
+    }
     if (!at.inWater)
         return; // not yet in the water
     showDisplacedWater(at.displaced);
@@ -38,6 +44,7 @@ void Form1::tick() {
     if (at.floats) {
         showDisplacedWater(BodyWeight); // floating: the weight and the force that balances it
         endRun();
+        announceValues(BodyFloats);
     }
     drawUpthrustHead(ArrowVelmoraR, +1);
     drawUpthrustHead(ArrowVelmoraL, -1);

@@ -41,6 +41,7 @@ void Form1::StopButton_Click() {
     ResetButton.setEnabled(true);
     ContinuaButton.setEnabled(true);
     setFocus(ContinuaButton);
+    announceValues();
 }
 
 void Form1::ContinuaButton_Click() {

@@ -46,6 +46,7 @@ void Form1::endRun() {
     ContinuaButton.setEnabled(false);
     if (focusOnRunButton)
         setFocus(ResetButton);
+    announceValues(); // the values this last tick writes
 }
 
 // The radius in cm for the pressure in atm, and the volume it gives; both shown. Nothing, and

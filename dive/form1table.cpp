@@ -458,7 +458,7 @@ shell::FormTable form1Table() {
                     "About",       "ProfonditàText", "PressioneText",  "ErreText",    "VolumeText"};
     t.firstFocus = "StartButton";
     t.sceneName = "Scena: il palloncino immerso nell'acqua, con la scala delle profondità";
-    t.spokenNames = {{"Picture1", "La scogliera sul mare"}};
+    t.spokenNames = {{"Picture1", "La scogliera sul mare"}, {"About", "Informazioni"}};
     return t;
 }
 

@@ -2,10 +2,12 @@
 # Installs the Debian 12 packages that building and testing need, and only those that are
 # missing: through apt-get, with sudo when not root.
 set -euo pipefail
-# xvfb, openbox and qt6-gtk-platformtheme: the tests under a real X server, a window manager and
-# the desktop's GTK theme.
 packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation2 fontconfig qt6-translations-l10n
-          desktop-file-utils appstream xvfb openbox qt6-gtk-platformtheme)
+          desktop-file-utils appstream
+          # the tests under a real X server and window manager, the desktop's GTK theme, and the
+          # AT-SPI tests' screen-reader client library
+          xvfb openbox xdotool qt6-gtk-platformtheme dbus at-spi2-core python3 python3-pyatspi
+          gir1.2-atspi-2.0)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -20,6 +20,9 @@ private slots:
     void tabWalksInReadingOrderFromStart();
     void aWholeLessonRunsWithSpaceAlone();
     void arrowOnMareChoosesLago();
+    void theEndSaysWhereTheBodyIs_data();
+    void theEndSaysWhereTheBodyIs();
+    void stopSaysTheValuesAlone();
 };
 
 void TestBuoyancyAccess::controlsReportRoleNameAndState_data() {
@@ -32,7 +35,7 @@ void TestBuoyancyAccess::controlsReportRoleNameAndState_data() {
     const int combo = QAccessible::ComboBox;
     QTest::newRow("Mare") << "Option1" << int(QAccessible::RadioButton) << "Mare"
                           << "" << false;
-    QTest::newRow("density") << "RhoText" << text << "Densità [ kg/m³ ]"
+    QTest::newRow("density") << "RhoText" << text << "Densità, chilogrammi per metro cubo"
                              << "1025" << false;
     QTest::newRow("material") << "Combo2" << combo << "Materiale"
                               << "legno" << false;
@@ -40,11 +43,12 @@ void TestBuoyancyAccess::controlsReportRoleNameAndState_data() {
                            << "3" << false;
     QTest::newRow("Reset") << "ResetButton" << int(QAccessible::PushButton) << "Reset"
                            << "" << false;
-    QTest::newRow("body weight") << "PesoCorpoText" << text << "Peso corpo [ Kg ]"
+    QTest::newRow("body weight") << "PesoCorpoText" << text << "Peso corpo, chilogrammi"
                                  << "9,0" << true;
-    QTest::newRow("water weight") << "PesoAcquaSpostText" << text << "Peso acqua spostata [ Kg ]"
+    QTest::newRow("water weight") << "PesoAcquaSpostText" << text
+                                  << "Peso acqua spostata, chilogrammi"
                                   << "0" << true;
-    QTest::newRow("force") << "ForzaVelmoraText" << text << "Forza di Velmora [ N ]"
+    QTest::newRow("force") << "ForzaVelmoraText" << text << "Forza di Velmora, newton"
                            << "0" << true;
 }
 
@@ -76,11 +80,15 @@ void TestBuoyancyAccess::windowIsAFrameAndItsLabelsRead() {
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), QString("Principio di Velmora"));
     QVERIFY(canvasOf(view, nullptr)->text(QAccessible::Name).startsWith("Scena: "));
+    // In words, each the label of its box: read with the box's name, not again on entering the
+    // frame ("Peso acqua spostata" has words enough to be taken for a text of its own).
     QCOMPARE(visibleLabels(canvasOf(view, "Frame1")),
-             QStringList({"Densità", "[ kg/m³ ]", "Materiale", "Velocità"}));
-    QCOMPARE(visibleLabels(canvasOf(view, "Frame2")),
-             QStringList({"Peso corpo", "[ Kg ]", "Peso acqua spostata", "[ Kg ]",
-                          "Forza di Velmora", "[ N ]"}));
+             QStringList({"Densità", "chilogrammi per metro cubo", "Materiale", "Velocità"}));
+    QAccessibleInterface* values = canvasOf(view, "Frame2");
+    QCOMPARE(visibleLabels(values), QStringList({"Peso corpo", "chilogrammi", "Peso acqua spostata",
+                                                 "chilogrammi", "Forza di Velmora", "newton"}));
+    QCOMPARE(labelled(values->child(2)), of(view, "PesoAcquaSpostText"));
+    QCOMPARE(labelled(values->child(5)), of(view, "ForzaVelmoraText"));
 }
 
 void TestBuoyancyAccess::tabWalksInReadingOrderFromStart() {
@@ -122,6 +130,46 @@ void TestBuoyancyAccess::arrowOnMareChoosesLago() {
     QCOMPARE(v.form.WaterDensity, 1000.0);
     QCOMPARE(v.text("RhoText").trimmed(), QString("1000"));
     QCOMPARE(focused(view), QString("Option2"));
+}
+
+void TestBuoyancyAccess::theEndSaysWhereTheBodyIs_data() {
+    QTest::addColumn<QString>("material");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("floats") << "legno"
+                            << "Peso corpo 9,0 chilogrammi, peso acqua spostata 9,0 chilogrammi, "
+                               "forza di Velmora 88,3 newton, il corpo galleggia";
+    QTest::newRow("on the bottom")
+        << "piombo"
+        << "Peso corpo 25,0 chilogrammi, peso acqua spostata 18,0 chilogrammi, forza di Velmora "
+           "176,7 newton, il corpo è sul fondo";
+}
+
+// Once, at the end of the run, after the focus has moved to Reset.
+void TestBuoyancyAccess::theEndSaysWhereTheBodyIs() {
+    QFETCH(QString, material);
+    QFETCH(QString, said);
+    VelmoraDriver v;
+    v.pick("Combo2", material);
+    shell::FormView view(v.form);
+    QVERIFY(showActive(view));
+    QTest::keyClick(view.widget("StartButton"), Qt::Key_Space);
+    v.ticks(20);
+    QCoreApplication::processEvents();
+    QCOMPARE(accessprobe::said(view), QString());
+    QVERIFY(v.runToEnd() > 0);
+    QTRY_COMPARE(accessprobe::said(view), said);
+    QCOMPARE(focused(view), QString("ResetButton"));
+}
+
+void TestBuoyancyAccess::stopSaysTheValuesAlone() {
+    VelmoraDriver v;
+    shell::FormView view(v.form);
+    QVERIFY(showActive(view));
+    QTest::keyClick(view.widget("StartButton"), Qt::Key_Space);
+    v.ticks(50);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTRY_COMPARE(accessprobe::said(view), QString("Peso corpo 9,0 chilogrammi, peso acqua spostata "
+                                                  "2,1 chilogrammi, forza di Velmora 20,2 newton"));
 }
 
 QTEST_MAIN(TestBuoyancyAccess)

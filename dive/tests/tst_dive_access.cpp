@@ -1,6 +1,8 @@
 // Corvalen with the keyboard alone and with a screen reader: what the accessibility interface
-// reports for every control that takes the focus and for the painted labels, the Tab order,
-// the focus after each run command, Enter and Space on a button, the arrows in Mare and Lago.
+// reports for every control that takes the focus and for the painted labels, the value boxes
+// read whole, what is said once at the end of a dive and at Stop (and never during the ticks),
+// the marks shown as they are placed, the Tab order, the focus after each run command, Enter
+// and Space on a button, the arrows in Mare and Lago.
 #include "divefixture.h"
 
 #include "shell/tests/accessprobe.h"
@@ -21,7 +23,7 @@ private slots:
     void controlsReportRoleNameAndState();
     void comboKeepsItsLabelNameWhateverItShows();
     void windowIsAFrameAndTheSceneReadsItsLabels();
-    void unitsReadWithTheirExponents();
+    void unitsReadWithTheirBoxes();
     void tabWalksInReadingOrderFromStart();
     void aWholeLessonRunsWithSpaceAlone();
     void runCommandsHandTheFocusOverDirectly();
@@ -31,6 +33,11 @@ private slots:
     void arrowsMoveTheChoiceOfWater_data();
     void arrowsMoveTheChoiceOfWater();
     void readOnlyBoxTakesTheFocusWithoutSelection();
+    void valueBoxesReadWhole_data();
+    void valueBoxesReadWhole();
+    void theEndIsSaidOnce();
+    void stopSaysWhereTheBalloonIs();
+    void speedListShowsItsEntryAsSelectedText();
 };
 
 void TestDiveAccess::controlsReportRoleNameAndState_data() {
@@ -44,19 +51,21 @@ void TestDiveAccess::controlsReportRoleNameAndState_data() {
     const int radio = QAccessible::RadioButton;
     QTest::newRow("Mare") << "Option1" << radio << "Mare" << false << true;
     QTest::newRow("Lago") << "Option2" << radio << "Lago" << false << false;
-    QTest::newRow("density") << "RhoText" << text << "Densità [ kg/m³ ]" << false << false;
-    QTest::newRow("max depth") << "ProfMaxText" << text << "Profondità max [ m ]" << false << false;
+    QTest::newRow("density") << "RhoText" << text << "Densità, chilogrammi per metro cubo" << false
+                             << false;
+    QTest::newRow("max depth") << "ProfMaxText" << text << "Profondità max, metri" << false
+                               << false;
     QTest::newRow("speed") << "Combo1" << int(QAccessible::ComboBox) << "Velocità" << false
                            << false;
     QTest::newRow("Start") << "StartButton" << button << "Start" << false << false;
     QTest::newRow("Continua") << "ContinuaButton" << button << "Continua" << false << false;
-    QTest::newRow("marks") << "Check1" << int(QAccessible::CheckBox) << "Visualizza V/2 e V/4"
-                           << false << false;
-    QTest::newRow("?") << "About" << button << "?" << false << false;
-    QTest::newRow("depth") << "ProfonditàText" << text << "Profondità [ m ]" << true << false;
-    QTest::newRow("pressure") << "PressioneText" << text << "Pressione [ atm ]" << true << false;
-    QTest::newRow("radius") << "ErreText" << text << "Raggio [ cm ]" << true << false;
-    QTest::newRow("volume") << "VolumeText" << text << "Volume [ cm³ ]" << true << false;
+    QTest::newRow("marks") << "Check1" << int(QAccessible::CheckBox)
+                           << "Visualizza V mezzi e V quarti" << false << false;
+    QTest::newRow("?") << "About" << button << "Informazioni" << false << false;
+    QTest::newRow("depth") << "ProfonditàText" << text << "Profondità, metri" << true << false;
+    QTest::newRow("pressure") << "PressioneText" << text << "Pressione, atmosfere" << true << false;
+    QTest::newRow("radius") << "ErreText" << text << "Raggio, centimetri" << true << false;
+    QTest::newRow("volume") << "VolumeText" << text << "Volume, centimetri cubi" << true << false;
     QTest::newRow("cliff") << "Picture1" << int(QAccessible::Graphic) << "La scogliera sul mare"
                            << false << false;
     QTest::newRow("frame") << "Frame1" << int(QAccessible::Grouping) << "Parametri" << false
@@ -101,11 +110,12 @@ void TestDiveAccess::windowIsAFrameAndTheSceneReadsItsLabels() {
     QVERIFY(scene->text(QAccessible::Name).startsWith("Scena: "));
     QVERIFY(!scene->state().focusable);
     // The depth scale, top to bottom; the marks are hidden until a tick places them.
-    QCOMPARE(visibleLabels(scene), QStringList({"0 m", "-10 m", "-20 m", "-30 m", "-40 m"}));
+    QCOMPARE(visibleLabels(scene),
+             QStringList({"0 metri", "-10 metri", "-20 metri", "-30 metri", "-40 metri"}));
     form->get<shell::CheckBox>("Check1").click();
     click(*form, "StartButton");
     tick(*form, 700);
-    QVERIFY(visibleLabels(scene).contains("V/2"));
+    QVERIFY(visibleLabels(scene).contains("V mezzi"));
     // A label reports where it is painted, on the screen.
     QAccessibleInterface* top = scene->child(0);
     const QRect place = top->rect();
@@ -114,15 +124,29 @@ void TestDiveAccess::windowIsAFrameAndTheSceneReadsItsLabels() {
     QCOMPARE(top->parent(), scene);
 }
 
-void TestDiveAccess::unitsReadWithTheirExponents() {
+// The labels and units beside the boxes read in words, each the label of its box, so that a
+// screen reader reads them with the box's name and not again on entering the frame; the same
+// for the rest of the check box's caption. The small "3" over "[ cm  ]" of the volume belongs to
+// it, not to the radius just above.
+void TestDiveAccess::unitsReadWithTheirBoxes() {
     auto form = loadedForm();
     shell::FormView view(*form);
     QVERIFY(showActive(view));
-    // The small "3" over "[ cm  ]" of the volume belongs to it, not to the radius just above.
-    QCOMPARE(visibleLabels(canvasOf(view, "Frame2")),
-             QStringList({"Profondità", "[ m ]", "Pressione", "[ atm ]", "Raggio", "[ cm ]",
-                          "Volume", "[ cm³ ]"}));
-    QVERIFY(visibleLabels(canvasOf(view, "Frame1")).contains("[ kg/m³ ]"));
+    QAccessibleInterface* values = canvasOf(view, "Frame2");
+    QCOMPARE(visibleLabels(values),
+             QStringList({"Profondità", "metri", "Pressione", "atmosfere", "Raggio", "centimetri",
+                          "Volume", "centimetri cubi"}));
+    const QStringList boxes = {"ProfonditàText", "ProfonditàText", "PressioneText", "PressioneText",
+                               "ErreText",       "ErreText",       "VolumeText",    "VolumeText"};
+    for (int i = 0; i < values->childCount(); ++i)
+        QCOMPARE(labelled(values->child(i)), of(view, boxes[i].toUtf8().constData()));
+    QCOMPARE(of(view, "VolumeText")->relations(QAccessible::Label).size(), 0); // its own name
+    QCOMPARE(visibleLabels(canvasOf(view, "Frame1")),
+             QStringList(
+                 {"Densità", "chilogrammi per metro cubo", "Profondità max", "metri", "Velocità"}));
+    QAccessibleInterface* marks = canvasOf(view, "Frame3");
+    QCOMPARE(labelled(marks->child(0)), of(view, "Check1"));
+    QCOMPARE(of(view, "ErreText")->text(QAccessible::Name), QString("Raggio, centimetri"));
 }
 
 void TestDiveAccess::tabWalksInReadingOrderFromStart() {
@@ -252,6 +276,101 @@ void TestDiveAccess::readOnlyBoxTakesTheFocusWithoutSelection() {
     auto* box = static_cast<QLineEdit*>(view.widget("ProfonditàText"));
     QVERIFY(!box->hasSelectedText());
     QVERIFY(of(view, "ProfonditàText")->state().focused);
+}
+
+void TestDiveAccess::valueBoxesReadWhole_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("caret");
+    // After a dive to 20 m in a lake; each box with the caret at its start, middle and end.
+    const std::pair<const char*, const char*> boxes[] = {{"ProfonditàText", "20,0"},
+                                                         {"PressioneText", "2,96"},
+                                                         {"ErreText", "3,43"},
+                                                         {"VolumeText", "16,88"},
+                                                         {"RhoText", "1000"}};
+    for (const auto& [box, shown] : boxes)
+        for (const int caret : {0, int(qstrlen(shown)) / 2, int(qstrlen(shown))})
+            QTest::addRow("%s at %d", box, caret) << box << QString::fromUtf8(shown) << caret;
+}
+
+// A screen reader builds the line it says from the runs of attributes: one run over the whole
+// text, wherever the caret stands, or the last character is lost ("16,8" for "16,88").
+void TestDiveAccess::valueBoxesReadWhole() {
+    QFETCH(QString, box);
+    QFETCH(QString, shown);
+    QFETCH(int, caret);
+    auto form = loadedForm();
+    form->get<shell::OptionButton>("Option2").click(); // a lake
+    form->get<shell::TextBox>("ProfMaxText").setText("20");
+    click(*form, "StartButton");
+    runToEnd(*form);
+    shell::FormView view(*form);
+    QAccessibleTextInterface* t = of(view, box.toUtf8().constData())->textInterface();
+    QVERIFY(t);
+    t->setCursorPosition(caret);
+    QCOMPARE(t->cursorPosition(), caret);
+    QCOMPARE(t->text(0, t->characterCount()), shown);
+    int start = -1, end = -1;
+    QCOMPARE(t->textAtOffset(caret, QAccessible::LineBoundary, &start, &end), shown);
+    for (int offset = 0; offset < shown.size(); ++offset) {
+        t->attributes(offset, &start, &end);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, int(shown.size()));
+    }
+    if (caret < shown.size())
+        QCOMPARE(t->textAtOffset(caret, QAccessible::WordBoundary, &start, &end), shown);
+}
+
+// At the end of a dive the window says the values once, in reading order with the units in
+// words, and nothing during the ticks; Reset says nothing more.
+void TestDiveAccess::theEndIsSaidOnce() {
+    auto form = loadedForm();
+    form->get<shell::OptionButton>("Option2").click(); // a lake
+    form->get<shell::TextBox>("ProfMaxText").setText("20");
+    shell::FormView view(*form);
+    QVERIFY(showActive(view));
+    QTest::keyClick(view.widget("StartButton"), Qt::Key_Space);
+    for (int i = 0; i < 150; ++i) {
+        tick(*form);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(said(view), QString());
+    runToEnd(*form);
+    QTRY_COMPARE(said(view), QString("Profondità 20,0 metri, pressione 2,96 atmosfere, raggio "
+                                     "3,43 centimetri, volume 16,88 centimetri cubi"));
+    QCOMPARE(focused(view), QString("ResetButton"));
+}
+
+void TestDiveAccess::stopSaysWhereTheBalloonIs() {
+    auto form = loadedForm();
+    shell::FormView view(*form);
+    QVERIFY(showActive(view));
+    QTest::keyClick(view.widget("StartButton"), Qt::Key_Space);
+    tick(*form, 101);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // Stop
+    QTRY_COMPARE(said(view), QString("Profondità 10,0 metri, pressione 2,01 atmosfere, raggio "
+                                     "3,90 centimetri, volume 24,93 centimetri cubi"));
+    QCOMPARE(focused(view), QString("ContinuaButton"));
+}
+
+// A dropdown list's entry is its text, selected as the list shows it: a screen reader says the
+// entry with the label on focus, and each new entry that arrives while the list has the focus.
+void TestDiveAccess::speedListShowsItsEntryAsSelectedText() {
+    auto form = loadedForm();
+    shell::FormView view(*form);
+    QAccessibleInterface* speed = of(view, "Combo1");
+    QAccessibleTextInterface* t = speed->textInterface();
+    QVERIFY(t);
+    QCOMPARE(t->text(0, t->characterCount()), QString("4"));
+    int start = -1, end = -1;
+    t->selection(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(0, 1));
+    t->attributes(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(0, 1));
+    form->get<shell::ComboBox>("Combo1").setText("6");
+    QCOMPARE(t->text(0, t->characterCount()), QString("6"));
+    QCOMPARE(speed->text(QAccessible::Name), QString("Velocità"));
+    QVERIFY(!speed->state().readOnly);
 }
 
 QTEST_MAIN(TestDiveAccess)

@@ -1,15 +1,21 @@
-// Qt names a combo box by its current text on Linux and makes a plain QWidget a nameless
-// "filler"; these interfaces give the form windows the roles and names their controls carry.
+// Qt names a combo box by its current text on Linux, reads a line edit one character short to a
+// screen reader that builds its line from attribute runs, and makes a plain QWidget a nameless
+// "filler"; these interfaces give the form windows the roles, names and texts their controls carry.
 #include "accessibility.h"
 
+#include "announcer.h"
 #include "canvasaccessible.h"
+#include "comboaccessible.h"
+#include "shell/model/numbertext.h"
 #include "shell/widgets/canvas.h"
 #include "shell/widgets/formhost.h"
+#include "spokentext.h"
+#include "textboxaccessible.h"
 
-#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 
 namespace shell {
 
@@ -19,57 +25,6 @@ QAccessible::Role windowRole(const FormHost& window) {
     return window.form().table().border == FormBorder::FixedDialog ? QAccessible::Dialog
                                                                    : QAccessible::Window;
 }
-
-// A combo box named by its label, whatever entry it shows; the entry is its value.
-class ComboAccessible : public QAccessibleWidget {
-public:
-    explicit ComboAccessible(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {
-        addControllingSignal(QStringLiteral("activated(int)"));
-    }
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value)
-            return combo()->currentText();
-        return QAccessibleWidget::text(t);
-    }
-
-    QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.expandable = true;
-        s.expanded = combo()->view()->isVisible();
-        s.editable = combo()->isEditable();
-        return s;
-    }
-
-    // The popup list, and the text part of an editable combo.
-    int childCount() const override { return combo()->lineEdit() ? 2 : 1; }
-    QAccessibleInterface* child(int index) const override {
-        if (index == 0)
-            return QAccessible::queryAccessibleInterface(combo()->view());
-        if (index == 1 && combo()->lineEdit())
-            return QAccessible::queryAccessibleInterface(combo()->lineEdit());
-        return nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* c) const override {
-        for (int i = 0; i < childCount(); ++i)
-            if (child(i) == c)
-                return i;
-        return -1;
-    }
-
-    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
-    void doAction(const QString& action) override {
-        if (action == showMenuAction() || action == pressAction()) {
-            if (combo()->view()->isVisible())
-                combo()->hidePopup();
-            else
-                combo()->showPopup();
-        }
-    }
-
-private:
-    QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
-};
 
 // The drawn controls that are plain widgets: a frame is a group, a picture box a graphic.
 class DrawnControlAccessible : public QAccessibleWidget {
@@ -89,18 +44,60 @@ public:
     }
 };
 
+// A list box whose lines are one text broken to fit (the about dialog's description): read as
+// that text, one paragraph, as a message box's text is.
+class ParagraphAccessible : public QAccessibleWidget {
+public:
+    explicit ParagraphAccessible(QWidget* list)
+        : QAccessibleWidget(list, QAccessible::StaticText) {}
+    int childCount() const override { return 0; }
+    // The list still tells of its lines by number (the current one, the selected ones); each is
+    // the paragraph, which has no parts.
+    QAccessibleInterface* child(int index) const override {
+        return index >= 0 ? const_cast<ParagraphAccessible*>(this) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value)
+            return QAccessibleWidget::text(QAccessible::Name);
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        return s;
+    }
+};
+
+// A dropdown list tells of each new entry it shows; the combo keeps the entry last told.
+QAccessibleInterface* comboInterface(QComboBox* combo) {
+    static const char* const Told = "shell_toldEntry";
+    combo->setProperty(Told, combo->currentText());
+    QObject::connect(combo, &QComboBox::currentTextChanged, combo, [combo] {
+        const QString before = combo->property(Told).toString();
+        combo->setProperty(Told, combo->currentText());
+        ComboAccessible::entryChanged(combo, before);
+    });
+    return new ComboAccessible(combo);
+}
+
 QAccessibleInterface* formInterface(const QString&, QObject* object) {
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* w = static_cast<QWidget*>(object);
     if (auto* window = dynamic_cast<FormHost*>(w))
-        return new QAccessibleWidget(w, windowRole(*window));
+        return new WindowAccessible(w, windowRole(*window));
     if (auto* canvas = dynamic_cast<Canvas*>(w))
         return new CanvasAccessible(canvas);
     if (!formHostOf(w))
         return nullptr;
     if (auto* combo = qobject_cast<QComboBox*>(w))
-        return new ComboAccessible(combo);
+        return comboInterface(combo);
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        return new TextBoxAccessible(edit);
+    if (qobject_cast<QListWidget*>(w))
+        return new ParagraphAccessible(w);
     if (w->metaObject() == &QWidget::staticMetaObject)
         return new DrawnControlAccessible(w);
     return nullptr;
@@ -114,6 +111,22 @@ void installAccessibility() {
         return;
     installed = true;
     QAccessible::installFactory(formInterface);
+}
+
+void nameForAssistiveTechnology(QWidget& widget, const Form& form, const Control& control) {
+    widget.setAccessibleName(spokenName(form, control));
+}
+
+void labelChanged(Canvas& canvas, const Label& label, Property property) {
+    if (!QAccessible::isActive())
+        return;
+    if (auto* iface =
+            dynamic_cast<CanvasAccessible*>(QAccessible::queryAccessibleInterface(&canvas)))
+        iface->labelChanged(label, property);
+}
+
+void announceValues(QWidget& window, const Form& form, const QString& note) {
+    announce(&window, valuesSentence(form, note, NumberText::system().separator()));
 }
 
 } // namespace shell

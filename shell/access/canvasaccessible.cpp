@@ -2,10 +2,9 @@
 // for as long as the canvas.
 #include "canvasaccessible.h"
 
+#include "partaccessible.h"
 #include "shell/widgets/canvas.h"
 #include "spokentext.h"
-
-#include <QPointer>
 
 #include <algorithm>
 
@@ -13,45 +12,47 @@ namespace shell {
 
 namespace {
 
-class LabelAccessible : public QAccessibleInterface {
+class LabelAccessible : public PartAccessible {
 public:
-    LabelAccessible(Canvas* canvas, const Label& label) : canvas_(canvas), label_(label) {}
+    LabelAccessible(Canvas* canvas, const Label& label) : PartAccessible(canvas), label_(label) {}
 
-    bool isValid() const override { return !canvas_.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override {
-        return canvas_ ? canvas_->window()->windowHandle() : nullptr;
-    }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(canvas_.data());
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QString text(QAccessible::Text t) const override {
-        if (!canvas_ || (t != QAccessible::Name && t != QAccessible::Value))
+        if (!canvas() || (t != QAccessible::Name && t != QAccessible::Value))
             return {};
-        return spokenCaption(canvas_->form(), label_);
+        return spokenLabel(canvas()->form(), label_);
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
-        if (!canvas_)
+        if (!canvas())
             return {};
-        const QRect local = canvas_->pixelRectOf(label_);
-        return QRect(canvas_->mapToGlobal(local.topLeft()), local.size());
+        const QRect local = canvas()->pixelRectOf(label_);
+        return QRect(canvas()->mapToGlobal(local.topLeft()), local.size());
+    }
+    // A label that is part of a control's name is that control's label: a screen reader reads it
+    // with the control and not again as a text of its own when the focus enters the frame. The
+    // control keeps its own name, unit included, so it names no label back.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        if (!canvas() || !(match & QAccessible::Labelled))
+            return {};
+        const Control* named = controlNamedBy(canvas()->form(), label_);
+        QWidget* widget = named ? canvas()->window()->findChild<QWidget*>(named->name()) : nullptr;
+        QAccessibleInterface* target =
+            widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+        if (!target)
+            return {};
+        return {qMakePair(target, QAccessible::Labelled)};
     }
     QAccessible::State state() const override {
         QAccessible::State s;
         s.readOnly = true;
-        if (!canvas_ || !label_.isVisible() || !canvas_->isVisible())
+        if (!canvas() || !label_.isVisible() || !canvas()->isVisible())
             s.invisible = true;
         return s;
     }
 
 private:
-    QPointer<Canvas> canvas_;
+    Canvas* canvas() const { return static_cast<Canvas*>(widget()); }
     const Label& label_;
 };
 
@@ -100,6 +101,21 @@ QAccessible::State CanvasAccessible::state() const {
     QAccessible::State s = QAccessibleWidget::state();
     s.focusable = false; // a click on the scene only ends an edit; Tab never stops here
     return s;
+}
+
+void CanvasAccessible::labelChanged(const Label& label, Property property) {
+    const qsizetype index = labels_.indexOf(&label);
+    if (index < 0 || index >= children_.size() || !children_[index])
+        return; // never asked for: nothing to correct
+    QAccessibleInterface* child = QAccessible::accessibleInterface(children_[index]);
+    if (property == Property::Visible) {
+        QAccessibleEvent event(child, label.isVisible() ? QAccessible::ObjectShow
+                                                        : QAccessible::ObjectHide);
+        QAccessible::updateAccessibility(&event);
+    } else if (property == Property::Text) {
+        QAccessibleEvent event(child, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 int CanvasAccessible::childCount() const {

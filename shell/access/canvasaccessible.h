@@ -1,7 +1,11 @@
 // The painted labels of a canvas for assistive technology: the canvas reports each label with a
-// caption as a static text with its caption and its place on the screen, so the depth scale, the
-// units and the about dialog's title can be read.
+// caption as a static text with its caption in words and its place on the screen, so the depth
+// scale, the marks and the about dialog's title can be read; a label that is part of a control's
+// name (a box's label or unit) says so, and is read with that name. A label that shows, hides or
+// takes a new caption says so.
 #pragma once
+
+#include "shell/model/control.h"
 
 #include <QAccessibleWidget>
 #include <QList>
@@ -25,6 +29,8 @@ public:
     QAccessibleInterface* childAt(int x, int y) const override;
 
     Canvas* canvas() const;
+    // The label showed or hid (Visible) or took a new caption (Text).
+    void labelChanged(const Label& label, Property property);
 
 private:
     QList<const Label*> labels_; // in reading order: top to bottom, left to right

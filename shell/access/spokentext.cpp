@@ -1,11 +1,45 @@
-// Composing the names that a screen reader says from the captions and labels of the table.
+// Composing the names that a screen reader says from the captions and labels of the table, and
+// the words for the units and symbols that speech would otherwise spell out.
 #include "spokentext.h"
 
 #include <QRectF>
+#include <QRegularExpression>
+
+#include <utility>
 
 namespace shell {
 
 namespace {
+
+// The units of the windows, as painted and as said.
+constexpr std::pair<const char*, const char*> UnitWords[] = {
+    {"m", "metri"},
+    {"cm", "centimetri"},
+    {"cm³", "centimetri cubi"},
+    {"kg/m³", "chilogrammi per metro cubo"},
+    {"Kg", "chilogrammi"},
+    {"N", "newton"},
+    {"atm", "atmosfere"},
+    {"mm Hg", "millimetri di mercurio"},
+    {"torr", "torr"},
+    {"Pa", "pascal"},
+    {"mbar", "millibar"},
+};
+
+// Symbols of the scenes that speech would spell out: the volume marks are read as a teacher
+// reads them, the mercury's symbol without its brackets.
+constexpr std::pair<const char*, const char*> SymbolWords[] = {
+    {"V/2", "V mezzi"},
+    {"V/4", "V quarti"},
+    {"(Hg)", ", Hg"},
+};
+
+QString unitWords(const QString& unit) {
+    for (const auto& [symbol, words] : UnitWords)
+        if (unit == QString::fromUtf8(symbol))
+            return QString::fromUtf8(words);
+    return {};
+}
 
 QRectF rectOf(const Control& c) {
     return QRectF(c.left(), c.top(), c.width(), c.height());
@@ -44,6 +78,10 @@ QChar superscript(const QString& digit) {
     return digit == u"2" ? QChar(0x00B2) : QChar(0x00B3);
 }
 
+bool isBox(const Control& c) {
+    return c.kind() == Kind::TextBox || c.kind() == Kind::ComboBox;
+}
+
 const Label* labelAt(const Form& form, const Control& box, bool left) {
     const Label* found = nullptr;
     const float middle = box.top() + box.height() / 2;
@@ -79,25 +117,6 @@ const Label* labelNextTo(const Form& form, const Control& box, bool above) {
     return found;
 }
 
-QString boxName(const Form& form, const Control& box) {
-    QStringList parts;
-    const Label* before = labelAt(form, box, true);
-    if (!before)
-        before = labelNextTo(form, box, true);
-    if (before)
-        parts << spokenCaption(form, *before);
-    if (const Label* unit = labelAt(form, box, false))
-        parts << spokenCaption(form, *unit);
-    return parts.join(u' ').simplified();
-}
-
-QString checkName(const Form& form, const CheckBox& check) {
-    QString name = check.caption;
-    if (const Label* rest = labelNextTo(form, check, false))
-        name += u' ' + spokenCaption(form, *rest);
-    return name.simplified();
-}
-
 QString givenName(const Form& form, const Control& c) {
     for (const auto& [control, name] : form.table().spokenNames)
         if (c.name() == QString::fromUtf8(control))
@@ -105,10 +124,80 @@ QString givenName(const Form& form, const Control& c) {
     return {};
 }
 
+// A caption that introduces its box keeps no colon of its own: "Tempo meteorologico".
+QString withoutColon(QString caption) {
+    while (caption.endsWith(u':'))
+        caption.chop(1);
+    return caption.trimmed();
+}
+
+// What a box is: the label before it or above it, or the name its table gives it.
+QString boxLabel(const Form& form, const Control& box) {
+    const QString given = givenName(form, box);
+    if (!given.isEmpty())
+        return given;
+    const Label* before = labelAt(form, box, true);
+    if (!before)
+        before = labelNextTo(form, box, true);
+    return before ? withoutColon(spokenLabel(form, *before)) : QString();
+}
+
+// The unit of a box in words: the label right of it.
+QString boxUnit(const Form& form, const Control& box) {
+    const Label* unit = labelAt(form, box, false);
+    return unit ? spokenLabel(form, *unit) : QString();
+}
+
+QString boxName(const Form& form, const Control& box) {
+    QStringList parts;
+    for (const QString& part : {boxLabel(form, box), boxUnit(form, box)})
+        if (!part.isEmpty())
+            parts << part;
+    return parts.join(QStringLiteral(", "));
+}
+
+QString checkName(const Form& form, const CheckBox& check) {
+    QString name = inWords(check.caption);
+    if (const Label* rest = labelNextTo(form, check, false))
+        name += u' ' + spokenLabel(form, *rest);
+    return name.simplified();
+}
+
+QString pictureName(const Form& form, const PictureBox& picture) {
+    const QString given = givenName(form, picture);
+    if (picture.description().isEmpty())
+        return given;
+    return given.isEmpty() ? picture.description()
+                           : given + QStringLiteral(": ") + picture.description();
+}
+
+QString lowerFirst(QString text) {
+    if (!text.isEmpty())
+        text[0] = text[0].toLower();
+    return text;
+}
+
+QString upperFirst(QString text) {
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
 } // namespace
 
 bool isExponent(const Form& form, const Label& label) {
     return isExponentCaption(label.caption()) && unitUnder(form, label);
+}
+
+const Control* controlNamedBy(const Form& form, const Label& label) {
+    for (const Control* c : form.stack(label.container())) {
+        if (isBox(*c) && (labelAt(form, *c, false) == &label || labelAt(form, *c, true) == &label ||
+                          (!labelAt(form, *c, true) && labelNextTo(form, *c, true) == &label)))
+            return c;
+        if (c->kind() == Kind::CheckBox && labelNextTo(form, *c, false) == &label)
+            return c;
+    }
+    return nullptr;
 }
 
 QString spokenCaption(const Form& form, const Label& label) {
@@ -125,27 +214,89 @@ QString spokenCaption(const Form& form, const Label& label) {
     return caption.simplified();
 }
 
+QString spokenLabel(const Form& form, const Label& label) {
+    return inWords(spokenCaption(form, label));
+}
+
+QString inWords(const QString& caption) {
+    const QString text = caption.simplified();
+    // A unit on its own, in brackets: "[ kg/m³ ]".
+    static const QRegularExpression bracketed(QStringLiteral("^\\[ (.+) \\]$"));
+    if (const QRegularExpressionMatch m = bracketed.match(text); m.hasMatch()) {
+        const QString words = unitWords(m.captured(1));
+        return words.isEmpty() ? text : words;
+    }
+    // A unit on its own ("mm Hg"), or after a number ("-10 m", "-10,2 m").
+    if (const QString words = unitWords(text); !words.isEmpty())
+        return words;
+    static const QRegularExpression measure(QStringLiteral("^(-?[0-9]+(?:[.,][0-9]+)?) (.+)$"));
+    if (const QRegularExpressionMatch m = measure.match(text); m.hasMatch())
+        if (const QString words = unitWords(m.captured(2)); !words.isEmpty())
+            return m.captured(1) + u' ' + words;
+    QString spoken = text;
+    for (const auto& [symbol, words] : SymbolWords)
+        spoken.replace(QString::fromUtf8(symbol), QString::fromUtf8(words));
+    return spoken.simplified().replace(QStringLiteral(" ,"), QStringLiteral(","));
+}
+
+QString spokenText(const TextBox& box, QChar decimalSeparator) {
+    static const QRegularExpression pointNumber(QStringLiteral("^ *-?[0-9]*\\.[0-9]+ *$"));
+    if (!box.locked || decimalSeparator == u'.' || !pointNumber.match(box.text()).hasMatch())
+        return box.text();
+    QString text = box.text();
+    text.replace(u'.', decimalSeparator);
+    return text;
+}
+
 QString spokenName(const Form& form, const Control& c) {
+    switch (c.kind()) {
+    case Kind::TextBox:
+    case Kind::ComboBox:
+        return boxName(form, c);
+    case Kind::PictureBox:
+        return pictureName(form, static_cast<const PictureBox&>(c));
+    default:
+        break;
+    }
     const QString given = givenName(form, c);
     if (!given.isEmpty())
         return given;
     switch (c.kind()) {
     case Kind::CommandButton:
-        return static_cast<const CommandButton&>(c).caption;
+        return inWords(static_cast<const CommandButton&>(c).caption);
     case Kind::OptionButton:
-        return static_cast<const OptionButton&>(c).caption;
+        return inWords(static_cast<const OptionButton&>(c).caption);
     case Kind::CheckBox:
         return checkName(form, static_cast<const CheckBox&>(c));
     case Kind::Frame:
         return static_cast<const Frame&>(c).caption;
-    case Kind::TextBox:
-    case Kind::ComboBox:
-        return boxName(form, c);
     case Kind::ListBox:
         return static_cast<const ListBox&>(c).entries.join(u' ').simplified();
     default:
         return {};
     }
+}
+
+QString valuesSentence(const Form& form, const QString& note, QChar decimalSeparator) {
+    QStringList parts;
+    QString lastLabel;
+    for (const char* name : form.table().focusOrder) {
+        const Control* c = form.find(QString::fromUtf8(name));
+        if (!c || c->kind() != Kind::TextBox || !static_cast<const TextBox*>(c)->locked)
+            continue;
+        const QString label = boxLabel(form, *c);
+        QStringList words;
+        if (label != lastLabel)
+            words << (parts.isEmpty() ? label : lowerFirst(label));
+        words << spokenText(*static_cast<const TextBox*>(c), decimalSeparator).trimmed()
+              << boxUnit(form, *c);
+        words.removeAll(QString());
+        parts << words.join(u' ');
+        lastLabel = label;
+    }
+    if (!note.isEmpty())
+        parts << (parts.isEmpty() ? upperFirst(note) : note);
+    return parts.join(QStringLiteral(", "));
 }
 
 } // namespace shell

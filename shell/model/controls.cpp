@@ -178,6 +178,12 @@ void PictureBox::setPicture(const QImage& p, SharperCopies sharper) {
     sharper_ = std::move(sharper);
     changed(Property::Picture);
 }
+void PictureBox::setDescription(const QString& d) {
+    if (description_ == d)
+        return;
+    description_ = d;
+    changed(Property::Text);
+}
 void Image::setPicture(const QImage& p, SharperCopies sharper) {
     picture_ = p;
     sharper_ = std::move(sharper);

@@ -157,10 +157,14 @@ public:
     const SharperCopies& sharper() const { return sharper_; }
     void setPicture(const QImage& p, SharperCopies sharper = {});
     bool hasBorder = true;
+    // What the picture shows, in words, for a screen reader ("Temporale"); empty: nothing said.
+    const QString& description() const { return description_; }
+    void setDescription(const QString& d);
 
 private:
     QImage picture_;
     SharperCopies sharper_;
+    QString description_;
 };
 
 class Image : public Control {

@@ -41,6 +41,16 @@ protected:
 
 FormPresenter* formPresenter();
 
+// Tells a screen reader, once, what a form's window now shows: its value boxes in reading order,
+// then a sentence of the program's own. The window installs one; without it nothing is said.
+class Announcer {
+public:
+    virtual void announceValues(const QString& note) = 0;
+
+protected:
+    ~Announcer() = default;
+};
+
 class Form {
 public:
     explicit Form(const FormTable& table);
@@ -77,6 +87,14 @@ public:
     void setFocus(Control& control);
     void setFocusKeeper(FocusKeeper* keeper) { focusKeeper_ = keeper; }
 
+    // At the end of a run, at a pause, after a pick: a screen reader hears what the value boxes
+    // show, then `note` ("il corpo galleggia"). Nothing is said during the ticks themselves.
+    void announceValues(const QString& note = {}) {
+        if (announcer_)
+            announcer_->announceValues(note);
+    }
+    void setAnnouncer(Announcer* announcer) { announcer_ = announcer; }
+
     // Closes the window; set by whoever loaded the form (a FormSlot) to unload it.
     Handler onUnload;
     void unload() { raise(onUnload); }
@@ -96,6 +114,7 @@ private:
     QHash<QString, Control*> byName_;
     QHash<const Control*, std::vector<Control*>> stacks_;
     FocusKeeper* focusKeeper_ = nullptr;
+    Announcer* announcer_ = nullptr;
     Control* focused_ = nullptr; // without a keeper
 };
 

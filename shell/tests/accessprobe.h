@@ -1,6 +1,6 @@
 // What a keyboard user and a screen reader meet in a form window, for the tests: the window
 // shown and active, the accessible interface of a control, the labels of a canvas, the walk of
-// the Tab key and the name of the control that has the focus.
+// the Tab key, the name of the control that has the focus, and what the window says once.
 #pragma once
 
 #include "shell/window/formview.h"
@@ -67,6 +67,29 @@ inline QStringList visibleLabels(QAccessibleInterface* canvas) {
             names << label->text(QAccessible::Name);
     }
     return names;
+}
+
+} // namespace accessprobe
+
+namespace accessprobe {
+
+// The control that a label labels (nullptr: none).
+inline QAccessibleInterface* labelled(QAccessibleInterface* label) {
+    const auto relations = label->relations(QAccessible::Labelled);
+    return relations.isEmpty() ? nullptr : relations.front().first;
+}
+
+// The window's notification, through which it says things once: what it says now, and whether
+// it shows (it shows from the moment it speaks until the next message).
+inline QAccessibleInterface* notificationOf(const shell::FormView& view) {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(view.window());
+    QAccessibleInterface* last = window->child(window->childCount() - 1);
+    return last && last->role() == QAccessible::Notification ? last : nullptr;
+}
+
+inline QString said(const shell::FormView& view) {
+    QAccessibleInterface* n = notificationOf(view);
+    return n && !n->state().invisible ? n->text(QAccessible::Name) : QString();
 }
 
 } // namespace accessprobe

@@ -278,7 +278,7 @@ void TestView::assistiveNamesComeFromCaptions() {
     };
     Form form(t);
     FormView view(form);
-    QCOMPARE(view.widget("DepthText")->accessibleName(), QString("Profondità [ m ]"));
+    QCOMPARE(view.widget("DepthText")->accessibleName(), QString("Profondità, metri"));
     QCOMPARE(view.widget("Go")->accessibleName(), QString("Start"));
     QCOMPARE(view.widget("Frame2")->accessibleName(), QString("Valori"));
     QCOMPARE(view.widget("DepthText")->objectName(), QString("DepthText"));

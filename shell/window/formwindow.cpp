@@ -3,7 +3,6 @@
 #include "formwindow.h"
 
 #include "shell/access/accessibility.h"
-#include "shell/access/spokentext.h"
 #include "shell/widgets/canvas.h"
 #include "shell/widgets/colours.h"
 #include "shell/widgets/controlwidgets.h"
@@ -52,6 +51,7 @@ FormWindow::FormWindow(Form& form) : form_(form) {
     nameForAssistiveTechnology();
     bindEnterAndEsc();
     form_.setFocusKeeper(this);
+    form_.setAnnouncer(this);
 }
 
 FormWindow::~FormWindow() {
@@ -67,6 +67,8 @@ void FormWindow::detach() {
     pendingOrder_.clear();
     pendingFocus_ = nullptr;
     form_.setFocusKeeper(nullptr);
+    form_.setAnnouncer(nullptr);
+    pendingAnnouncement_.reset();
     for (auto& c : form_.controls())
         c->setObserver(nullptr);
 }
@@ -119,7 +121,7 @@ void FormWindow::showEvent(QShowEvent* event) {
 
 void FormWindow::nameForAssistiveTechnology() {
     for (auto it = widgets_.cbegin(); it != widgets_.cend(); ++it)
-        it.value()->setAccessibleName(spokenName(form_, *it.key()));
+        shell::nameForAssistiveTechnology(*it.value(), form_, *it.key());
 }
 
 void FormWindow::bindEnterAndEsc() {
@@ -184,12 +186,17 @@ void FormWindow::flushFrame() {
                 showChange(*c, Property(p));
     }
     applyPendingFocus();
+    applyPendingAnnouncement();
 }
 
 void FormWindow::showChange(Control& control, Property property) {
     if (isGraphical(control.kind())) {
-        if (Canvas* canvas = canvases_.value(control.container()))
+        if (Canvas* canvas = canvases_.value(control.container())) {
             canvas->refresh(control);
+            const bool shownOrRenamed = property == Property::Visible || property == Property::Text;
+            if (control.kind() == Kind::Label && shownOrRenamed) // a mark placed, not each tick
+                labelChanged(*canvas, static_cast<const Label&>(control), property);
+        }
         return;
     }
     if (property == Property::ZOrder) {
@@ -203,6 +210,8 @@ void FormWindow::showChange(Control& control, Property property) {
         disableAfterHandler(*w, control);
         return;
     }
+    if (control.kind() == Kind::PictureBox && property == Property::Text)
+        shell::nameForAssistiveTechnology(*w, form_, control); // what it shows, in words
     syncControlWidget(*w, control, property, scale_);
 }
 

@@ -26,7 +26,11 @@ enum class ZoomCommand {
     TogglePresentation, // F11
 };
 
-class FormWindow : public QWidget, public FormHost, public ControlObserver, public FocusKeeper {
+class FormWindow : public QWidget,
+                   public FormHost,
+                   public ControlObserver,
+                   public FocusKeeper,
+                   public Announcer {
 public:
     explicit FormWindow(Form& form);
     ~FormWindow() override;
@@ -47,6 +51,8 @@ public:
     // During a tick the focus moves with the frame that shows the tick's other changes, so that
     // a button enabled by the same tick can take it.
     void moveFocus(Control& control) override;
+    // Said once the window shows what the handler or tick wrote and the focus has moved.
+    void announceValues(const QString& note) override;
 
     // The zoom in percent, one of the zoom steps: the client area takes the table's size times
     // the zoom, and every control, font, line and picture grows with it.
@@ -103,6 +109,7 @@ private:
     void giveFirstFocus();
     void keepPicturesOutOfTabOrder(const QList<QWidget*>& order);
     void applyPendingFocus();
+    void applyPendingAnnouncement();
     void nameForAssistiveTechnology();
     void bindEnterAndEsc();
     void showChange(Control& control, Property property);
@@ -136,6 +143,7 @@ private:
     QHash<Control*, quint32> pending_; // properties as bits
     QList<Control*> pendingOrder_;
     Control* pendingFocus_ = nullptr;
+    std::optional<QString> pendingAnnouncement_; // the note of values still to be said
     QTimer frameTimer_;
     QElapsedTimer sinceFrame_;
 };

@@ -2,6 +2,8 @@
 // focus moves that handlers ask for.
 #include "formwindow.h"
 
+#include "shell/access/accessibility.h"
+
 #include <utility>
 
 namespace shell {
@@ -52,6 +54,26 @@ void FormWindow::applyPendingFocus() {
         return;
     if (QWidget* w = widgets_.value(c))
         w->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace shell
+
+namespace shell {
+
+// A tick's announcement waits for the frame that shows the tick and moves the focus, so that the
+// screen reader says the new focus first and then what the window shows.
+void FormWindow::announceValues(const QString& note) {
+    pendingAnnouncement_ = note;
+    QMetaObject::invokeMethod(
+        this, [this] { applyPendingAnnouncement(); }, Qt::QueuedConnection);
+}
+
+void FormWindow::applyPendingAnnouncement() {
+    if (!pendingAnnouncement_ || frameTimer_.isActive() || pendingFocus_)
+        return;
+    const QString note = *std::exchange(pendingAnnouncement_, std::nullopt);
+    if (isVisible())
+        shell::announceValues(*this, form_, note);
 }
 
 } // namespace shell

@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""A desktop of its own for a screen-reader run: an X server (Xvfb), a session bus that starts
+the accessibility bus on demand and, with --wm, a window manager; runs the command in it and
+takes it all down afterwards, leaving nothing behind."""
+import argparse
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+
+def wait_for(predicate, seconds, what):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if predicate():
+            return
+        time.sleep(0.05)
+    raise RuntimeError(f"{what} did not come up within {seconds} s")
+
+
+class Session:
+    def __init__(self, window_manager=False):
+        self.window_manager = window_manager
+        self.started = []  # processes, in the order they were started
+        self.home = None
+        self.env = None
+
+    def __enter__(self):
+        for tool in ["Xvfb", "dbus-daemon"] + (["openbox"] if self.window_manager else []):
+            if not shutil.which(tool):
+                raise RuntimeError(f"{tool} is not installed (tools/setup.sh installs it)")
+        self.home = tempfile.mkdtemp(prefix="screenreader-")
+        env = dict(os.environ)
+        env.update({
+            "HOME": self.home,
+            "XDG_CONFIG_HOME": os.path.join(self.home, ".config"),
+            "XDG_DATA_HOME": os.path.join(self.home, ".local", "share"),
+            "XDG_CACHE_HOME": os.path.join(self.home, ".cache"),
+            "XDG_RUNTIME_DIR": os.path.join(self.home, "run"),
+            "NO_AT_BRIDGE": "0",
+            "GTK_MODULES": "gail:atk-bridge",
+        })
+        env.pop("WAYLAND_DISPLAY", None)
+        env.pop("QT_QPA_PLATFORM", None)
+        os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
+        # Xvfb picks a free display itself and writes its number, so that desktops of other
+        # sessions on the same machine are never taken.
+        read_end, write_end = os.pipe()
+        self.started.append(subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+             "-nolisten", "tcp"],
+            env=env, pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        os.close(write_end)
+        with os.fdopen(read_end) as numbers:
+            display = numbers.readline().strip()
+        if not display:
+            raise RuntimeError("Xvfb did not start")
+        env["DISPLAY"] = f":{display}"
+        wait_for(lambda: os.path.exists(f"/tmp/.X11-unix/X{display}"), 10, "Xvfb")
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                               env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                               text=True)
+        self.started.append(bus)
+        env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+        if self.window_manager:
+            self.started.append(subprocess.Popen(["openbox", "--sm-disable"], env=env,
+                                                 stdout=subprocess.DEVNULL,
+                                                 stderr=subprocess.DEVNULL))
+            time.sleep(0.5)
+        self.env = env
+        return self
+
+    def __exit__(self, *exc):
+        for p in reversed(self.started):
+            if p.poll() is None:
+                p.send_signal(signal.SIGTERM)
+                try:
+                    p.wait(5)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+                    p.wait()
+        shutil.rmtree(self.home, ignore_errors=True)
+        return False
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--wm", action="store_true", help="start a window manager (openbox)")
+    parser.add_argument("command", nargs=argparse.REMAINDER)
+    args = parser.parse_args()
+    command = args.command[1:] if args.command[:1] == ["--"] else args.command
+    if not command:
+        parser.error("no command given")
+    with Session(args.wm) as session:
+        return subprocess.call(command, env=session.env)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,86 @@
+// The notification of a form's window: hidden until a message comes, then shown with the
+// message as its name, which a screen reader says as it says any notification that appears.
+#include "announcer.h"
+
+#include "partaccessible.h"
+
+namespace shell {
+
+class NotificationAccessible : public PartAccessible {
+public:
+    using PartAccessible::PartAccessible;
+
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? message_ : QString();
+    }
+    QRect rect() const override { return {}; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.readOnly = true;
+        s.invisible = !shown_;
+        return s;
+    }
+
+    // Hides the last message, then shows this one.
+    void show(const QString& message) {
+        if (shown_) {
+            shown_ = false;
+            QAccessibleEvent hide(this, QAccessible::ObjectHide);
+            QAccessible::updateAccessibility(&hide);
+        }
+        if (message_ != message) {
+            message_ = message;
+            QAccessibleEvent renamed(this, QAccessible::NameChanged); // no stale name in caches
+            QAccessible::updateAccessibility(&renamed);
+        }
+        shown_ = true;
+        QAccessibleEvent show(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&show);
+    }
+
+private:
+    QString message_;
+    bool shown_ = false;
+};
+
+WindowAccessible::WindowAccessible(QWidget* window, QAccessible::Role role)
+    : QAccessibleWidget(window, role) {}
+
+WindowAccessible::~WindowAccessible() {
+    if (notification_)
+        QAccessible::deleteAccessibleInterface(notification_);
+}
+
+int WindowAccessible::childCount() const {
+    return QAccessibleWidget::childCount() + 1;
+}
+
+QAccessibleInterface* WindowAccessible::child(int index) const {
+    if (index == QAccessibleWidget::childCount())
+        return &notification();
+    return QAccessibleWidget::child(index);
+}
+
+int WindowAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    if (notification_ && child == QAccessible::accessibleInterface(notification_))
+        return QAccessibleWidget::childCount();
+    return QAccessibleWidget::indexOfChild(child);
+}
+
+NotificationAccessible& WindowAccessible::notification() const {
+    if (!notification_)
+        notification_ = QAccessible::registerAccessibleInterface(
+            new NotificationAccessible(static_cast<QWidget*>(object())));
+    return *static_cast<NotificationAccessible*>(QAccessible::accessibleInterface(notification_));
+}
+
+void announce(QWidget* window, const QString& message) {
+    if (!window || message.isEmpty())
+        return;
+    if (auto* iface =
+            dynamic_cast<WindowAccessible*>(QAccessible::queryAccessibleInterface(window)))
+        iface->notification().show(message);
+}
+
+} // namespace shell

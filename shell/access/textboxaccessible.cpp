@@ -1,0 +1,199 @@
+// The text interface of a form's text box, on the line edit that shows it.
+#include "textboxaccessible.h"
+
+#include "shell/model/controls.h"
+#include "shell/model/numbertext.h"
+#include "shell/widgets/formhost.h"
+#include "spokentext.h"
+
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QVariant>
+
+#include <algorithm>
+
+namespace shell {
+
+TextBoxAccessible::TextBoxAccessible(QLineEdit* edit)
+    : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+// Looked up when asked: the interface can be made while the window still builds its widgets.
+const TextBox* TextBoxAccessible::box() const {
+    const FormHost* window = formHostOf(widget());
+    const Control* c = window ? window->controlOf(widget()) : nullptr;
+    return c && c->kind() == Kind::TextBox ? static_cast<const TextBox*>(c) : nullptr;
+}
+
+QLineEdit* TextBoxAccessible::edit() const {
+    return static_cast<QLineEdit*>(widget());
+}
+
+// The box's text as the model holds it, or as the widget shows it while the user types.
+QString TextBoxAccessible::spoken() const {
+    const TextBox* b = box();
+    if (!b || b->text() != edit()->text())
+        return edit()->text();
+    return spokenText(*b, NumberText::system().separator());
+}
+
+QString TextBoxAccessible::text(QAccessible::Text t) const {
+    if (t == QAccessible::Value)
+        return spoken();
+    return QAccessibleWidget::text(t);
+}
+
+QAccessible::State TextBoxAccessible::state() const {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.selectableText = true;
+    s.editable = !edit()->isReadOnly();
+    s.readOnly = edit()->isReadOnly();
+    s.multiLine = false;
+    return s;
+}
+
+void* TextBoxAccessible::interface_cast(QAccessible::InterfaceType t) {
+    if (t == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface*>(this);
+    if (t == QAccessible::EditableTextInterface && !edit()->isReadOnly())
+        return static_cast<QAccessibleEditableTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+}
+
+void TextBoxAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
+    *startOffset = *endOffset = 0;
+    if (selectionIndex != 0 || !edit()->hasSelectedText())
+        return;
+    *startOffset = edit()->selectionStart();
+    *endOffset = edit()->selectionEnd();
+}
+
+int TextBoxAccessible::selectionCount() const {
+    return edit()->hasSelectedText() ? 1 : 0;
+}
+
+void TextBoxAccessible::addSelection(int startOffset, int endOffset) {
+    setSelection(0, startOffset, endOffset);
+}
+
+void TextBoxAccessible::removeSelection(int selectionIndex) {
+    if (selectionIndex == 0)
+        edit()->deselect();
+}
+
+void TextBoxAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
+    if (selectionIndex != 0)
+        return;
+    const int start = std::clamp(startOffset, 0, characterCount());
+    const int end = std::clamp(endOffset, 0, characterCount());
+    edit()->setSelection(start, end - start);
+}
+
+int TextBoxAccessible::cursorPosition() const {
+    return edit()->cursorPosition();
+}
+
+void TextBoxAccessible::setCursorPosition(int position) {
+    edit()->setCursorPosition(position);
+}
+
+QString TextBoxAccessible::text(int startOffset, int endOffset) const {
+    const QString all = spoken();
+    if (endOffset < 0 || endOffset > all.size())
+        endOffset = int(all.size());
+    startOffset = std::clamp(startOffset, 0, endOffset);
+    return all.mid(startOffset, endOffset - startOffset);
+}
+
+int TextBoxAccessible::characterCount() const {
+    return int(spoken().size());
+}
+
+namespace {
+
+// Where, across the edit, the caret stops going to `offset` and goes past it: the middle of the
+// character at `offset`, wherever the edit has scrolled or aligned its text.
+int middleOf(QLineEdit& edit, int offset, int y) {
+    const int reach = edit.width() + QFontMetrics(edit.font()).horizontalAdvance(edit.text());
+    int low = -reach, high = reach;
+    while (low < high) {
+        const int x = low + (high - low) / 2;
+        if (edit.cursorPositionAt(QPoint(x, y)) > offset)
+            high = x;
+        else
+            low = x + 1;
+    }
+    return low;
+}
+
+} // namespace
+
+// The character's width around its middle, on the line the caret stands on.
+QRect TextBoxAccessible::characterRect(int offset) const {
+    const QString all = edit()->text();
+    if (offset < 0 || offset >= all.size())
+        return {};
+    const QRect caret = edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const int width = QFontMetrics(edit()->font()).horizontalAdvance(all.at(offset));
+    const int middle = middleOf(*edit(), offset, caret.center().y());
+    const QRect local(middle - (width + 1) / 2, caret.y(), width, caret.height());
+    return QRect(edit()->mapToGlobal(local.topLeft()), local.size());
+}
+
+// The character under the point: the one before or after the caret position nearest to it.
+int TextBoxAccessible::offsetAtPoint(const QPoint& point) const {
+    const QPoint local = edit()->mapFromGlobal(point);
+    if (!edit()->rect().contains(local))
+        return -1;
+    const int nearest = edit()->cursorPositionAt(local);
+    for (const int offset : {nearest - 1, nearest})
+        if (characterRect(offset).adjusted(0, -1, 0, 1).contains(point))
+            return offset;
+    return std::clamp(nearest, 0, std::max(0, characterCount() - 1));
+}
+
+void TextBoxAccessible::scrollToSubstring(int startIndex, int endIndex) {
+    edit()->setCursorPosition(endIndex);
+    edit()->setCursorPosition(startIndex);
+}
+
+// One run over the whole text, with the box's font: a box shows its text in one style.
+QString TextBoxAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
+    const int count = characterCount();
+    if (offset < 0 || offset > count) {
+        *startOffset = *endOffset = -1;
+        return {};
+    }
+    *startOffset = 0;
+    *endOffset = count;
+    const QFont font = edit()->font();
+    QString attrs = QStringLiteral("font-family:%1;font-size:%2pt;")
+                        .arg(font.family())
+                        .arg(font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 0.75);
+    if (font.bold())
+        attrs += QStringLiteral("font-weight:700;");
+    return attrs;
+}
+
+void TextBoxAccessible::edited(const QString& text) {
+    if (edit()->isReadOnly())
+        return;
+    edit()->setText(text);
+    emit edit()->textEdited(text); // the control takes it as typed
+}
+
+void TextBoxAccessible::deleteText(int startOffset, int endOffset) {
+    replaceText(startOffset, endOffset, QString());
+}
+
+void TextBoxAccessible::insertText(int offset, const QString& text) {
+    replaceText(offset, offset, text);
+}
+
+void TextBoxAccessible::replaceText(int startOffset, int endOffset, const QString& text) {
+    QString all = edit()->text();
+    const int end = std::clamp(endOffset, 0, int(all.size()));
+    const int start = std::clamp(startOffset, 0, end);
+    edited(all.replace(start, end - start, text));
+}
+
+} // namespace shell
