@@ -1,16 +1,21 @@
 // The value box against the read-only line edit it stands for: the same pixels at every zoom and
-// pixel density, with the focus and with a selection; the same caret and selection under the
-// keys and the mouse; and the copy of the selection.
+// pixel density, with the focus and with a selection, also where a new text repaints only what
+// it changes; its glyphs where a whole line's shaping puts them; the same caret and selection
+// under the keys and the mouse; and the copy of the selection.
 #include "shell/widgets/boxborder.h"
 #include "shell/widgets/colours.h"
 #include "shell/widgets/fonts.h"
 #include "shell/widgets/valuebox.h"
+#include "shell/widgets/valueglyphs.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGlyphRun>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
+#include <QTextLayout>
 
 #include <cmath>
 #include <memory>
@@ -85,6 +90,10 @@ private slots:
     void initTestCase() { installFontSubstitutes(); }
     void drawsAsTheLineEdit_data();
     void drawsAsTheLineEdit();
+    void valueGlyphsAsTheWholeLine_data();
+    void valueGlyphsAsTheWholeLine();
+    void newTextsRepaintWhatTheyChange_data();
+    void newTextsRepaintWhatTheyChange();
     void keysAndMouseAsTheLineEdit_data();
     void keysAndMouseAsTheLineEdit();
     void copiesTheSelection();
@@ -158,6 +167,95 @@ void TestValueBox::drawsAsTheLineEdit() {
     const QImage drawn = picture(box, density);
     const QString difference = firstDifference(drawn, expected);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TestValueBox::valueGlyphsAsTheWholeLine_data() {
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<bool>("bold");
+    for (const double scale : {0.5, 1.0, 1.1, 1.25, 1.75, 2.0, 2.3529, 3.0})
+        for (const bool bold : {false, true})
+            QTest::addRow("%g%s", scale, bold ? " bold" : "") << scale << bold;
+}
+
+// Every text of up to three value characters, and the values of a dive, put together from their
+// characters' and pairs' glyphs, stand where the whole line's shaping puts them.
+void TestValueBox::valueGlyphsAsTheWholeLine() {
+    QFETCH(double, scale);
+    QFETCH(bool, bold);
+    const QFont font =
+        widgetFont(Font{.face = QStringLiteral("Arial"), .size = 14.25f, .bold = bold}, scale);
+    const QString alphabet = QStringLiteral("0123456789,.-+ ");
+    QStringList texts;
+    for (const QChar a : alphabet) {
+        texts << QString(a);
+        for (const QChar b : alphabet) {
+            texts << QString(a) + b;
+            for (const QChar c : alphabet)
+                texts << QString(a) + b + c;
+        }
+    }
+    texts << QStringLiteral("103991,45") << QStringLiteral("-10,2") << QStringLiteral(" 1025")
+          << QStringLiteral("11,11") << QStringLiteral("4,92") << QStringLiteral("1.0263");
+    ValueGlyphs glyphs(font);
+    for (const QString& text : texts) {
+        const std::optional<ValueGlyphs::Shaped> shaped = glyphs.shape(text);
+        QVERIFY2(shaped, qPrintable(text));
+        QTextLayout layout(text, font);
+        QTextOption option = layout.textOption();
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = line.glyphRuns();
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(shaped->indexes, runs[0].glyphIndexes());
+        QCOMPARE(shaped->positions, runs[0].positions());
+        QCOMPARE(shaped->width, line.naturalTextWidth());
+        QCOMPARE(shaped->ascent, line.ascent());
+        QVERIFY(shaped->font == runs[0].rawFont());
+    }
+    QVERIFY(!glyphs.shape(QStringLiteral("Lago"))); // not a value: laid out as a line
+}
+
+void TestValueBox::newTextsRepaintWhatTheyChange_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("alignment");
+    const QStringList dive{"0,0", "0,1", "0,2", "9,9", "10,0", "10,1", "19,9", "20,0", "40,0"};
+    const QStringList pressures{" 1", "1,00", "1,01", "1,11", "2,00", "4,99", "5,02", " 1"};
+    const QStringList volumes{"50,00", "49,98", "9,99", "10,00", "", "1,5", "103991.45", "-7"};
+    for (const double scale : {1.0, 1.1, 1.75, 3.0})
+        for (const auto& [name, texts] :
+             {std::pair{"depths", dive}, {"pressures", pressures}, {"volumes", volumes}}) {
+            QTest::addRow("%s at %g, right", name, scale) << texts << scale << int(Qt::AlignRight);
+            QTest::addRow("%s at %g, left", name, scale) << texts << scale << int(Qt::AlignLeft);
+        }
+}
+
+// What the ticks leave on the screen, glyph by glyph, is what the box shows drawn afresh.
+void TestValueBox::newTextsRepaintWhatTheyChange() {
+    QFETCH(QStringList, texts);
+    QFETCH(double, scale);
+    QFETCH(int, alignment);
+    ValueBox box;
+    shape(box, scale, Qt::Alignment(alignment));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const QString& text = texts[i];
+        box.setText(text);
+        if (i % 3 == 1)
+            continue; // two new texts before the box is painted again
+        QCoreApplication::sendPostedEvents(&box, QEvent::UpdateRequest);
+        QCoreApplication::processEvents();
+        const QImage onScreen = box.screen()
+                                    ->grabWindow(box.winId())
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QString difference = firstDifference(onScreen, picture(box, 1.0));
+        QVERIFY2(difference.isEmpty(), qPrintable(text + QStringLiteral(": ") + difference));
+    }
 }
 
 void TestValueBox::keysAndMouseAsTheLineEdit_data() {

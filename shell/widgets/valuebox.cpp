@@ -9,9 +9,11 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QGlyphRun>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyleHints>
 #include <QTextBoundaryFinder>
@@ -53,10 +55,14 @@ void ValueBox::setText(const QString& text) {
         return;
     const QString before = std::exchange(text_, text);
     layout_.reset();
+    shaped_.reset();
     const int oldStart = selStart_, oldEnd = selEnd_;
     selStart_ = selEnd_ = 0;
     cursor_ = anchor_ = int(text_.size()); // as a line edit given a new text
-    update();
+    if (shown_ && oldStart == oldEnd)
+        shown_ = updateChangedGlyphs(*shown_);
+    else
+        repaintAll();
     // Only a box that has the focus tells of its new text: a screen reader reads the others
     // when it comes to them, and says nothing of texts that change without the user's doing.
     if (hasFocus() && QAccessible::isActive()) {
@@ -69,12 +75,12 @@ void ValueBox::setText(const QString& text) {
 
 void ValueBox::setAlignment(Qt::Alignment alignment) {
     alignment_ = alignment;
-    update();
+    repaintAll();
 }
 
 void ValueBox::setTextMargins(const QMargins& margins) {
     margins_ = margins;
-    update();
+    repaintAll();
 }
 
 // Laid out as a line edit lays out its text: one line, left to right, trailing blanks kept.
@@ -93,20 +99,24 @@ const QTextLayout& ValueBox::layout() const {
     return *layout_;
 }
 
+QRectF ValueBox::inkOf(QChar c) const {
+    auto it = inkOf_.find(c.unicode());
+    if (it == inkOf_.end())
+        it = inkOf_.insert(c.unicode(), QFontMetricsF(font()).boundingRect(c));
+    return *it;
+}
+
 // The height of the text's ink, as the font's metrics give it for the whole text: from the
 // highest top of its characters to the lowest bottom, never above the base line.
 int ValueBox::inkHeight() const {
     if (text_.isEmpty())
         return 0;
-    const QFontMetricsF metrics(font());
     double top = 0, bottom = 0;
     bool first = true;
     for (const QChar c : displayed(text_)) {
-        auto it = inkOf_.find(c.unicode());
-        if (it == inkOf_.end())
-            it = inkOf_.insert(c.unicode(), metrics.boundingRect(c));
-        top = first ? it->top() : std::min(top, it->top());
-        bottom = std::max(bottom, it->bottom());
+        const QRectF ink = inkOf(c);
+        top = first ? ink.top() : std::min(top, ink.top());
+        bottom = std::max(bottom, ink.bottom());
         first = false;
     }
     return int(std::floor(bottom - top + 0.5));
@@ -126,9 +136,9 @@ ValueBox::Placement ValueBox::place() const {
         at.lineTop = r.y() + (r.height() - lineHeight + 1) / 2;
     const QRect line(r.x() + HorizontalMargin, at.lineTop, r.width() - 2 * HorizontalMargin,
                      lineHeight);
-    const QTextLine textLine = layout().lineAt(0);
-    const int caretX = qRound(textLine.cursorToX(cursor_));
-    const int widthUsed = qRound(textLine.naturalTextWidth()) + 1;
+    const Metrics m = lineMetrics();
+    const int caretX = qRound(m.caretX);
+    const int widthUsed = qRound(m.width) + 1;
     // A text that fits stands by the alignment; a longer one scrolls to keep the caret in sight.
     if (widthUsed <= line.width()) {
         if (alignment_ & Qt::AlignRight)
@@ -146,15 +156,121 @@ ValueBox::Placement ValueBox::place() const {
     } else {
         hscroll_ = std::max(0, hscroll_);
     }
-    const int ascent = qRound(textLine.ascent());
-    at.origin = line.topLeft() - QPoint(hscroll_, ascent - metrics.ascent());
+    at.origin = line.topLeft() - QPoint(hscroll_, qRound(m.ascent) - metrics.ascent());
     return at;
 }
 
-void ValueBox::paintEvent(QPaintEvent*) {
+const ValueGlyphs::Shaped* ValueBox::shaped() const {
+    if (!shaped_) {
+        if (!valueGlyphs_)
+            valueGlyphs_ = ValueGlyphs::of(font());
+        shaped_ = valueGlyphs_->shape(displayed(text_));
+    }
+    return *shaped_ ? &**shaped_ : nullptr;
+}
+
+ValueBox::Metrics ValueBox::lineMetrics() const {
+    if (const ValueGlyphs::Shaped* s = shaped()) {
+        const qreal caretX = cursor_ < s->positions.size() ? s->positions[cursor_].x() : s->width;
+        return {s->width, caretX, s->ascent};
+    }
+    const QTextLine line = layout().lineAt(0);
+    return {line.naturalTextWidth(), line.cursorToX(cursor_), line.ascent()};
+}
+
+// Where each glyph's ink lies across the box, as drawn; nothing for a text that is not shaped
+// from its characters.
+std::optional<ValueBox::Glyphs> ValueBox::glyphs() const {
+    const ValueGlyphs::Shaped* s = shaped();
+    if (!s)
+        return std::nullopt;
+    const Placement at = place();
+    Glyphs g;
+    g.contents = at.contents;
+    g.lineTop = at.lineTop;
+    g.indexes = s->indexes;
+    g.lefts.reserve(s->indexes.size());
+    g.inkLefts.reserve(s->indexes.size());
+    g.inkRights.reserve(s->indexes.size());
+    const QString shown = displayed(text_);
+    for (qsizetype i = 0; i < s->indexes.size(); ++i) {
+        const QRectF ink = inkOf(shown[i]);
+        const qreal x = at.origin.x() + s->positions[i].x();
+        g.lefts << x;
+        g.inkLefts << x + ink.left();
+        g.inkRights << x + ink.right();
+    }
+    return g;
+}
+
+void ValueBox::repaintAll() {
+    shown_.reset();
+    update();
+}
+
+QRect ValueBox::interior() const {
+    const int border = 2 * lineWidth();
+    return rect().adjusted(border, border, -border, -border);
+}
+
+// A new value mostly differs from the last in its last digits: only the glyphs that changed,
+// with their ink and a pixel of its smoothing on either side, are painted again.
+// A change not yet painted adds its own to the region still to paint, so that the glyphs to be
+// shown stand for the screen's from here on.
+std::optional<ValueBox::Glyphs> ValueBox::updateChangedGlyphs(const Glyphs& before) {
+    std::optional<Glyphs> now = glyphs();
+    if (!now || now->contents != before.contents || now->lineTop != before.lineTop) {
+        repaintAll();
+        return std::nullopt;
+    }
+    const auto kept = [](const Glyphs& a, qsizetype i, const Glyphs& b) {
+        for (qsizetype j = 0; j < b.indexes.size(); ++j)
+            if (b.indexes[j] == a.indexes[i] && b.lefts[j] == a.lefts[i])
+                return true;
+        return false;
+    };
+    qreal left = 1e9, right = -1e9;
+    const Glyphs& after = *now;
+    for (const auto& [a, b] : {std::pair{&before, &after}, std::pair{&after, &before}})
+        for (qsizetype i = 0; i < a->indexes.size(); ++i)
+            if (!kept(*a, i, *b)) {
+                left = std::min(left, a->inkLefts[i]);
+                right = std::max(right, a->inkRights[i]);
+            }
+    if (left <= right) {
+        const QRect changed(QPoint(int(std::floor(left)) - 1, now->contents.top()),
+                            QPoint(int(std::ceil(right)) + 1, now->contents.bottom()));
+        update(changed & now->contents);
+    }
+    return now;
+}
+
+// The glyphs whose ink, smoothed, reaches into `dirty`, in the order the line draws them.
+void ValueBox::drawGlyphs(QPainter& p, const ValueGlyphs::Shaped& s, QPoint origin,
+                          const QRect& dirty) const {
+    const QString shown = displayed(text_);
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+    for (qsizetype i = 0; i < s.indexes.size(); ++i) {
+        const QRectF ink = inkOf(shown[i]).translated(origin + s.positions[i]);
+        if (ink.adjusted(-1, -1, 1, 1).intersects(dirty)) {
+            indexes << s.indexes[i];
+            positions << s.positions[i];
+        }
+    }
+    if (indexes.isEmpty())
+        return;
+    QGlyphRun run;
+    run.setRawFont(s.font);
+    run.setGlyphIndexes(indexes);
+    run.setPositions(positions);
+    p.drawGlyphRun(origin, run);
+}
+
+void ValueBox::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     const QPalette& pal = palette();
-    p.fillRect(rect(), pal.base());
+    p.fillRect(event->rect(), pal.base());
     const Placement at = place();
     p.setClipRect(at.contents);
     p.setPen(pal.text().color());
@@ -167,9 +283,17 @@ void ValueBox::paintEvent(QPaintEvent*) {
         selected.format.setForeground(pal.brush(QPalette::HighlightedText));
         selections << selected;
     }
-    layout().draw(&p, at.origin, selections, at.contents);
+    const ValueGlyphs::Shaped* s = shaped();
+    if (s && selections.isEmpty()) {
+        drawGlyphs(p, *s, at.origin, event->rect());
+    } else {
+        layout().draw(&p, at.origin, selections, at.contents);
+    }
     p.setClipping(false);
-    paintSunkenBorder(p, size(), lineWidth(), pal.color(QPalette::Button));
+    if (!interior().contains(event->rect()))
+        paintSunkenBorder(p, size(), lineWidth(), pal.color(QPalette::Button));
+    if (!shown_ && isVisible() && !hasSelectedText())
+        shown_ = glyphs();
 }
 
 QSize ValueBox::sizeHint() const {
@@ -182,11 +306,13 @@ QSize ValueBox::sizeHint() const {
 void ValueBox::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
         layout_.reset();
+        shaped_.reset();
+        valueGlyphs_.reset();
         inkOf_.clear();
-        update();
+        repaintAll();
     } else if (event->type() == QEvent::ActivationChange ||
                event->type() == QEvent::PaletteChange || event->type() == QEvent::EnabledChange) {
-        update();
+        repaintAll();
     }
     QWidget::changeEvent(event);
 }
@@ -217,7 +343,7 @@ void ValueBox::setSelection(int start, int length) {
     cursor_ = end;
     selStart_ = std::min(anchor_, cursor_);
     selEnd_ = std::max(anchor_, cursor_);
-    update();
+    repaintAll();
     if (oldStart != selStart_ || oldEnd != selEnd_)
         selectionChanged(oldStart, oldEnd);
     if (oldCursor != cursor_)
@@ -234,7 +360,7 @@ void ValueBox::deselect() {
     const int oldStart = selStart_, oldEnd = selEnd_;
     selStart_ = selEnd_ = 0;
     anchor_ = cursor_;
-    update();
+    repaintAll();
     selectionChanged(oldStart, oldEnd);
 }
 
@@ -261,7 +387,7 @@ void ValueBox::moveCursor(int position, bool keepAnchor) {
     if (selStart_ == selEnd_)
         selStart_ = selEnd_ = 0;
     if (oldStart != selStart_ || oldEnd != selEnd_) {
-        update();
+        repaintAll();
         selectionChanged(oldStart, oldEnd);
     }
     if (oldCursor != cursor_)
@@ -382,7 +508,7 @@ void ValueBox::focusInEvent(QFocusEvent* event) {
     if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
         reason == Qt::ShortcutFocusReason)
         moveCursor(int(text_.size()), false);
-    update();
+    repaintAll();
     QWidget::focusInEvent(event);
 }
 
@@ -390,7 +516,7 @@ void ValueBox::focusOutEvent(QFocusEvent* event) {
     const Qt::FocusReason reason = event->reason();
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
         deselect();
-    update();
+    repaintAll();
     QWidget::focusOutEvent(event);
 }
 

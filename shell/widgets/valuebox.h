@@ -4,6 +4,7 @@
 #pragma once
 
 #include "textview.h"
+#include "valueglyphs.h"
 #include "zoomed.h"
 
 #include <QBasicTimer>
@@ -12,6 +13,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace shell {
 
@@ -67,8 +69,34 @@ private:
         QPoint origin;  // of the laid-out line
         int lineTop = 0;
     };
+    // The glyphs of the text in the box's pixels, as they are drawn: to repaint only those that a
+    // new text changes.
+    struct Glyphs {
+        QList<quint32> indexes;
+        QList<qreal> lefts; // where each glyph stands
+        QList<qreal> inkLefts;
+        QList<qreal> inkRights;
+        QRect contents;
+        int lineTop = 0;
+    };
+    // The line's width, the caret's place on it and its ascent.
+    struct Metrics {
+        qreal width = 0;
+        qreal caretX = 0;
+        qreal ascent = 0;
+    };
     const QTextLayout& layout() const;
+    const ValueGlyphs::Shaped* shaped() const;
+    Metrics lineMetrics() const;
     Placement place() const;
+    std::optional<Glyphs> glyphs() const;
+    QRectF inkOf(QChar c) const;
+    void drawGlyphs(QPainter& p, const ValueGlyphs::Shaped& s, QPoint origin,
+                    const QRect& dirty) const;
+    QRect interior() const; // inside the border
+    // Repaints what differs from `before`; returns the glyphs as they will be shown.
+    std::optional<Glyphs> updateChangedGlyphs(const Glyphs& before);
+    void repaintAll();
     int inkHeight() const;
     void moveCursor(int position, bool keepAnchor);
     void selectionChanged(int oldStart, int oldEnd);
@@ -85,8 +113,11 @@ private:
     int selStart_ = 0;
     int selEnd_ = 0;
     mutable int hscroll_ = 0;
-    mutable std::unique_ptr<QTextLayout> layout_; // of text_, made when first drawn or asked
-    mutable QHash<char16_t, QRectF> inkOf_;       // the ink of each character met, in the font
+    mutable std::unique_ptr<QTextLayout> layout_;      // of text_, made when first needed
+    mutable std::shared_ptr<ValueGlyphs> valueGlyphs_; // of the box's font
+    mutable std::optional<std::optional<ValueGlyphs::Shaped>> shaped_; // of text_, once asked
+    mutable QHash<char16_t, QRectF> inkOf_; // the ink of each character met, in the font
+    std::optional<Glyphs> shown_;           // the glyphs on the screen, once painted
     QBasicTimer tripleClick_;
     QPoint tripleClickAt_;
     bool selecting_ = false;
