@@ -188,17 +188,11 @@ std::optional<ValueBox::Glyphs> ValueBox::glyphs() const {
     Glyphs g;
     g.contents = at.contents;
     g.lineTop = at.lineTop;
-    g.indexes = s->indexes;
-    g.lefts.reserve(s->indexes.size());
-    g.inkLefts.reserve(s->indexes.size());
-    g.inkRights.reserve(s->indexes.size());
     const QString shown = displayed(text_);
     for (qsizetype i = 0; i < s->indexes.size(); ++i) {
         const QRectF ink = inkOf(shown[i]);
         const qreal x = at.origin.x() + s->positions[i].x();
-        g.lefts << x;
-        g.inkLefts << x + ink.left();
-        g.inkRights << x + ink.right();
+        g.glyphs.append({s->indexes[i], x, x + ink.left(), x + ink.right()});
     }
     return g;
 }
@@ -223,19 +217,18 @@ std::optional<ValueBox::Glyphs> ValueBox::updateChangedGlyphs(const Glyphs& befo
         repaintAll();
         return std::nullopt;
     }
-    const auto kept = [](const Glyphs& a, qsizetype i, const Glyphs& b) {
-        for (qsizetype j = 0; j < b.indexes.size(); ++j)
-            if (b.indexes[j] == a.indexes[i] && b.lefts[j] == a.lefts[i])
-                return true;
-        return false;
+    const auto kept = [](const Glyph& g, const Glyphs& other) {
+        return std::any_of(other.glyphs.begin(), other.glyphs.end(), [&g](const Glyph& o) {
+            return o.index == g.index && o.left == g.left;
+        });
     };
     qreal left = 1e9, right = -1e9;
     const Glyphs& after = *now;
     for (const auto& [a, b] : {std::pair{&before, &after}, std::pair{&after, &before}})
-        for (qsizetype i = 0; i < a->indexes.size(); ++i)
-            if (!kept(*a, i, *b)) {
-                left = std::min(left, a->inkLefts[i]);
-                right = std::max(right, a->inkRights[i]);
+        for (const Glyph& g : a->glyphs)
+            if (!kept(g, *b)) {
+                left = std::min(left, g.inkLeft);
+                right = std::max(right, g.inkRight);
             }
     if (left <= right) {
         const QRect changed(QPoint(int(std::floor(left)) - 1, now->contents.top()),

@@ -10,6 +10,7 @@
 #include <QBasicTimer>
 #include <QHash>
 #include <QTextLayout>
+#include <QVarLengthArray>
 #include <QWidget>
 
 #include <memory>
@@ -71,11 +72,14 @@ private:
     };
     // The glyphs of the text in the box's pixels, as they are drawn: to repaint only those that a
     // new text changes.
+    struct Glyph {
+        quint32 index = 0;
+        qreal left = 0; // where the glyph stands
+        qreal inkLeft = 0;
+        qreal inkRight = 0;
+    };
     struct Glyphs {
-        QList<quint32> indexes;
-        QList<qreal> lefts; // where each glyph stands
-        QList<qreal> inkLefts;
-        QList<qreal> inkRights;
+        QVarLengthArray<Glyph, 12> glyphs;
         QRect contents;
         int lineTop = 0;
     };
