@@ -30,12 +30,19 @@ constexpr int HorizontalMargin = 2;
 constexpr int VerticalMargin = 1;
 
 // A line edit shows control characters as blanks, rather than as boxes of a missing glyph.
-QString displayed(QString text) {
-    for (QChar& c : text)
-        if ((c.unicode() < 0x20 && c.unicode() != 0x09) || c == QChar::LineSeparator ||
-            c == QChar::ParagraphSeparator || c == QChar::ObjectReplacementCharacter)
+bool isShownAsBlank(QChar c) {
+    return (c.unicode() < 0x20 && c.unicode() != 0x09) || c == QChar::LineSeparator ||
+           c == QChar::ParagraphSeparator || c == QChar::ObjectReplacementCharacter;
+}
+
+QString displayed(const QString& text) {
+    if (std::none_of(text.begin(), text.end(), isShownAsBlank))
+        return text; // shared, not copied
+    QString shown = text;
+    for (QChar& c : shown)
+        if (isShownAsBlank(c))
             c = QChar(0x20);
-    return text;
+    return shown;
 }
 
 } // namespace
@@ -54,6 +61,7 @@ void ValueBox::setText(const QString& text) {
     if (text == text_)
         return;
     const QString before = std::exchange(text_, text);
+    ++textSerial_;
     layout_.reset();
     shaped_.reset();
     const int oldStart = selStart_, oldEnd = selEnd_;
@@ -122,7 +130,18 @@ int ValueBox::inkHeight() const {
     return int(std::floor(bottom - top + 0.5));
 }
 
+// Kept while the text, the box and the caret stay as they are: asked when a value changes and
+// again when it is painted.
 ValueBox::Placement ValueBox::place() const {
+    const PlacementKey key{size(), margins_, alignment_, cursor_, textSerial_};
+    if (!placed_ || placedFor_ != key) {
+        placed_ = placeAnew();
+        placedFor_ = key;
+    }
+    return *placed_;
+}
+
+ValueBox::Placement ValueBox::placeAnew() const {
     Placement at;
     at.contents = rect().marginsRemoved(margins_);
     const QFontMetrics metrics = fontMetrics();
@@ -218,9 +237,8 @@ std::optional<ValueBox::Glyphs> ValueBox::updateChangedGlyphs(const Glyphs& befo
         return std::nullopt;
     }
     const auto kept = [](const Glyph& g, const Glyphs& other) {
-        return std::any_of(other.glyphs.begin(), other.glyphs.end(), [&g](const Glyph& o) {
-            return o.index == g.index && o.left == g.left;
-        });
+        return std::any_of(other.glyphs.begin(), other.glyphs.end(),
+                           [&g](const Glyph& o) { return o.index == g.index && o.left == g.left; });
     };
     qreal left = 1e9, right = -1e9;
     const Glyphs& after = *now;
@@ -298,6 +316,7 @@ QSize ValueBox::sizeHint() const {
 
 void ValueBox::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
+        ++textSerial_; // laid out anew in the new font
         layout_.reset();
         shaped_.reset();
         valueGlyphs_.reset();

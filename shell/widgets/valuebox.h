@@ -93,6 +93,16 @@ private:
     const ValueGlyphs::Shaped* shaped() const;
     Metrics lineMetrics() const;
     Placement place() const;
+    Placement placeAnew() const;
+    // What a placement depends on.
+    struct PlacementKey {
+        QSize size;
+        QMargins margins;
+        Qt::Alignment alignment;
+        int cursor = 0;
+        quint64 text = 0;
+        bool operator==(const PlacementKey&) const = default;
+    };
     std::optional<Glyphs> glyphs() const;
     QRectF inkOf(QChar c) const;
     void drawGlyphs(QPainter& p, const ValueGlyphs::Shaped& s, QPoint origin,
@@ -117,6 +127,9 @@ private:
     int selStart_ = 0;
     int selEnd_ = 0;
     mutable int hscroll_ = 0;
+    quint64 textSerial_ = 0; // counts the texts and fonts the box has laid out
+    mutable std::optional<Placement> placed_;
+    mutable PlacementKey placedFor_;
     mutable std::unique_ptr<QTextLayout> layout_;      // of text_, made when first needed
     mutable std::shared_ptr<ValueGlyphs> valueGlyphs_; // of the box's font
     mutable std::optional<std::optional<ValueGlyphs::Shaped>> shaped_; // of text_, once asked
