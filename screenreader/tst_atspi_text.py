@@ -136,6 +136,28 @@ class ValueBoxesDuringADive(unittest.TestCase):
             program.close()
 
 
+class TabIntoAValueBox(unittest.TestCase):
+    """A box that the Tab key reaches tells of its focus and of nothing before it: a caret said
+    to move first keeps Orca from speaking the box."""
+
+    def test_focus_and_nothing_else(self):
+        program = Program("Quimbrel")  # the focus starts on the first of five value boxes
+        listener = Listener()
+        try:
+            for box in ["Pressione, atmosfere", "Pressione, pascal"]:
+                with self.subTest(box=box):
+                    listener.clear()
+                    program.press("Tab")
+                    pump(0.5)
+                    kinds = [e.type for e in listener.events if e.name == box]
+                    self.assertIn("object:state-changed:focused", kinds)
+                    self.assertNotIn("object:text-caret-moved", kinds)
+                    self.assertFalse([k for k in kinds if k.startswith("object:text-changed")])
+        finally:
+            listener.close()
+            program.close()
+
+
 class PressuresUnderEnglishSettings(unittest.TestCase):
     """Where the desktop writes a point, the pressures keep their point."""
 

@@ -517,9 +517,13 @@ void ValueBox::keyPressEvent(QKeyEvent* key) {
 // read, not copied from, and leaves only the caret at the end.
 void ValueBox::focusInEvent(QFocusEvent* event) {
     const Qt::FocusReason reason = event->reason();
+    // Quietly: the focus event that follows tells a screen reader of the box as it now is, and a
+    // caret said to move before it would stop Orca from speaking the box.
     if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-        reason == Qt::ShortcutFocusReason)
-        moveCursor(int(text_.size()), false);
+        reason == Qt::ShortcutFocusReason) {
+        cursor_ = anchor_ = int(text_.size());
+        selStart_ = selEnd_ = 0;
+    }
     repaintAll();
     QWidget::focusInEvent(event);
 }
