@@ -5,6 +5,7 @@
 // Whether the accessibility bus is on is read from Qt; tools/bench.sh runs a case with a
 // listener on it. Under callgrind only the dive is counted, in the dump named "dive".
 #include "dive/form1.h"
+#include "shell/app/framesupload.h"
 #include "shell/widgets/fonts.h"
 #include "shell/window/windowpresenter.h"
 
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <optional>
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -107,7 +109,9 @@ double goalOf(const Case& c, bool accessibilityOn) {
 } // namespace
 
 int main(int argc, char** argv) {
+    std::optional<shell::FramesAlongTheConnection> frames(std::in_place); // as the program does
     QApplication application(argc, argv);
+    frames.reset();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     shell::installFontSubstitutes();
     shell::WindowPresenter presenter;
