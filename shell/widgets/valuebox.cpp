@@ -227,9 +227,9 @@ QRect ValueBox::interior() const {
 }
 
 // A new value mostly differs from the last in its last digits: only the glyphs that changed,
-// with their ink and a pixel of its smoothing on either side, are painted again.
-// A change not yet painted adds its own to the region still to paint, so that the glyphs to be
-// shown stand for the screen's from here on.
+// with their ink and a pixel of its smoothing on either side, are painted again. A change not
+// yet painted adds its region to the one still to paint, so the glyphs returned stand for the
+// screen from then on.
 std::optional<ValueBox::Glyphs> ValueBox::updateChangedGlyphs(const Glyphs& before) {
     std::optional<Glyphs> now = glyphs();
     if (!now || now->contents != before.contents || now->lineTop != before.lineTop) {
