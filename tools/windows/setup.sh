@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 tools/setup.sh
 
-packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 nsis msitools zip
+packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 nsis msitools wixl zip
           xvfb xdotool x11-utils python3-pil dpkg-dev qt6-translations-l10n fonts-liberation2)
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
