@@ -23,7 +23,10 @@ export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-winemenubuilder.exe=d;mscoree=d;msht
 qt=$(demo_qt_prefix)
 runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
 threads=/usr/x86_64-w64-mingw32/lib
-export WINEPATH="$(windows_path "$qt/bin");$(windows_path "$runtime");$(windows_path "$threads")"
+# An installed program must find every DLL in its own folder: WINE_RUN_INSTALLED=1 adds none.
+if [ -z "${WINE_RUN_INSTALLED:-}" ]; then
+    export WINEPATH="$(windows_path "$qt/bin");$(windows_path "$runtime");$(windows_path "$threads")"
+fi
 
 if [ "$1" = --stop ]; then
     wineserver -k 2>/dev/null || true
@@ -64,6 +67,10 @@ if ! server_running; then
         if ! server_running; then
             wineserver -p </dev/null >/dev/null 2>&1
             wine wineboot -i </dev/null >/dev/null 2>&1
+            # Debian's Wine says Windows 7 in a new prefix; Qt 6 wants Windows 10 or 11.
+            [ -f "$WINEPREFIX/.windows-version" ] ||
+                { wine winecfg -v "${WINE_WINDOWS_VERSION:-win10}" && touch "$WINEPREFIX/.windows-version"; } \
+                    </dev/null >/dev/null 2>&1
             wine "$launcher" </dev/null >/dev/null 2>&1
         fi
     ) 9>"$WINEPREFIX.lock"
