@@ -160,15 +160,9 @@ leaves_nothing() {
     echo "   after $what: nothing left in Program Files, ProgramData or the users' folders"
 }
 
-# A real X server for the installed programs' windows, unless there is a display already.
-if [ -z "${DISPLAY:-}" ]; then
-    exec {xvfb_fd}<> <(:)
-    Xvfb -displayfd "$xvfb_fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    trap 'kill $xvfb_pid 2>/dev/null || true' EXIT
-    read -r -t 20 -u "$xvfb_fd" number || fail "Xvfb did not start"
-    export DISPLAY=:$number
-fi
+# A real X server for the installed programs' windows.
+# shellcheck source=tools/windows/xvfb.sh
+. "$here/xvfb.sh"
 
 step "NSIS: on Windows 7 the installer refuses, with status 3, and installs nothing"
 "$here/wine-run.sh" --stop

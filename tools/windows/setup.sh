@@ -7,7 +7,7 @@ cd "$(dirname "$0")/../.."
 tools/setup.sh
 
 packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 nsis msitools wixl zip
-          xvfb xdotool x11-utils python3-pil dpkg-dev qt6-translations-l10n fonts-liberation2)
+          xvfb xdotool x11-utils imagemagick python3-pil dpkg-dev qt6-translations-l10n fonts-liberation2)
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
