@@ -95,7 +95,7 @@ PY
 # line. With its Img folder moved away, the same run must print that line: the check can see a
 # failure.
 check_quimbrel() {
-    local log=$out/quimbrel-run.log status window
+    local log=$out/quimbrel-run.log status window picked
     quimbrel_windows() { xdotool search --onlyvisible --name '^Quimbrel$' 2>/dev/null || true; }
     run_quimbrel() {
         local run
@@ -111,13 +111,20 @@ check_quimbrel() {
             [ -n "$window" ] && break
             sleep 0.5
         done
+        picked=no
         if [ -n "$window" ]; then
-            sleep 1
-            xdotool windowfocus --sync "$window" 2>/dev/null || true
-            xdotool key shift+Tab 2>/dev/null || true
-            sleep 0.5
-            xdotool key Down 2>/dev/null || true
-            sleep 2
+            # The pick shows in the window (the sky changes): a slow start may lose the first keys.
+            for _ in 1 2 3 4 5; do
+                sleep 1
+                import -window "$window" "$out/quimbrel-before.png" 2>/dev/null || continue
+                xdotool windowfocus --sync "$window" 2>/dev/null || true
+                xdotool key shift+Tab 2>/dev/null || true
+                sleep 0.5
+                xdotool key Down 2>/dev/null || true
+                sleep 2
+                import -window "$window" "$out/quimbrel-after.png" 2>/dev/null || continue
+                cmp -s "$out/quimbrel-before.png" "$out/quimbrel-after.png" || { picked=yes; break; }
+            done
         fi
         set +e
         kill -0 $run 2>/dev/null
@@ -129,6 +136,7 @@ check_quimbrel() {
     run_quimbrel
     [ -n "$window" ] || problem "the installed Quimbrel showed no window: $(head -3 "$log")"
     [ $status = 0 ] || problem "the installed Quimbrel did not keep running: $(head -3 "$log")"
+    [ $picked = yes ] || problem "picking a weather in the installed Quimbrel changed nothing"
     grep -q 'not shown' "$log" && problem "the installed Quimbrel misses its pictures: $(grep 'not shown' "$log")"
     mv "$installed/Img" "$installed/Img.away"
     run_quimbrel

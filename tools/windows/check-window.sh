@@ -45,8 +45,16 @@ grab() {
         sleep 0.5
     done
     [ -n "$window" ] || { kill $run 2>/dev/null; fail "the $what Corvalen showed no window"; }
-    sleep 3 # the first paint and the fonts
-    import -window "$window" "$png" || { kill $run 2>/dev/null; fail "cannot grab the $what window"; }
+    # Grabbed once two grabs a second apart agree: the window has painted.
+    for _ in $(seq 15); do
+        sleep 1
+        import -window "$window" "$png.1" 2>/dev/null || continue
+        sleep 1
+        import -window "$window" "$png" 2>/dev/null || continue
+        cmp -s "$png" "$png.1" && break
+    done
+    rm -f "$png.1"
+    [ -f "$png" ] || { kill $run 2>/dev/null; fail "cannot grab the $what window"; }
     kill $run 2>/dev/null || true
     wait $run 2>/dev/null || true
     for _ in $(seq 20); do
