@@ -112,17 +112,18 @@ check_quimbrel() {
             sleep 0.5
         done
         picked=no
+        rm -f "$out/quimbrel-before.png" "$out/quimbrel-after.png"
         if [ -n "$window" ]; then
             # The pick shows in the window (the sky changes): a slow start may lose the first keys.
             for _ in 1 2 3 4 5; do
                 sleep 1
-                import -window "$window" "$out/quimbrel-before.png" 2>/dev/null || continue
+                import -window "$window" "png:$out/quimbrel-before.png" 2>>"$log" || continue
                 xdotool windowfocus --sync "$window" 2>/dev/null || true
                 xdotool key shift+Tab 2>/dev/null || true
                 sleep 0.5
                 xdotool key Down 2>/dev/null || true
                 sleep 2
-                import -window "$window" "$out/quimbrel-after.png" 2>/dev/null || continue
+                import -window "$window" "png:$out/quimbrel-after.png" 2>>"$log" || continue
                 cmp -s "$out/quimbrel-before.png" "$out/quimbrel-after.png" || { picked=yes; break; }
             done
         fi

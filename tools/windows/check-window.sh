@@ -46,14 +46,15 @@ grab() {
     done
     [ -n "$window" ] || { kill $run 2>/dev/null; fail "the $what Corvalen showed no window"; }
     # Grabbed once two grabs a second apart agree: the window has painted.
+    rm -f "$png" "$png.previous"
     for _ in $(seq 15); do
         sleep 1
-        import -window "$window" "$png.1" 2>/dev/null || continue
+        import -window "$window" "png:$png.previous" 2>>"$out/window-$what.log" || continue
         sleep 1
-        import -window "$window" "$png" 2>/dev/null || continue
-        cmp -s "$png" "$png.1" && break
+        import -window "$window" "png:$png" 2>>"$out/window-$what.log" || continue
+        cmp -s "$png" "$png.previous" && break
     done
-    rm -f "$png.1"
+    rm -f "$png.previous"
     [ -f "$png" ] || { kill $run 2>/dev/null; fail "cannot grab the $what window"; }
     kill $run 2>/dev/null || true
     wait $run 2>/dev/null || true
