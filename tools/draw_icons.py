@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Draws the program icons for menus, docks and windows: one SVG and one PNG per size for each
 of Corvalen (a balloon that shrinks as it sinks), Velmora (a body in a tank with its weight and
-its upthrust) and Quimbrel (a mercury barometer), into desktop/icons/.
+its upthrust) and Quimbrel (a mercury barometer), into desktop/icons/, and from the same PNGs
+one multi-size ICO each for the Windows programs and their shortcuts.
 
 Run with Debian's Python (python3-pil): /usr/bin/python3 tools/draw_icons.py
 Each icon is one list of shapes in a 64 x 64 grid, written once as SVG and once as PNGs; the
@@ -16,6 +17,7 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 ICONS = os.path.join(ROOT, "desktop", "icons")
 GRID = 64  # the icons are drawn in a grid of 64 x 64 units
 SIZES = (16, 22, 24, 32, 48, 64, 128, 256)  # pixels, the hicolor sizes that are installed
+ICO_SIZES = (16, 24, 32, 48, 64, 128, 256)  # pixels, the sizes that Windows picks from
 SUPERSAMPLE = 8
 
 SKY = "#dff3ff"
@@ -152,6 +154,7 @@ def draw_shape(draw, shape, unit):
 
 
 def write_pngs(name, shapes):
+    drawn = {}
     for size in SIZES:
         large = size * SUPERSAMPLE
         image = Image.new("RGBA", (large, large), (0, 0, 0, 0))
@@ -160,6 +163,16 @@ def write_pngs(name, shapes):
             draw_shape(draw, shape, large / GRID)
         small = image.resize((size, size), Image.LANCZOS)
         small.save(os.path.join(ICONS, f"{name}-{size}.png"), optimize=True)
+        drawn[size] = small
+    return drawn
+
+
+def write_ico(name, drawn):
+    """Every size as drawn, none scaled from another (the largest is stored as PNG)."""
+    largest = drawn[ICO_SIZES[-1]]
+    largest.save(os.path.join(ICONS, f"{name}.ico"), format="ICO",
+                 sizes=[(size, size) for size in ICO_SIZES],
+                 append_images=[drawn[size] for size in ICO_SIZES[:-1]])
 
 
 def main():
@@ -167,7 +180,7 @@ def main():
     for name, shapes_of in ICON_SHAPES.items():
         shapes = shapes_of()
         write_svg(name, shapes)
-        write_pngs(name, shapes)
+        write_ico(name, write_pngs(name, shapes))
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 // or must not be (pipes, folders, pictures far larger than their box).
 // Every test runs under Italian regional settings, whose decimal separator is a comma.
 #include "../../shell/tests/hugegif.h"
+#include "../../shell/tests/regionalsettings.h"
 #include "../form1.h"
 #include "../picturefolder.h"
 #include "../weathertable.h"
@@ -16,7 +17,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 using barometer::Form1;
 using barometer::Weather;
@@ -218,7 +221,11 @@ bool makeHostile(Hostile kind, const QString& path) {
     case Hostile::Empty:
         return write(QByteArray());
     case Hostile::NamedPipe:
+#ifdef Q_OS_WIN
+        return false;
+#else
         return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+#endif
     case Hostile::Directory:
         return QDir().mkdir(path);
     case Hostile::LinkToDirectory:
@@ -227,6 +234,20 @@ bool makeHostile(Hostile kind, const QString& path) {
         return write(testsupport::hugeGif(5000, 5000));
     }
     return false;
+}
+
+// Why this system cannot put the hostile thing in a folder; nothing when it can.
+const char* whyNotHere(Hostile kind) {
+#ifdef Q_OS_WIN
+    if (kind == Hostile::NamedPipe)
+        return "Windows keeps named pipes in a namespace of their own, never in a folder";
+    if (kind == Hostile::LinkToDirectory)
+        return "Windows makes symbolic links only with administrator rights or in developer "
+               "mode, and QFile::link makes a shortcut there, which is a regular file";
+#else
+    Q_UNUSED(kind);
+#endif
+    return nullptr;
 }
 
 QStringList printed;
@@ -260,6 +281,8 @@ void TestBarometerForm::unreadablePictureEmptiesTheBox() {
     QVERIFY(folder.isValid());
     const Weather& sunny = weathers[1];
     const Weather& rain = weathers[5];
+    if (const char* reason = whyNotHere(kind))
+        QSKIP(reason);
     QVERIFY(makeHostile(kind, folder.file(rain)));
     Form1 form;
     form.load();
@@ -308,8 +331,11 @@ void TestBarometerForm::sharperCopiesGoWithThePicture() {
         QVERIFY(base.scaled(base.size() * 2).save(stem + "@2x.gif", "PNG"));
     if (with3x)
         QVERIFY(base.scaled(base.size() * 3).save(stem + "@3x.gif", "PNG"));
-    if (broken3x)
+    if (broken3x) {
+        if (const char* reason = whyNotHere(Hostile::NamedPipe))
+            QSKIP(reason);
         QVERIFY(makeHostile(Hostile::NamedPipe, stem + "@3x.gif"));
+    }
     Form1 form;
     form.load();
     printed.clear();
@@ -371,7 +397,7 @@ void TestBarometerForm::aboutButtonOpensTheDialog() {
 
 // Italian regional settings for the whole run, set before anything reads them.
 int main(int argc, char** argv) {
-    qputenv("LC_ALL", "it_IT.UTF-8");
+    const testsupport::ItalianRegionalSettings italian;
     QGuiApplication application(argc, argv);
     TestBarometerForm test;
     return QTest::qExec(&test, argc, argv);

@@ -40,8 +40,9 @@ public:
         if (installedImg)
             fill(installedPictures());
     }
-    QString programFolder() const { return root_.path() + QLatin1Char('/') + BinDir; }
-    QString installedPictures() const { return root_.path() + QLatin1Char('/') + PictureDir; }
+    // Clean paths: on Windows both folders are "." under the prefix.
+    QString programFolder() const { return QDir::cleanPath(root_.path() + '/' + BinDir); }
+    QString installedPictures() const { return QDir::cleanPath(root_.path() + '/' + PictureDir); }
 
 private:
     static void fill(const QString& folder) {

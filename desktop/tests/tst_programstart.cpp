@@ -28,7 +28,9 @@ Outcome runWithoutDisplay(const QString& program, const QStringList& arguments) 
         environment.remove(QString::fromLatin1(name));
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(ProgramFolder + QLatin1Char('/') + program, arguments);
+    // As text: the line ends that Windows writes (CR LF) read as '\n'.
+    process.start(ProgramFolder + QLatin1Char('/') + program, arguments,
+                  QIODevice::ReadOnly | QIODevice::Text);
     if (!process.waitForFinished(30000))
         process.kill();
     return {process.exitCode(), process.exitStatus(),
@@ -69,6 +71,10 @@ void TestProgramStart::withoutDisplay() {
     QFETCH(int, exitCode);
     QFETCH(QString, output);
     QFETCH(QString, errorOutput);
+#ifdef Q_OS_WIN
+    if (exitCode == 1)
+        QSKIP("a Windows session always has a desktop to open the window on");
+#endif
     const Outcome outcome = runWithoutDisplay(program, arguments);
     QCOMPARE(outcome.status, QProcess::NormalExit);
     QCOMPARE(outcome.exitCode, exitCode);

@@ -2,11 +2,10 @@
 #include "commandline.h"
 
 #include "desktopidentity.h"
+#include "printedtext.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
-
-#include <cstdio>
 
 namespace shell {
 
@@ -111,14 +110,12 @@ QStringList argumentList(int argc, char** argv) {
     return arguments;
 }
 
-int finishWithoutWindow(const CommandLine& commandLine) {
-    const QByteArray text = commandLine.text.toLocal8Bit();
+int finishWithoutWindow(const CommandLine& commandLine, const QString& title) {
     if (commandLine.action == CommandLine::Action::Refuse) {
-        std::fprintf(stderr, "%s\n", text.constData());
+        printText(commandLine.text + QLatin1Char('\n'), Stream::Error, title);
         return 2;
     }
-    std::fputs(text.constData(), stdout);
-    std::fflush(stdout);
+    printText(commandLine.text, Stream::Output, title);
     return 0;
 }
 

@@ -36,7 +36,8 @@ QStringList argumentList(int argc, char** argv);
 // was not typed, what the caller gave.
 DisplayOptions typedOver(const DisplayOptions& given, const DisplayOptions& typed);
 
-// Prints what a Refuse, ShowHelp or ShowVersion asks and returns the exit code.
-int finishWithoutWindow(const CommandLine& commandLine);
+// Prints what a Refuse, ShowHelp or ShowVersion asks and returns the exit code; `title` names
+// the message box where there is nowhere else to print (a Windows program started from Explorer).
+int finishWithoutWindow(const CommandLine& commandLine, const QString& title);
 
 } // namespace shell

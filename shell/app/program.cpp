@@ -24,7 +24,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& info,
                const DisplayOptions& given) {
     const CommandLine commandLine = parseCommandLine(argumentList(argc, argv), info);
     if (commandLine.action != CommandLine::Action::Run)
-        return finishWithoutWindow(commandLine);
+        return finishWithoutWindow(commandLine, QString::fromUtf8(info.title));
     const DisplayOptions display = typedOver(given, commandLine.display);
     setApplicationNames(info);
     std::optional<NoDisplayGuard> noDisplay(std::in_place, QString::fromUtf8(info.title));

@@ -18,7 +18,8 @@ enum class Pattern {
     Sparse,      // "####.#":  40,   ,5   12,3
 };
 
-// Reads the decimal separator of the desktop's regional settings (LANG, LC_NUMERIC).
+// Reads the decimal separator of the desktop's regional settings (LANG, LC_NUMERIC; on Windows
+// the user's regional settings).
 QChar systemDecimalSeparator();
 
 class NumberText {

@@ -1,13 +1,18 @@
 // Picture files through Qt's image readers, opened so that nothing but a regular file is read.
 #include "picture.h"
 
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 
 #include <fcntl.h>
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <qt_windows.h>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace shell {
 
@@ -39,6 +44,47 @@ PictureRead decode(QIODevice& device, QSize largest) {
     return {std::move(image), PictureFailure::Unreadable};
 }
 
+#ifdef Q_OS_WIN
+
+// The file opened for reading if it is a regular file on a disk. Opening a directory fails
+// without backup semantics, a named pipe without a free instance fails at once, and a pipe or a
+// device that does open is closed again before a byte is read. The wide-character calls take
+// any name, whatever the ANSI code page; the descriptor is binary, so no byte is translated.
+std::optional<PictureFailure> openRegular(const QString& path, QFile& file) {
+    const QString native = QDir::toNativeSeparators(path);
+    const auto* name = reinterpret_cast<const wchar_t*>(native.utf16());
+    const HANDLE handle = ::CreateFileW(name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD error = ::GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+            return PictureFailure::Missing;
+        const DWORD attributes = ::GetFileAttributesW(name);
+        return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)
+                   ? PictureFailure::NotRegularFile
+                   : PictureFailure::Unreadable;
+    }
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (::GetFileType(handle) != FILE_TYPE_DISK ||
+        !::GetFileInformationByHandle(handle, &information) ||
+        (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        ::CloseHandle(handle);
+        return PictureFailure::NotRegularFile;
+    }
+    const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
+    if (fd < 0) {
+        ::CloseHandle(handle);
+        return PictureFailure::Unreadable;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::_close(fd);
+        return PictureFailure::Unreadable;
+    }
+    return std::nullopt;
+}
+
+#else
+
 // What the path names, following links: only a regular file may be opened.
 std::optional<PictureFailure> refusalOf(const QByteArray& localPath) {
     struct stat target {};
@@ -54,23 +100,31 @@ std::optional<PictureFailure> refusalOf(const QByteArray& localPath) {
 
 // The file opened without blocking (a pipe put in its place after the check cannot hold the
 // open) and checked once more on the open descriptor.
-PictureRead readRegularFile(const QString& path, QSize largest) {
+std::optional<PictureFailure> openRegular(const QString& path, QFile& file) {
     const QByteArray localPath = QFile::encodeName(path);
     if (const auto refusal = refusalOf(localPath))
-        return {std::nullopt, *refusal};
+        return refusal;
     const int fd = ::open(localPath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
-        return {std::nullopt, PictureFailure::Unreadable};
+        return PictureFailure::Unreadable;
     struct stat opened {};
     if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
         ::close(fd);
-        return {std::nullopt, PictureFailure::NotRegularFile};
+        return PictureFailure::NotRegularFile;
     }
-    QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return {std::nullopt, PictureFailure::Unreadable};
+        return PictureFailure::Unreadable;
     }
+    return std::nullopt;
+}
+
+#endif
+
+PictureRead readRegularFile(const QString& path, QSize largest) {
+    QFile file;
+    if (const auto refusal = openRegular(path, file))
+        return {std::nullopt, *refusal};
     return decode(file, largest);
 }
 

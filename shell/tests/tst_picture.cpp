@@ -10,7 +10,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#else
 #include <sys/stat.h>
+#endif
 
 using namespace shell;
 
@@ -37,17 +41,26 @@ private slots:
     void readsResources();
 };
 
+// A teacher's folder may bear letters of any script, beyond what the Windows code page holds.
 void TestPicture::readsGifAndJpeg_data() {
     QTest::addColumn<QString>("format");
-    QTest::newRow("gif") << "GIF";
-    QTest::newRow("jpeg") << "JPEG";
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("gif") << "GIF"
+                         << "Img";
+    QTest::newRow("jpeg") << "JPEG"
+                          << "Img";
+    QTest::newRow("gif, folder in Greek and Japanese")
+        << "GIF" << QString::fromUtf8("Ελένη 日本語");
+    QTest::newRow("jpeg, folder in Polish") << "JPEG" << QString::fromUtf8("Łucja Żółć");
 }
 
 void TestPicture::readsGifAndJpeg() {
     QFETCH(QString, format);
+    QFETCH(QString, folder);
     QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(folder));
     // A file written under another ending still reads: the content decides the format.
-    const QString path = dir.filePath("picture.gif");
+    const QString path = dir.filePath(folder + "/picture.gif");
     QImage source(31, 17, QImage::Format_RGB32);
     source.fill(Qt::cyan);
     if (format == "GIF") {
@@ -99,24 +112,62 @@ void TestPicture::refusesWhatIsNoRegularFile_data() {
     QTest::newRow("zero bytes") << "empty" << int(PictureFailure::Unreadable);
 }
 
+#ifdef Q_OS_WIN
+
+// A named pipe with an instance waiting for a client, which a reader would wait on for good.
+class WaitingPipe {
+public:
+    WaitingPipe()
+        : name_(QStringLiteral("\\\\.\\pipe\\tst_picture-%1").arg(::GetCurrentProcessId())),
+          handle_(::CreateNamedPipeW(reinterpret_cast<const wchar_t*>(name_.utf16()),
+                                     PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 512, 512,
+                                     0, nullptr)) {}
+    ~WaitingPipe() {
+        if (handle_ != INVALID_HANDLE_VALUE)
+            ::CloseHandle(handle_);
+    }
+    bool isValid() const { return handle_ != INVALID_HANDLE_VALUE; }
+    QString name() const { return name_; }
+
+private:
+    QString name_;
+    HANDLE handle_;
+};
+
+#endif
+
 // A pipe with no writer would hold an ordinary open for good: the call must return at once.
 void TestPicture::refusesWhatIsNoRegularFile() {
     QFETCH(QString, kind);
     QFETCH(int, failure);
     QTemporaryDir dir;
-    const QString path = dir.filePath("temporale50.gif");
+    QString path = dir.filePath("temporale50.gif");
+#ifdef Q_OS_WIN
+    // Pipes and devices have names of their own there, outside every folder.
+    WaitingPipe pipe;
+    if (kind == "pipe") {
+        QVERIFY(pipe.isValid());
+        path = pipe.name();
+    } else if (kind == "device") {
+        path = QStringLiteral("\\\\.\\NUL");
+    } else if (kind.contains("link")) {
+        QSKIP("Windows makes symbolic links only with administrator rights or in developer "
+              "mode, and QFile::link makes a shortcut there, which is a regular file");
+    }
+#else
     const QString pipe = dir.filePath("pipe");
     QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
     if (kind == "pipe")
         QVERIFY(QFile::rename(pipe, path));
-    else if (kind == "directory")
-        QVERIFY(QDir(dir.path()).mkdir("temporale50.gif"));
     else if (kind == "device")
         QVERIFY(QFile::link("/dev/zero", path));
     else if (kind == "link to pipe")
         QVERIFY(QFile::link(pipe, path));
     else if (kind == "dangling link")
         QVERIFY(QFile::link(dir.filePath("nowhere"), path));
+#endif
+    if (kind == "directory")
+        QVERIFY(QDir(dir.path()).mkdir("temporale50.gif"));
     else if (kind == "empty")
         QVERIFY(QFile(path).open(QIODevice::WriteOnly));
     const PictureRead read = readPicture(path);

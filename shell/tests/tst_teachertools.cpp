@@ -251,17 +251,20 @@ void TestTeacherTools::textBoxKeepsItsOwnMenu() {
     QVERIFY(main.show());
     auto* box = qobject_cast<QLineEdit*>(main.window.widgetOf(main.form.find("Box")));
     QVERIFY(box);
-    QWidget* seen = nullptr;
-    // The text box's own menu runs its own loop; it is looked at and closed from a timer.
-    QTimer::singleShot(100, [&seen] {
-        seen = QApplication::activePopupWidget();
-        if (seen)
-            seen->close();
+    bool seen = false, seenTeachersMenu = false;
+    // The text box's own menu runs its own loop; it is looked at and closed from a timer. It
+    // deletes itself once closed, so it is told from the teacher's menu while it is open.
+    QTimer::singleShot(100, [&] {
+        QWidget* popup = QApplication::activePopupWidget();
+        seen = popup != nullptr;
+        seenTeachersMenu = popup == &main.tools.menu();
+        if (popup)
+            popup->close();
     });
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(box, &click);
     QTRY_VERIFY(seen);
-    QVERIFY(seen != &main.tools.menu());
+    QVERIFY(!seenTeachersMenu);
 }
 
 void TestTeacherTools::graphAndTableOpenBesideAndCloseWithEsc() {

@@ -216,6 +216,11 @@ private slots:
     void initTestCase() {
         installFontSubstitutes();
         QStandardPaths::setTestModeEnabled(true);
+        // A file in the test's own folder, on Windows too, where settings would be in the
+        // registry: a developer's own settings are never touched.
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
         QCoreApplication::setOrganizationName(QStringLiteral("DimostratoriTest"));
         QCoreApplication::setApplicationName(QStringLiteral("tst_zoom"));
         QSettings().clear();
@@ -530,7 +535,8 @@ void TestZoom::presentationModeInAndOut() {
 }
 
 void TestZoom::zoomRestoredFromSettings() {
-    QVERIFY(QSettings().fileName().contains(QStringLiteral(".qttest")));
+    QVERIFY2(QSettings().fileName().contains(QStringLiteral("qttest")),
+             qPrintable(QSettings().fileName()));
     const FormTable table = sceneTable();
     rememberZoom(150);
     {

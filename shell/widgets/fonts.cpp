@@ -1,4 +1,4 @@
-// Font mapping and the substitutes for faces that a Linux desktop does not have.
+// Font mapping and the substitutes for faces that the desktop does not have.
 #include "fonts.h"
 
 #include <QStringList>
@@ -10,6 +10,18 @@ namespace shell {
 
 namespace {
 
+#ifdef Q_OS_WIN
+// Windows draws with its own faces: Arial, and for MS Sans Serif, a bitmap face that cannot be
+// scaled, its scalable twin Microsoft Sans Serif. Liberation Sans, with Arial's metrics, stands
+// in only where they are missing.
+QStringList facesFor(const QString& face) {
+    if (face == u"Arial")
+        return {face, QStringLiteral("Liberation Sans")};
+    if (face == u"MS Sans Serif")
+        return {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans")};
+    return {face};
+}
+#else
 // Liberation Sans has Arial's metrics, so every caption fits the box its table gives it; it is
 // also the nearest scalable face to MS Sans Serif. Naming it first spares Qt a search through
 // the desktop's fonts for faces that a Linux desktop does not have.
@@ -18,6 +30,7 @@ QStringList facesFor(const QString& face) {
         return {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), face};
     return {face};
 }
+#endif
 
 QFont baseFont(const Font& font) {
     QFont f;
@@ -48,8 +61,11 @@ QFont canvasFont(const Font& font) {
 }
 
 void installFontSubstitutes() {
-    for (const QString& face : {QStringLiteral("Arial"), QStringLiteral("MS Sans Serif")})
-        QFont::insertSubstitutions(face, facesFor(face).mid(0, 2));
+    for (const QString& face : {QStringLiteral("Arial"), QStringLiteral("MS Sans Serif")}) {
+        QStringList faces = facesFor(face);
+        faces.removeAll(face);
+        QFont::insertSubstitutions(face, faces.mid(0, 2));
+    }
 }
 
 } // namespace shell

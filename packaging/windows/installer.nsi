@@ -1,0 +1,132 @@
+; The Dimostratori installer for Windows 10 and 11, 64-bit, in Italian. With administrator rights
+; it installs into Program Files for all users, without them into the user's own programs folder;
+; /S installs silently, /D=FOLDER (last on the command line) chooses the folder. The uninstaller,
+; listed in Apps & features, removes every file and registry key that the installer wrote.
+; makensis -DVERSION=1.0.0 -DSOURCE=<portable folder> -DOUTFILE=<setup.exe> -DICONS=<icons>
+;          -DFILES=<files.nsh> -DUNFILES=<unfiles.nsh> installer.nsi   (tools/windows/package.sh)
+Unicode true
+Target amd64-unicode
+SetCompressor /SOLID lzma
+RequestExecutionLevel highest
+ManifestSupportedOS {8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}
+
+!include MUI2.nsh
+!include LogicLib.nsh
+!include WinVer.nsh
+!include x64.nsh
+!include FileFunc.nsh
+
+!define PRODUCT "Dimostratori"
+!define PUBLISHER "Dimostratori maintainers"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Dimostratori"
+!define MENU_FOLDER "$SMPROGRAMS\Dimostratori"
+
+Name "${PRODUCT} ${VERSION}"
+OutFile "${OUTFILE}"
+BrandingText "${PRODUCT} ${VERSION}"
+VIProductVersion "${VERSION}.0"
+VIAddVersionKey /LANG=1040 "ProductName" "${PRODUCT}"
+VIAddVersionKey /LANG=1040 "CompanyName" "${PUBLISHER}"
+VIAddVersionKey /LANG=1040 "FileDescription" "Installazione di ${PRODUCT} ${VERSION}"
+VIAddVersionKey /LANG=1040 "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=1040 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=1040 "LegalCopyright" "© ${PUBLISHER}"
+
+!define MUI_ICON "${ICONS}\Corvalen.ico"
+!define MUI_UNICON "${ICONS}\Corvalen.ico"
+!define MUI_ABORTWARNING
+!define MUI_WELCOMEPAGE_TEXT "Saranno installati i tre dimostratori per i corsi di subacquea:$\r$\n$\r$\n\
+  Corvalen, dimostratore dell'immersione$\r$\nVelmora, dimostratore della spinta$\r$\n\
+  Quimbrel, dimostratore del barometro$\r$\n$\r$\nRichiede Windows 10 o Windows 11 a 64 bit."
+!insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_LICENSE "${SOURCE}\licenze\LEGGIMI-licenze.txt"
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "Italian"
+
+Function .onInit
+    ${IfNot} ${AtLeastWin10}
+    ${OrIfNot} ${RunningX64}
+        MessageBox MB_ICONSTOP|MB_OK "${PRODUCT} richiede Windows 10 o Windows 11 a 64 bit: \
+            su questa versione di Windows i programmi non si avviano." /SD IDOK
+        SetErrorLevel 3
+        Quit
+    ${EndIf}
+    SetRegView 64
+    UserInfo::GetAccountType
+    Pop $0
+    ${If} $0 == "Admin"
+        SetShellVarContext all
+        StrCmp $INSTDIR "" 0 +2
+        StrCpy $INSTDIR "$PROGRAMFILES64\${PRODUCT}"
+    ${Else}
+        SetShellVarContext current
+        StrCmp $INSTDIR "" 0 +2
+        StrCpy $INSTDIR "$LOCALAPPDATA\Programs\${PRODUCT}"
+    ${EndIf}
+FunctionEnd
+
+; Start menu entry of a program and of its presentation mode.
+!macro Shortcuts PROGRAM DESCRIPTION
+    CreateShortCut "${MENU_FOLDER}\${PROGRAM}.lnk" "$INSTDIR\${PROGRAM}.exe" "" \
+        "$INSTDIR\${PROGRAM}.exe" 0 SW_SHOWNORMAL "" "${DESCRIPTION}"
+    CreateShortCut "${MENU_FOLDER}\${PROGRAM} a schermo intero.lnk" "$INSTDIR\${PROGRAM}.exe" \
+        "--fullscreen" "$INSTDIR\${PROGRAM}.exe" 0 SW_SHOWNORMAL "" \
+        "${DESCRIPTION}, a schermo intero per il proiettore"
+!macroend
+
+Section "Dimostratori"
+    SetOutPath "$INSTDIR"
+    !include "${FILES}"
+    WriteUninstaller "$INSTDIR\Disinstalla.exe"
+
+    CreateDirectory "${MENU_FOLDER}"
+    !insertmacro Shortcuts Corvalen "Dimostratore dell'immersione"
+    !insertmacro Shortcuts Velmora "Dimostratore della spinta"
+    !insertmacro Shortcuts Quimbrel "Dimostratore del barometro"
+
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\Corvalen.exe,0"
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Disinstalla.exe"'
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Disinstalla.exe" /S'
+    WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
+    WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
+    ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+    WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" $0
+SectionEnd
+
+Function un.onInit
+    SetRegView 64
+    ; Installed for all users when the machine's uninstall entry names this folder.
+    ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+    ${If} $0 == $INSTDIR
+        SetShellVarContext all
+    ${Else}
+        SetShellVarContext current
+    ${EndIf}
+FunctionEnd
+
+!macro UninstallShortcuts
+    !insertmacro RemoveShortcuts Corvalen
+    !insertmacro RemoveShortcuts Velmora
+    !insertmacro RemoveShortcuts Quimbrel
+    RMDir "${MENU_FOLDER}"
+!macroend
+!macro RemoveShortcuts PROGRAM
+    Delete "${MENU_FOLDER}\${PROGRAM}.lnk"
+    Delete "${MENU_FOLDER}\${PROGRAM} a schermo intero.lnk"
+!macroend
+
+Section "Uninstall"
+    !include "${UNFILES}"
+    Delete "$INSTDIR\Disinstalla.exe"
+    RMDir "$INSTDIR"
+    !insertmacro UninstallShortcuts
+    DeleteRegKey SHCTX "${UNINSTALL_KEY}"
+SectionEnd
