@@ -130,14 +130,15 @@ int main(int argc, char** argv) {
     int ticks = 0;
     QElapsedTimer clock;
     double cpuAtStart = 0, xAtStart = 0;
-    double wallSeconds = 0, cpuSeconds = 0, xSeconds = -1;
+    double diveSeconds = 0, wallSeconds = 0, cpuSeconds = 0, xSeconds = -1;
     bool accessibilityOn = false;
     shell::Handler tick = timer.onTimer;
     timer.onTimer = [&] {
         tick();
         ++ticks;
         if (!timer.isEnabled()) {
-            // Once the last frame is on the screen.
+            diveSeconds = double(clock.nsecsElapsed()) / 1e9;
+            // The CPU is counted until the last frame is on the screen.
             QTimer::singleShot(30, qApp, [&] {
                 wallSeconds = double(clock.nsecsElapsed()) / 1e9;
                 cpuSeconds = processCpuSeconds() - cpuAtStart;
@@ -161,8 +162,8 @@ int main(int argc, char** argv) {
     presenter.dismiss(form);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    // 401 ticks of 10 ms, and the last frame shown 30 ms after the last tick.
-    const double expected = 4.04;
+    // 401 ticks of 10 ms from the click on Start to the last tick.
+    const double expected = 4.01;
     const QSize size = window->size();
     char label[96];
     const char* bus = accessibilityOn ? ", accessibility bus on" : "";
@@ -180,7 +181,7 @@ int main(int argc, char** argv) {
         std::snprintf(server, sizeof server, ", X server %.2f%%", xSeconds / wallSeconds * 100);
     std::printf("dive (%s): %d ticks in %.3f s (%+.2f%% against %.2f s, goal 3%%), CPU %.2f%% of "
                 "one core (%s)%s\n",
-                label, ticks, wallSeconds, (wallSeconds - expected) / expected * 100, expected,
+                label, ticks, diveSeconds, (diveSeconds - expected) / expected * 100, expected,
                 cpuSeconds / wallSeconds * 100, goal, server);
     return ticks == 401 ? 0 : 1;
 }
