@@ -121,8 +121,12 @@ class ValueBoxesDuringADive(unittest.TestCase):
             program.focus_on(pyatspi.ROLE_PUSH_BUTTON, "Start")
             program.press("space")  # a dive to 40 m, 12 s at speed 4
             listener.clear()
+            volume = program.get(pyatspi.ROLE_TEXT, "Volume, centimetri cubi").queryText()
+            before = volume.getText(0, -1)
             pump(1.0)
             self.assertEqual(self.changes(listener), [])
+            # Untold, a box still reads what it shows now, not what it showed last told.
+            self.assertNotEqual(volume.getText(0, -1), before)
             depth = program.focus_on(pyatspi.ROLE_TEXT, "Profondità, metri")
             listener.clear()
             pump(1.0)
