@@ -1,12 +1,13 @@
 """Every value box of the three programs read whole through AT-SPI, with the queries a screen
 reader makes when a box takes the focus: the line and the word at the caret, and the attribute
 runs from which Orca builds the line it speaks, with the caret at the start, the middle and the
-end; a pressure written with a point reads as the number it is."""
+end; during a dive only the box with the focus tells of its new values; a pressure written with
+a point reads as the number it is."""
 import unittest
 
 import pyatspi
 
-from atspiprobe import Program
+from atspiprobe import Listener, Program, pump
 
 # (program, box, what the box holds when the window opens, Italian settings)
 BOXES = [
@@ -100,6 +101,65 @@ class ValueBoxesReadWhole(unittest.TestCase):
                 box = self.programs[program].get(pyatspi.ROLE_TEXT, name)
                 typed_into = name.startswith("Densità") or name.startswith("Profondità max")
                 self.assertEqual(box.getState().contains(pyatspi.STATE_EDITABLE), typed_into)
+
+
+class ValueBoxesDuringADive(unittest.TestCase):
+    """The boxes that a tick rewrites 50 times a second tell the bus of it only where the focus
+    is: a screen reader reads the others when it comes to them."""
+
+    VALUES = ["Profondità, metri", "Pressione, atmosfere", "Raggio, centimetri",
+              "Volume, centimetri cubi"]
+
+    def changes(self, listener):
+        return [e.name for e in listener.events
+                if e.type.startswith("object:text-changed") and e.name in self.VALUES]
+
+    def test_only_the_focused_box_tells_of_its_new_values(self):
+        program = Program("Corvalen")
+        listener = Listener()
+        try:
+            program.focus_on(pyatspi.ROLE_PUSH_BUTTON, "Start")
+            program.press("space")  # a dive to 40 m, 12 s at speed 4
+            listener.clear()
+            volume = program.get(pyatspi.ROLE_TEXT, "Volume, centimetri cubi").queryText()
+            before = volume.getText(0, -1)
+            pump(1.0)
+            self.assertEqual(self.changes(listener), [])
+            # Untold, a box still reads what it shows now, not what it showed last told.
+            self.assertNotEqual(volume.getText(0, -1), before)
+            depth = program.focus_on(pyatspi.ROLE_TEXT, "Profondità, metri")
+            listener.clear()
+            pump(1.0)
+            told = self.changes(listener)
+            self.assertTrue(told)
+            self.assertEqual(set(told), {"Profondità, metri"})
+            shown = depth.queryText().getText(0, -1)
+            self.assertRegex(shown, r"^\d+,\d$")  # read whole, as it stands now
+        finally:
+            listener.close()
+            program.close()
+
+
+class TabIntoAValueBox(unittest.TestCase):
+    """A box that the Tab key reaches tells of its focus and of nothing before it: a caret said
+    to move first keeps Orca from speaking the box."""
+
+    def test_focus_and_nothing_else(self):
+        program = Program("Quimbrel")  # the focus starts on the first of five value boxes
+        listener = Listener()
+        try:
+            for box in ["Pressione, atmosfere", "Pressione, pascal"]:
+                with self.subTest(box=box):
+                    listener.clear()
+                    program.press("Tab")
+                    pump(0.5)
+                    kinds = [e.type for e in listener.events if e.name == box]
+                    self.assertIn("object:state-changed:focused", kinds)
+                    self.assertNotIn("object:text-caret-moved", kinds)
+                    self.assertFalse([k for k in kinds if k.startswith("object:text-changed")])
+        finally:
+            listener.close()
+            program.close()
 
 
 class PressuresUnderEnglishSettings(unittest.TestCase):

@@ -7,6 +7,7 @@
 #include "shell/model/application.h"
 #include "shell/tests/linewidths.h"
 #include "shell/widgets/fonts.h"
+#include "shell/widgets/valuebox.h"
 #include "shell/window/formview.h"
 #include "shell/window/formwindow.h"
 #include "shell/window/zoom.h"
@@ -178,10 +179,11 @@ void TestBarometerWindow::widestPressureShowsWholeAtEveryZoom() {
     form.get<shell::ComboBox>("ComboMeteo").pick(0);
     shell::FormView view(form);
     static_cast<shell::FormWindow*>(view.window())->setZoomPercent(zoom);
-    const auto* box = static_cast<QLineEdit*>(view.widget(QStringLiteral("PaText")));
+    const auto* box = qobject_cast<shell::ValueBox*>(view.widget(QStringLiteral("PaText")));
+    QVERIFY(box);
     QCOMPARE(box->text(), QStringLiteral("103991.45"));
     const QMargins margins = box->textMargins();
-    const int lineEditMargins = 2 * 2; // the line edit's own, one each side
+    const int lineEditMargins = 2 * 2; // the box's own, as a line edit's, one each side
     const int room = box->width() - margins.left() - margins.right() - lineEditMargins;
     QVERIFY2(QFontMetricsF(box->font()).horizontalAdvance(box->text()) <= room,
              qPrintable(QStringLiteral("%1 px of room").arg(room)));

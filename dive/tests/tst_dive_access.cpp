@@ -7,9 +7,9 @@
 
 #include "shell/tests/accessprobe.h"
 #include "shell/widgets/fonts.h"
+#include "shell/widgets/valuebox.h"
 #include "shell/window/formwindow.h"
 
-#include <QLineEdit>
 #include <QTest>
 
 using namespace divetest;
@@ -273,7 +273,8 @@ void TestDiveAccess::readOnlyBoxTakesTheFocusWithoutSelection() {
     view.widget("About")->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(view.widget("About"), Qt::Key_Tab);
     QCOMPARE(focused(view), QString("ProfonditàText"));
-    auto* box = static_cast<QLineEdit*>(view.widget("ProfonditàText"));
+    auto* box = qobject_cast<shell::ValueBox*>(view.widget("ProfonditàText"));
+    QVERIFY(box);
     QVERIFY(!box->hasSelectedText());
     QVERIFY(of(view, "ProfonditàText")->state().focused);
 }

@@ -9,6 +9,7 @@
 #include "shell/model/numbertext.h"
 #include "shell/widgets/canvas.h"
 #include "shell/widgets/formhost.h"
+#include "shell/widgets/valuebox.h"
 #include "spokentext.h"
 #include "textboxaccessible.h"
 
@@ -96,6 +97,8 @@ QAccessibleInterface* formInterface(const QString&, QObject* object) {
         return comboInterface(combo);
     if (auto* edit = qobject_cast<QLineEdit*>(w))
         return new TextBoxAccessible(edit);
+    if (auto* box = qobject_cast<ValueBox*>(w))
+        return new TextBoxAccessible(box);
     if (qobject_cast<QListWidget*>(w))
         return new ParagraphAccessible(w);
     if (w->metaObject() == &QWidget::staticMetaObject)

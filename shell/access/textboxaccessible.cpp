@@ -4,6 +4,8 @@
 #include "shell/model/controls.h"
 #include "shell/model/numbertext.h"
 #include "shell/widgets/formhost.h"
+#include "shell/widgets/textview.h"
+#include "shell/widgets/valuebox.h"
 #include "spokentext.h"
 
 #include <QFontMetrics>
@@ -14,25 +16,55 @@
 
 namespace shell {
 
+namespace {
+
+// A line edit (an editable box, a combo box's text part) as a text view.
+class LineEditView : public TextView {
+public:
+    explicit LineEditView(QLineEdit& edit) : edit_(edit) {}
+    QString text() const override { return edit_.text(); }
+    bool isReadOnly() const override { return edit_.isReadOnly(); }
+    int cursorPosition() const override { return edit_.cursorPosition(); }
+    void setCursorPosition(int position) override { edit_.setCursorPosition(position); }
+    bool hasSelectedText() const override { return edit_.hasSelectedText(); }
+    int selectionStart() const override { return edit_.selectionStart(); }
+    int selectionEnd() const override { return edit_.selectionEnd(); }
+    void setSelection(int start, int length) override { edit_.setSelection(start, length); }
+    void deselect() override { edit_.deselect(); }
+    int cursorPositionAt(const QPoint& point) const override {
+        return edit_.cursorPositionAt(point);
+    }
+    QRect cursorRect() const override {
+        return edit_.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    }
+
+private:
+    QLineEdit& edit_;
+};
+
+} // namespace
+
 TextBoxAccessible::TextBoxAccessible(QLineEdit* edit)
-    : QAccessibleWidget(edit, QAccessible::EditableText) {}
+    : QAccessibleWidget(edit, QAccessible::EditableText),
+      ownView_(std::make_unique<LineEditView>(*edit)), view_(ownView_.get()), edit_(edit) {}
+
+TextBoxAccessible::TextBoxAccessible(ValueBox* box)
+    : QAccessibleWidget(box, QAccessible::EditableText), view_(box) {}
+
+TextBoxAccessible::~TextBoxAccessible() = default;
 
 // Looked up when asked: the interface can be made while the window still builds its widgets.
-const TextBox* TextBoxAccessible::box() const {
+const TextBox* TextBoxAccessible::control() const {
     const FormHost* window = formHostOf(widget());
     const Control* c = window ? window->controlOf(widget()) : nullptr;
     return c && c->kind() == Kind::TextBox ? static_cast<const TextBox*>(c) : nullptr;
 }
 
-QLineEdit* TextBoxAccessible::edit() const {
-    return static_cast<QLineEdit*>(widget());
-}
-
 // The box's text as the model holds it, or as the widget shows it while the user types.
 QString TextBoxAccessible::spoken() const {
-    const TextBox* b = box();
-    if (!b || b->text() != edit()->text())
-        return edit()->text();
+    const TextBox* b = control();
+    if (!b || b->text() != view().text())
+        return view().text();
     return spokenText(*b, NumberText::system().separator());
 }
 
@@ -45,8 +77,8 @@ QString TextBoxAccessible::text(QAccessible::Text t) const {
 QAccessible::State TextBoxAccessible::state() const {
     QAccessible::State s = QAccessibleWidget::state();
     s.selectableText = true;
-    s.editable = !edit()->isReadOnly();
-    s.readOnly = edit()->isReadOnly();
+    s.editable = !view().isReadOnly();
+    s.readOnly = view().isReadOnly();
     s.multiLine = false;
     return s;
 }
@@ -54,21 +86,21 @@ QAccessible::State TextBoxAccessible::state() const {
 void* TextBoxAccessible::interface_cast(QAccessible::InterfaceType t) {
     if (t == QAccessible::TextInterface)
         return static_cast<QAccessibleTextInterface*>(this);
-    if (t == QAccessible::EditableTextInterface && !edit()->isReadOnly())
+    if (t == QAccessible::EditableTextInterface && !view().isReadOnly())
         return static_cast<QAccessibleEditableTextInterface*>(this);
     return QAccessibleWidget::interface_cast(t);
 }
 
 void TextBoxAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
     *startOffset = *endOffset = 0;
-    if (selectionIndex != 0 || !edit()->hasSelectedText())
+    if (selectionIndex != 0 || !view().hasSelectedText())
         return;
-    *startOffset = edit()->selectionStart();
-    *endOffset = edit()->selectionEnd();
+    *startOffset = view().selectionStart();
+    *endOffset = view().selectionEnd();
 }
 
 int TextBoxAccessible::selectionCount() const {
-    return edit()->hasSelectedText() ? 1 : 0;
+    return view().hasSelectedText() ? 1 : 0;
 }
 
 void TextBoxAccessible::addSelection(int startOffset, int endOffset) {
@@ -77,7 +109,7 @@ void TextBoxAccessible::addSelection(int startOffset, int endOffset) {
 
 void TextBoxAccessible::removeSelection(int selectionIndex) {
     if (selectionIndex == 0)
-        edit()->deselect();
+        view().deselect();
 }
 
 void TextBoxAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
@@ -85,15 +117,15 @@ void TextBoxAccessible::setSelection(int selectionIndex, int startOffset, int en
         return;
     const int start = std::clamp(startOffset, 0, characterCount());
     const int end = std::clamp(endOffset, 0, characterCount());
-    edit()->setSelection(start, end - start);
+    view().setSelection(start, end - start);
 }
 
 int TextBoxAccessible::cursorPosition() const {
-    return edit()->cursorPosition();
+    return view().cursorPosition();
 }
 
 void TextBoxAccessible::setCursorPosition(int position) {
-    edit()->setCursorPosition(position);
+    view().setCursorPosition(position);
 }
 
 QString TextBoxAccessible::text(int startOffset, int endOffset) const {
@@ -110,14 +142,14 @@ int TextBoxAccessible::characterCount() const {
 
 namespace {
 
-// Where, across the edit, the caret stops going to `offset` and goes past it: the middle of the
-// character at `offset`, wherever the edit has scrolled or aligned its text.
-int middleOf(QLineEdit& edit, int offset, int y) {
-    const int reach = edit.width() + QFontMetrics(edit.font()).horizontalAdvance(edit.text());
+// Where, across the box, the caret stops going to `offset` and goes past it: the middle of the
+// character at `offset`, wherever the box has scrolled or aligned its text.
+int middleOf(const QWidget& box, const TextView& view, int offset, int y) {
+    const int reach = box.width() + QFontMetrics(box.font()).horizontalAdvance(view.text());
     int low = -reach, high = reach;
     while (low < high) {
         const int x = low + (high - low) / 2;
-        if (edit.cursorPositionAt(QPoint(x, y)) > offset)
+        if (view.cursorPositionAt(QPoint(x, y)) > offset)
             high = x;
         else
             low = x + 1;
@@ -129,22 +161,22 @@ int middleOf(QLineEdit& edit, int offset, int y) {
 
 // The character's width around its middle, on the line the caret stands on.
 QRect TextBoxAccessible::characterRect(int offset) const {
-    const QString all = edit()->text();
+    const QString all = view().text();
     if (offset < 0 || offset >= all.size())
         return {};
-    const QRect caret = edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    const int width = QFontMetrics(edit()->font()).horizontalAdvance(all.at(offset));
-    const int middle = middleOf(*edit(), offset, caret.center().y());
+    const QRect caret = view().cursorRect();
+    const int width = QFontMetrics(box()->font()).horizontalAdvance(all.at(offset));
+    const int middle = middleOf(*box(), view(), offset, caret.center().y());
     const QRect local(middle - (width + 1) / 2, caret.y(), width, caret.height());
-    return QRect(edit()->mapToGlobal(local.topLeft()), local.size());
+    return QRect(box()->mapToGlobal(local.topLeft()), local.size());
 }
 
 // The character under the point: the one before or after the caret position nearest to it.
 int TextBoxAccessible::offsetAtPoint(const QPoint& point) const {
-    const QPoint local = edit()->mapFromGlobal(point);
-    if (!edit()->rect().contains(local))
+    const QPoint local = box()->mapFromGlobal(point);
+    if (!box()->rect().contains(local))
         return -1;
-    const int nearest = edit()->cursorPositionAt(local);
+    const int nearest = view().cursorPositionAt(local);
     for (const int offset : {nearest - 1, nearest})
         if (characterRect(offset).adjusted(0, -1, 0, 1).contains(point))
             return offset;
@@ -152,8 +184,8 @@ int TextBoxAccessible::offsetAtPoint(const QPoint& point) const {
 }
 
 void TextBoxAccessible::scrollToSubstring(int startIndex, int endIndex) {
-    edit()->setCursorPosition(endIndex);
-    edit()->setCursorPosition(startIndex);
+    view().setCursorPosition(endIndex);
+    view().setCursorPosition(startIndex);
 }
 
 // One run over the whole text, with the box's font: a box shows its text in one style.
@@ -165,7 +197,7 @@ QString TextBoxAccessible::attributes(int offset, int* startOffset, int* endOffs
     }
     *startOffset = 0;
     *endOffset = count;
-    const QFont font = edit()->font();
+    const QFont font = box()->font();
     QString attrs = QStringLiteral("font-family:%1;font-size:%2pt;")
                         .arg(font.family())
                         .arg(font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 0.75);
@@ -175,10 +207,10 @@ QString TextBoxAccessible::attributes(int offset, int* startOffset, int* endOffs
 }
 
 void TextBoxAccessible::edited(const QString& text) {
-    if (edit()->isReadOnly())
+    if (!edit_ || edit_->isReadOnly())
         return;
-    edit()->setText(text);
-    emit edit()->textEdited(text); // the control takes it as typed
+    edit_->setText(text);
+    emit edit_->textEdited(text); // the control takes it as typed
 }
 
 void TextBoxAccessible::deleteText(int startOffset, int endOffset) {
@@ -190,7 +222,7 @@ void TextBoxAccessible::insertText(int offset, const QString& text) {
 }
 
 void TextBoxAccessible::replaceText(int startOffset, int endOffset, const QString& text) {
-    QString all = edit()->text();
+    QString all = view().text();
     const int end = std::clamp(endOffset, 0, int(all.size()));
     const int start = std::clamp(startOffset, 0, end);
     edited(all.replace(start, end - start, text));

@@ -5,17 +5,23 @@
 
 #include <QAccessibleWidget>
 
+#include <memory>
+
 class QLineEdit;
 
 namespace shell {
 
 class TextBox;
+class TextView;
+class ValueBox;
 
 class TextBoxAccessible : public QAccessibleWidget,
                           public QAccessibleTextInterface,
                           public QAccessibleEditableTextInterface {
 public:
     explicit TextBoxAccessible(QLineEdit* edit);
+    explicit TextBoxAccessible(ValueBox* box);
+    ~TextBoxAccessible() override;
 
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
@@ -42,10 +48,15 @@ public:
     void replaceText(int startOffset, int endOffset, const QString& text) override;
 
 private:
-    QLineEdit* edit() const;
+    QWidget* box() const { return widget(); }
+    TextView& view() const { return *view_; }
     QString spoken() const;
-    const TextBox* box() const; // nullptr: the text part of a combo box
+    const TextBox* control() const; // nullptr: the text part of a combo box
     void edited(const QString& text);
+
+    std::unique_ptr<TextView> ownView_; // a line edit's, seen as a text view
+    TextView* view_;
+    QLineEdit* edit_ = nullptr; // an editable box's line edit
 };
 
 } // namespace shell

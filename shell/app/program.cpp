@@ -4,6 +4,7 @@
 #include "commandline.h"
 #include "desktopidentity.h"
 #include "display.h"
+#include "framesupload.h"
 #include "nodisplayguard.h"
 #include "quitafterfirstpaint.h"
 #include "shell/model/application.h"
@@ -27,7 +28,9 @@ int runProgram(int argc, char** argv, const ProgramInfo& info,
     const DisplayOptions display = typedOver(given, commandLine.display);
     setApplicationNames(info);
     std::optional<NoDisplayGuard> noDisplay(std::in_place, QString::fromUtf8(info.title));
+    std::optional<FramesAlongTheConnection> frames(std::in_place);
     QApplication application(argc, argv);
+    frames.reset();
     noDisplay.reset();
     setDesktopIdentity(info);
     installClassicLook();

@@ -5,7 +5,7 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace shell {
@@ -43,8 +43,10 @@ struct SignificantDigits {
 };
 
 SignificantDigits significantDigits(double magnitude) {
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.14e", magnitude); // d.dddddddddddddde±x
+    // As printf's "%.14e" writes it, d.dddddddddddddde±x, and correctly rounded as that is, but
+    // without the locale and the stream: this runs four times on every tick.
+    char buffer[40] = {};
+    std::to_chars(buffer, buffer + sizeof buffer - 1, magnitude, std::chars_format::scientific, 14);
     SignificantDigits result;
     result.digits.push_back(buffer[0]);
     result.digits.append(buffer + 2, 14);

@@ -34,9 +34,14 @@ void Canvas::refresh(const Control& control) {
     const QRectF now = paintBounds(control);
     const QRectF before = painted_.value(&control, now);
     painted_.insert(&control, now);
-    update(toPixels(before));
-    if (now != before)
+    // A control that moved a little, as the ball does on each tick, repaints one rectangle over
+    // both places: painting through one plain rectangle is cheaper than through a region.
+    if (before.intersects(now)) {
+        update(toPixels(before.united(now)));
+    } else {
+        update(toPixels(before));
         update(toPixels(now));
+    }
 }
 
 void Canvas::paintEvent(QPaintEvent* event) {

@@ -1,11 +1,14 @@
 // One widget class for each windowed control kind; the control stays the one source of truth.
 #include "controlwidgets.h"
 
+#include "boxborder.h"
 #include "colours.h"
 #include "combotyping.h"
 #include "fonts.h"
 #include "keywidgets.h"
 #include "painting.h"
+#include "valuebox.h"
+#include "zoomed.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -28,16 +31,6 @@ QRect pixelRect(const Control& c, double scale) {
     return QRect(scaledPixels(c.left(), scale), scaledPixels(c.top(), scale),
                  scaledPixels(c.width(), scale), scaledPixels(c.height(), scale));
 }
-
-// The zoom of the window that a custom-drawn widget lies in: its borders and insets grow with it.
-class Zoomed {
-public:
-    virtual ~Zoomed() = default;
-    double scale = 1.0;
-    // A line of one pixel at 100 %, in whole pixels at this zoom.
-    int lineWidth() const { return std::max(1, int(std::lround(scale))); }
-    int scaled(int pixels) const { return int(std::lround(pixels * scale)); }
-};
 
 // A rectangle's outline `width` pixels thick, inside `outer`.
 void fillOutline(QPainter& p, const QRect& outer, int width, const QColor& colour) {
@@ -124,44 +117,18 @@ private:
     const Frame& frame_;
 };
 
-// A text box with the sunken two-pixel border of a classic desktop, drawn with four plain lines
-// around a frameless line edit: cheap enough to repaint on every tick.
+// An editable text box: a frameless line edit inside the sunken border of a classic desktop.
 class TextBoxWidget : public QLineEdit, public Zoomed {
 public:
     using QLineEdit::QLineEdit;
 
 protected:
-    // A read-only box is focused to be read, not to copy from: its text shows no selection.
-    void focusInEvent(QFocusEvent* event) override {
-        QLineEdit::focusInEvent(event);
-        if (isReadOnly())
-            deselect();
-    }
-
     void paintEvent(QPaintEvent* event) override {
         QLineEdit::paintEvent(event);
         QPainter p(this);
-        const int w = width(), h = height(), t = lineWidth();
-        p.fillRect(0, 0, w - t, t, QColor(128, 128, 128)); // outer shadow, top and left
-        p.fillRect(0, 0, t, h - t, QColor(128, 128, 128));
-        p.fillRect(t, t, w - 3 * t, t, QColor(64, 64, 64)); // inner shadow
-        p.fillRect(t, t, t, h - 3 * t, QColor(64, 64, 64));
-        p.fillRect(0, h - t, w, t, Qt::white); // outer light, bottom and right
-        p.fillRect(w - t, 0, t, h, Qt::white);
-        const QColor face = palette().color(QPalette::Button); // inner light
-        p.fillRect(t, h - 2 * t, w - 2 * t, t, face);
-        p.fillRect(w - 2 * t, t, t, h - 2 * t, face);
+        paintSunkenBorder(p, size(), lineWidth(), palette().color(QPalette::Button));
     }
 };
-
-// A text box's text keeps two pixels (at 100 %) inside its border, besides the line edit's own
-// two; a right-aligned box keeps only the line edit's own on its left, the side where only its
-// widest texts reach ("103991.45" of the barometer), so that they show whole at every zoom.
-QMargins textMarginsOf(const QLineEdit& edit, const Zoomed& zoom) {
-    const int margin = zoom.scaled(2);
-    const bool right = edit.alignment() & Qt::AlignRight;
-    return QMargins(right ? 0 : margin, margin, margin, margin);
-}
 
 Qt::Alignment alignmentOf(Alignment a) {
     switch (a) {
@@ -190,12 +157,26 @@ QWidget* createButton(CommandButton& b, QWidget* parent) {
     return w;
 }
 
+// A locked box, which only the program writes: a value box, drawn without an editor.
+QWidget* createValueBox(TextBox& t, QWidget* parent) {
+    auto* w = new ValueBox(parent);
+    w->setText(t.text());
+    w->setAlignment(alignmentOf(t.alignment));
+    w->setTextMargins(boxTextMargins(w->alignment() & Qt::AlignRight, *w));
+    w->setCursorPosition(0);
+    // Opaque, so that a new text repaints the box alone and not the frame and labels under it.
+    w->setAttribute(Qt::WA_OpaquePaintEvent);
+    applyColours(*w, t, QPalette::Base, QPalette::Text);
+    return w;
+}
+
 QWidget* createTextBox(TextBox& t, QWidget* parent) {
+    if (t.locked)
+        return createValueBox(t, parent);
     auto* w = new TextBoxWidget(t.text(), parent);
     w->setAlignment(alignmentOf(t.alignment));
-    w->setReadOnly(t.locked);
     w->setFrame(false);
-    w->setTextMargins(textMarginsOf(*w, *w));
+    w->setTextMargins(boxTextMargins(w->alignment() & Qt::AlignRight, *w));
     w->setCursorPosition(0);
     // Opaque, so that a new text repaints the box alone and not the frame and labels under it.
     w->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -313,7 +294,9 @@ void zoomControlWidget(QWidget& w, const Control& c, double scale) {
     if (auto* zoomed = dynamic_cast<Zoomed*>(&w)) {
         zoomed->scale = scale;
         if (auto* edit = dynamic_cast<QLineEdit*>(&w))
-            edit->setTextMargins(textMarginsOf(*edit, *zoomed));
+            edit->setTextMargins(boxTextMargins(edit->alignment() & Qt::AlignRight, *zoomed));
+        else if (auto* box = dynamic_cast<ValueBox*>(&w))
+            box->setTextMargins(boxTextMargins(box->alignment() & Qt::AlignRight, *zoomed));
         w.update();
     }
 }
@@ -335,8 +318,12 @@ void syncControlWidget(QWidget& w, const Control& c, Property property, double s
     case Property::Text:
     case Property::Selection:
         if (c.kind() == Kind::TextBox) {
-            auto& edit = static_cast<QLineEdit&>(w);
             const QString& text = static_cast<const TextBox&>(c).text();
+            if (auto* box = qobject_cast<ValueBox*>(&w)) {
+                box->setText(text);
+                break;
+            }
+            auto& edit = static_cast<QLineEdit&>(w);
             if (edit.text() != text)
                 edit.setText(text);
         } else if (c.kind() == Kind::ComboBox) {

@@ -1,0 +1,125 @@
+// A text's glyphs from its characters' and its pairs': each glyph stands where the pair before it
+// puts it, which is where a whole line's shaping puts it in a font that kerns pair by pair.
+#include "valueglyphs.h"
+
+#include <QGlyphRun>
+#include <QTextLayout>
+
+namespace shell {
+
+namespace {
+
+// A line as a line edit lays it out: left to right, trailing blanks kept.
+struct Line {
+    QList<QGlyphRun> runs;
+    qreal width = 0;
+    qreal ascent = 0;
+};
+
+Line layOut(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    QTextOption option = layout.textOption();
+    option.setTextDirection(Qt::LeftToRight);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    return {line.glyphRuns(), line.naturalTextWidth(), line.ascent()};
+}
+
+} // namespace
+
+bool ValueGlyphs::isValueCharacter(QChar c) {
+    return (c >= u'0' && c <= u'9') || c == u',' || c == u'.' || c == u'-' || c == u'+' ||
+           c == u' ';
+}
+
+std::shared_ptr<ValueGlyphs> ValueGlyphs::of(const QFont& font) {
+    // Held weakly: the glyphs of a zoom that no box shows any more go with their last box.
+    static QHash<QString, std::weak_ptr<ValueGlyphs>> fonts;
+    std::weak_ptr<ValueGlyphs>& held = fonts[font.key()];
+    std::shared_ptr<ValueGlyphs> glyphs = held.lock();
+    if (!glyphs) {
+        glyphs = std::make_shared<ValueGlyphs>(font);
+        held = glyphs;
+    }
+    return glyphs;
+}
+
+ValueGlyphs::Single ValueGlyphs::single(QChar c) {
+    auto it = singles_.find(c.unicode());
+    if (it != singles_.end())
+        return *it;
+    Single s;
+    const Line line = layOut(QString(c), font_);
+    if (line.runs.size() == 1 && line.runs[0].glyphIndexes().size() == 1) {
+        const QGlyphRun& run = line.runs[0];
+        const QPointF at = run.positions().at(0);
+        if (!raw_) {
+            raw_ = run.rawFont();
+            baseLine_ = at.y();
+            ascent_ = line.ascent;
+        }
+        s.plain =
+            run.rawFont() == *raw_ && at.x() == 0 && at.y() == baseLine_ && line.ascent == ascent_;
+        s.index = run.glyphIndexes().at(0);
+        s.advance = line.width;
+    }
+    return *singles_.insert(c.unicode(), s);
+}
+
+// A pair is plain when its second glyph stands where the first one's advance, kerned, ends and
+// keeps its own advance: then nothing but the pair decides the distance between the two.
+ValueGlyphs::Pair ValueGlyphs::pair(QChar a, QChar b) {
+    const quint32 key = (quint32(a.unicode()) << 16) | b.unicode();
+    auto it = pairs_.find(key);
+    if (it != pairs_.end())
+        return *it;
+    Pair p;
+    const Single first = single(a);
+    const Single second = single(b);
+    const Line line = layOut(QString(a) + b, font_);
+    if (first.plain && second.plain && line.runs.size() == 1) {
+        const QGlyphRun& run = line.runs[0];
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> at = run.positions();
+        if (indexes == QList<quint32>{first.index, second.index} &&
+            at[0] == QPointF(0, baseLine_) && at[1].y() == baseLine_ &&
+            line.width == at[1].x() + second.advance) {
+            p.plain = true;
+            p.distance = at[1].x();
+        }
+    }
+    return *pairs_.insert(key, p);
+}
+
+std::optional<ValueGlyphs::Shaped> ValueGlyphs::shape(const QString& text) {
+    for (const QChar c : text)
+        if (!isValueCharacter(c) || !single(c).plain)
+            return std::nullopt;
+    if (!raw_) // an empty text before any character: the face is not known yet
+        return std::nullopt;
+    Shaped shaped;
+    shaped.ascent = ascent_;
+    if (text.isEmpty())
+        return shaped;
+    shaped.font = *raw_;
+    shaped.indexes.reserve(text.size());
+    shaped.positions.reserve(text.size());
+    qreal x = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (i > 0) {
+            const Pair p = pair(text[i - 1], text[i]);
+            if (!p.plain)
+                return std::nullopt;
+            x += p.distance;
+        }
+        shaped.indexes << singles_.value(text[i].unicode()).index;
+        shaped.positions << QPointF(x, baseLine_);
+    }
+    shaped.width = x + singles_.value(text.back().unicode()).advance;
+    return shaped;
+}
+
+} // namespace shell

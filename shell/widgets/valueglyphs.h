@@ -1,0 +1,60 @@
+// Value texts (numbers with their signs, separators and blanks) put together from the glyphs of
+// their characters: each character and each pair of characters is shaped once in a font, where
+// shaping every new value anew would cost more than drawing it.
+#pragma once
+
+#include <QFont>
+#include <QHash>
+#include <QList>
+#include <QPointF>
+#include <QRawFont>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace shell {
+
+class ValueGlyphs {
+public:
+    explicit ValueGlyphs(const QFont& font) : font_(font) {}
+    // The glyphs of a font that every box in it shares, so that each pair is shaped once.
+    static std::shared_ptr<ValueGlyphs> of(const QFont& font);
+
+    struct Shaped {
+        QRawFont font;
+        QList<quint32> indexes;   // one glyph a character
+        QList<QPointF> positions; // from the line's start, on its base line
+        qreal width = 0;          // the line's natural width
+        qreal ascent = 0;
+    };
+    // The text as a line laid out in the font places it; nothing for a text with a character
+    // outside the values' own, or one that the font does not give a glyph of its own, or whose
+    // neighbours it moves other than pair by pair.
+    std::optional<Shaped> shape(const QString& text);
+
+    // The characters of the values that a program writes.
+    static bool isValueCharacter(QChar c);
+
+private:
+    struct Single {
+        bool plain = false;
+        quint32 index = 0;
+        qreal advance = 0;
+    };
+    struct Pair {
+        bool plain = false;
+        qreal distance = 0; // from the first glyph to the second
+    };
+    Single single(QChar c);
+    Pair pair(QChar a, QChar b);
+
+    QFont font_;
+    std::optional<QRawFont> raw_; // the face of the first character met
+    qreal baseLine_ = 0;
+    qreal ascent_ = 0;
+    QHash<char16_t, Single> singles_;
+    QHash<quint32, Pair> pairs_;
+};
+
+} // namespace shell
