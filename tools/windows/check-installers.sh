@@ -10,7 +10,7 @@ root=$(cd "$here/../.." && pwd)
 . "$here/common.sh"
 
 out=$root/build-windows/artefacts
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$root/build-windows/CMakeCache.txt")
+version=$(demo_version_of "$root/build-windows")
 folder=$out/Dimostratori-$version-windows-x64
 setup=$out/Dimostratori-$version-setup.exe
 msi=$out/Dimostratori-$version-windows-x64.msi

@@ -12,7 +12,7 @@ root=$(cd "$here/../.." && pwd)
 . "$here/common.sh"
 
 out=$root/build-windows/artefacts
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$root/build-windows/CMakeCache.txt")
+version=$(demo_version_of "$root/build-windows")
 setup=$out/Dimostratori-$version-setup.exe
 linux=$root/build/bin/Corvalen
 [ -f "$setup" ] || fail "no $setup: run tools/windows/package.sh first"

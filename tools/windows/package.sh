@@ -15,7 +15,7 @@ root=$(cd "$here/../.." && pwd)
 
 build=$root/build-windows
 [ -f "$build/CMakeCache.txt" ] || fail "no windows build in $build: run cmake --preset windows"
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+version=$(demo_version_of "$build")
 name=Dimostratori-$version-windows-x64
 out=$build/artefacts
 folder=$out/$name
