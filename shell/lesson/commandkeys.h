@@ -2,21 +2,23 @@
 // and the windows that bind them.
 #pragma once
 
+#include "shell/window/zoomkeys.h"
+
 #include <QKeySequence>
 
 namespace shell::keys {
 
 inline QKeySequence zoomIn() {
-    return QKeySequence(Qt::CTRL | Qt::Key_Plus);
+    return zoomKeyOf(ZoomCommand::In);
 }
 inline QKeySequence zoomOut() {
-    return QKeySequence(Qt::CTRL | Qt::Key_Minus);
+    return zoomKeyOf(ZoomCommand::Out);
 }
 inline QKeySequence zoomToNormal() {
-    return QKeySequence(Qt::CTRL | Qt::Key_0);
+    return zoomKeyOf(ZoomCommand::Normal);
 }
 inline QKeySequence fullScreen() {
-    return QKeySequence(Qt::Key_F11);
+    return zoomKeyOf(ZoomCommand::TogglePresentation);
 }
 inline QKeySequence graph() {
     return QKeySequence(Qt::CTRL | Qt::Key_G);

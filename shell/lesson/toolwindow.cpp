@@ -1,6 +1,7 @@
 // The shared behaviour of the windows beside the main window: zoom, keys, place, closing.
 #include "toolwindow.h"
 
+#include "commandkeys.h"
 #include "placement.h"
 
 #include "shell/model/application.h"
@@ -35,15 +36,12 @@ ToolWindow::ToolWindow(FormWindow& main) : QWidget(&main, Qt::Window), main_(&ma
         else
             close();
     });
-    bindKey(QKeySequence(Qt::Key_F11), [this] { toggleFullScreen(); });
-    bindKey(QKeySequence(Qt::CTRL | Qt::Key_Plus),
-            [this] { mainWindow().runZoomCommand(ZoomCommand::In); });
-    bindKey(QKeySequence(Qt::CTRL | Qt::Key_Equal),
-            [this] { mainWindow().runZoomCommand(ZoomCommand::In); });
-    bindKey(QKeySequence(Qt::CTRL | Qt::Key_Minus),
-            [this] { mainWindow().runZoomCommand(ZoomCommand::Out); });
-    bindKey(QKeySequence(Qt::CTRL | Qt::Key_0),
-            [this] { mainWindow().runZoomCommand(ZoomCommand::Normal); });
+    bindKey(keys::fullScreen(), [this] { toggleFullScreen(); });
+    // The zoom keys zoom the main window, which this one follows; F11 is this window's own.
+    for (const ZoomShortcut& shortcut : zoomShortcuts())
+        if (shortcut.command != ZoomCommand::TogglePresentation)
+            bindKey(shortcut.key,
+                    [this, command = shortcut.command] { mainWindow().runZoomCommand(command); });
 }
 
 ToolWindow::~ToolWindow() = default;

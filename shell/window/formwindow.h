@@ -4,6 +4,7 @@
 
 #include "shell/model/form.h"
 #include "shell/widgets/formhost.h"
+#include "zoomkeys.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -17,14 +18,6 @@ namespace shell {
 
 class Canvas;
 class ZoomStyle;
-
-// What the user asks of a main window's zoom: with the keys, the wheel or a menu.
-enum class ZoomCommand {
-    In,                 // Ctrl+plus, Ctrl with the wheel turned away
-    Out,                // Ctrl+minus, Ctrl with the wheel turned back
-    Normal,             // Ctrl+0: 100 %
-    TogglePresentation, // F11
-};
 
 class FormWindow : public QWidget,
                    public FormHost,

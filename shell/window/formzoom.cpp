@@ -189,18 +189,12 @@ void FormWindow::enableZoomKeys() {
     if (zoomKeys_)
         return;
     zoomKeys_ = true;
-    const auto bind = [this](std::initializer_list<QKeySequence> keys, ZoomCommand command) {
-        for (const QKeySequence& key : keys) {
-            auto* s = new QShortcut(key, this);
-            s->setContext(Qt::WindowShortcut);
-            connect(s, &QShortcut::activated, this, [this, command] { runZoomCommand(command); });
-        }
-    };
-    bind({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-         ZoomCommand::In);
-    bind({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, ZoomCommand::Out);
-    bind({QKeySequence(Qt::CTRL | Qt::Key_0)}, ZoomCommand::Normal);
-    bind({QKeySequence(Qt::Key_F11)}, ZoomCommand::TogglePresentation);
+    for (const ZoomShortcut& shortcut : zoomShortcuts()) {
+        auto* s = new QShortcut(shortcut.key, this);
+        s->setContext(Qt::WindowShortcut);
+        connect(s, &QShortcut::activated, this,
+                [this, command = shortcut.command] { runZoomCommand(command); });
+    }
     // Esc leaves presentation mode; otherwise it is left to the window's cancel button.
     auto* leave = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     leave->setObjectName(QStringLiteral("leavePresentation"));
