@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include <algorithm>
+
 namespace shell::strokes {
 
 QPen curvePen(const CurveLook& look, double scale) {
@@ -48,21 +50,34 @@ void drawLabel(QPainter& p, const QRectF& box, const QString& text, double scale
     p.restore();
 }
 
+namespace {
+
+// Draws `text` centred in the width from `left` to `left + width`, its top at `top`, over as
+// many lines as the width needs (a narrow window's title wraps rather than loses its ends);
+// returns the height it took.
+double drawCentredLines(QPainter& p, double left, double top, double width, const QString& text) {
+    const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+    const QFontMetricsF metrics(p.font());
+    const QRectF box(left, top, width, metrics.height());
+    const double height =
+        std::max(metrics.height(), metrics.boundingRect(box, flags, text).height());
+    p.drawText(QRectF(left, top, width, height), flags, text);
+    return height;
+}
+
+} // namespace
+
 double drawHeading(QPainter& p, const Graph& graph, const QRectF& area, const Fonts& fonts,
                    double scale) {
     double y = area.top() + Margin * scale;
     p.setPen(Ink);
     p.setFont(fonts.title);
-    const double titleHeight = QFontMetricsF(fonts.title).height();
-    p.drawText(QRectF(area.left(), y, area.width(), titleHeight), Qt::AlignCenter, graph.title);
-    y += titleHeight;
+    y += drawCentredLines(p, area.left(), y, area.width(), graph.title);
     if (!graph.readout.isEmpty()) {
         p.setFont(fonts.ticks);
-        const double readoutHeight = QFontMetricsF(fonts.ticks).height();
         p.setPen(Quiet);
-        p.drawText(QRectF(area.left(), y + Gap * scale * 0.5, area.width(), readoutHeight),
-                   Qt::AlignCenter, graph.readout);
-        y += readoutHeight + Gap * scale * 0.5;
+        y += Gap * scale * 0.5;
+        y += drawCentredLines(p, area.left(), y, area.width(), graph.readout);
     }
     return y - area.top();
 }

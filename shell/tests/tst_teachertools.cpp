@@ -3,6 +3,7 @@
 // (made when first asked for, in step with the model only while open, at the main window's zoom,
 // closed by Esc), the table read as a table, and the pictures and files they give.
 #include "shell/app/display.h"
+#include "shell/lesson/graphstrokes.h"
 #include "shell/lesson/graphview.h"
 #include "shell/lesson/graphwindow.h"
 #include "shell/lesson/savefile.h"
@@ -17,9 +18,12 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -163,6 +167,7 @@ private slots:
     void tableIsCopiedWithItsHeader();
     void tableIsReadAsATable();
     void graphIsAChartThatPointsToTheTable();
+    void narrowGraphWrapsItsHeading();
 };
 
 void TestTeacherTools::initTestCase() {
@@ -465,6 +470,32 @@ void TestTeacherTools::graphIsAChartThatPointsToTheTable() {
     QVERIFY(QTest::qWaitForWindowActive(main.tools.graphWindow()));
     QTest::keyClick(main.tools.graphWindow(), Qt::Key_T, Qt::ControlModifier);
     QVERIFY(main.tools.tableWindow() && main.tools.tableWindow()->isVisible());
+}
+
+// A graph window that the screen leaves narrow keeps its whole title and readout inside it,
+// over more lines, rather than cutting off both ends.
+void TestTeacherTools::narrowGraphWrapsItsHeading() {
+    Graph graph;
+    graph.title = QStringLiteral("Volume e pressione del palloncino (densità 1025 kg/m³)");
+    graph.readout = QStringLiteral("Profondità 18,4 m   Pressione 2,85 atm   Volume 17,54 cm³");
+    const strokes::Fonts fonts(1);
+    QImage image(600, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    const double oneLine = strokes::drawHeading(p, graph, QRectF(0, 0, 600, 300), fonts, 1);
+    image.fill(Qt::white);
+    const QRectF narrow(200, 0, 200, 300);
+    const double wrapped = strokes::drawHeading(p, graph, narrow, fonts, 1);
+    p.end();
+    QVERIFY(wrapped > oneLine + QFontMetricsF(fonts.title).height() / 2);
+    QPoint inkOutside(-1, -1);
+    for (int y = 0; y < image.height() && inkOutside.x() < 0; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (!narrow.contains(x, y) && image.pixel(x, y) != qRgb(255, 255, 255)) {
+                inkOutside = QPoint(x, y);
+                break;
+            }
+    QCOMPARE(inkOutside, QPoint(-1, -1));
 }
 
 QTEST_MAIN(TestTeacherTools)
