@@ -11,6 +11,7 @@
 
 #include "shell/model/application.h"
 #include "shell/window/formwindow.h"
+#include "shell/window/screenfit.h"
 #include "shell/window/zoom.h"
 
 #include <QApplication>
@@ -180,7 +181,7 @@ std::vector<QRect> TeacherTools::openToolFrames() const {
     for (const QWidget* w :
          {static_cast<const QWidget*>(graph_.data()), static_cast<const QWidget*>(table_.data())})
         if (w && w->isVisible())
-            frames.push_back(w->frameGeometry());
+            frames.push_back(frameOf(*w));
     return frames;
 }
 
@@ -212,7 +213,7 @@ void TeacherTools::followZoom(int percent) {
         std::vector<QRect> others;
         for (const ToolWindow* other : open)
             if (other && other != w && other->isVisible())
-                others.push_back(other->frameGeometry());
+                others.push_back(frameOf(*other));
         w->keepClear(others);
     }
 }

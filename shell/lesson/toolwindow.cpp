@@ -8,6 +8,7 @@
 #include "shell/widgets/colours.h"
 #include "shell/widgets/zoomstyle.h"
 #include "shell/window/formwindow.h"
+#include "shell/window/screenfit.h"
 #include "shell/window/zoom.h"
 
 #include <QBoxLayout>
@@ -97,7 +98,7 @@ void ToolWindow::showBeside(const std::vector<QRect>& others) {
 // window the user took to another screen stays there.
 void ToolWindow::keepClear(const std::vector<QRect>& others) {
     if (!isVisible() || isFullScreen() || screen() != mainWindow().screen() ||
-        !frameGeometry().intersects(mainWindow().frameGeometry()))
+        !frameOf(*this).intersects(frameOf(mainWindow())))
         return;
     placeBesideMain(others);
 }
@@ -109,7 +110,7 @@ void ToolWindow::makeRoomBesideMain() {
     FormWindow& main = mainWindow();
     if (main.isPresenting() || main.isFullScreen() || main.isMaximized() || !main.screen())
         return;
-    const QRect frame = main.frameGeometry();
+    const QRect frame = frameOf(main);
     const std::optional<QPoint> place = mainPlaceWithRoom(frame, sizeAt(zoom_) + WindowDecoration,
                                                           main.screen()->availableGeometry());
     if (place)
@@ -126,7 +127,7 @@ void ToolWindow::placeBesideMain(const std::vector<QRect>& others) {
         screens.push_back(s->availableGeometry());
     }
     const QRect frame =
-        placeBeside(mainWindow().frameGeometry(), client + WindowDecoration, others, screens, home);
+        placeBeside(frameOf(mainWindow()), client + WindowDecoration, others, screens, home);
     resize(frame.size() - WindowDecoration);
     move(frame.topLeft());
 }

@@ -41,11 +41,11 @@ FormTable wideTable() {
 
 // Whether the window manager has framed the window: its frame reaches beyond the client area.
 bool framed(const QWidget& window) {
-    return window.frameGeometry().top() < window.geometry().top();
+    return frameOf(window).top() < window.geometry().top();
 }
 
 QByteArray describe(const QWidget& window) {
-    const QRect f = window.frameGeometry(), g = window.geometry();
+    const QRect f = frameOf(window), g = window.geometry();
     return QStringLiteral("frame %1,%2 %3x%4, client %5,%6 %7x%8")
         .arg(f.x())
         .arg(f.y())
@@ -59,7 +59,7 @@ QByteArray describe(const QWidget& window) {
 }
 
 bool frameOnScreen(const QWidget& window) {
-    return availableArea(window).contains(window.frameGeometry());
+    return availableArea(window).contains(frameOf(window));
 }
 
 void turnWheel(QWidget& target, int notches) {
@@ -133,7 +133,7 @@ void TestWindowManager::zoomKeepsTheFrameOnTheScreen() {
     QTRY_VERIFY(framed(window));
     // Near the bottom right-hand corner, the grown window would pass the screen's edges.
     moveFrameTo(window, QPoint(150, 330), frameMarginsOf(window));
-    QTRY_COMPARE(window.frameGeometry().topLeft(), QPoint(150, 330));
+    QTRY_COMPARE(frameOf(window).topLeft(), QPoint(150, 330));
     QVERIFY2(frameOnScreen(window), describe(window));
     QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);
     QCOMPARE(window.zoomPercent(), 110);
@@ -161,8 +161,8 @@ void TestWindowManager::leavingPresentationGivesAFramedWindow() {
     if (!startedPresenting) {
         QTRY_VERIFY(framed(window));
         moveFrameTo(window, QPoint(40, 60), frameMarginsOf(window));
-        QTRY_COMPARE(window.frameGeometry().topLeft(), QPoint(40, 60));
-        placed = window.frameGeometry().topLeft();
+        QTRY_COMPARE(frameOf(window).topLeft(), QPoint(40, 60));
+        placed = frameOf(window).topLeft();
         if (maximized) {
             window.showMaximized();
             QTRY_VERIFY(window.isMaximized());
@@ -186,10 +186,10 @@ void TestWindowManager::leavingPresentationGivesAFramedWindow() {
     QTRY_COMPARE(window.size(), QSize(820, 360));
     QTRY_VERIFY2(frameOnScreen(window), describe(window));
     if (startedPresenting) {
-        const QPoint offCentre = window.frameGeometry().center() - availableArea(window).center();
+        const QPoint offCentre = frameOf(window).center() - availableArea(window).center();
         QVERIFY2(offCentre.manhattanLength() < 40, describe(window));
     } else {
-        QTRY_COMPARE(window.frameGeometry().topLeft(), placed);
+        QTRY_COMPARE(frameOf(window).topLeft(), placed);
     }
 }
 

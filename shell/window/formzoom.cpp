@@ -97,7 +97,7 @@ void FormWindow::setPresenting(bool presenting) {
     // A window shown first in presentation mode has no place of its own yet.
     normalPlace_.reset();
     if (isVisible())
-        normalPlace_ = NormalPlace{frameGeometry().topLeft(), frameMarginsOf(*this)};
+        normalPlace_ = NormalPlace{frameOf(*this).topLeft(), frameMarginsOf(*this)};
     wasMaximized_ = isMaximized();
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -38,8 +39,13 @@ QMargins usualFrameMargins() {
     return QMargins(border, WindowDecoration.height() - border, border, border);
 }
 
+QRect frameOf(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    return handle ? handle->frameGeometry() : window.frameGeometry();
+}
+
 QMargins frameMarginsOf(const QWidget& window, QMargins untold) {
-    const QRect frame = window.frameGeometry();
+    const QRect frame = frameOf(window);
     const QRect client = window.geometry();
     const QMargins told(client.left() - frame.left(), client.top() - frame.top(),
                         frame.right() - client.right(), frame.bottom() - client.bottom());

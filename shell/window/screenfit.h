@@ -21,6 +21,11 @@ QRect availableArea(const QWidget& window);
 // that fits the screen when that scale does not.
 void openAtScaleOf(FormWindow& dialog, const FormWindow& opener);
 
+// The window's frame, title bar and borders included, as the window system has it now. A widget's
+// own figure can lag behind a window manager that changes the borders after the geometry (openbox
+// drops them from a maximized window): it is told again only when the window moves.
+QRect frameOf(const QWidget& window);
+
 // The usual title bar and borders of a window manager's frame.
 QMargins usualFrameMargins();
 // The window manager's frame around a window's client area: as the window manager tells it, and
