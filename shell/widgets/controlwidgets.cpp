@@ -157,16 +157,27 @@ QWidget* createButton(CommandButton& b, QWidget* parent) {
     return w;
 }
 
+// The text's insets of a line edit or a value box at its zoom.
+template <typename Box> void applyTextMargins(Box& box, const Zoomed& zoom) {
+    box.setTextMargins(boxTextMargins(box.alignment() & Qt::AlignRight, zoom));
+}
+
+// What an editable box and a value box share: the alignment, the insets, the caret at the start,
+// the colours.
+template <typename Box> void setUpBox(Box& w, const TextBox& t) {
+    w.setAlignment(alignmentOf(t.alignment));
+    applyTextMargins(w, w);
+    w.setCursorPosition(0);
+    // Opaque, so that a new text repaints the box alone and not the frame and labels under it.
+    w.setAttribute(Qt::WA_OpaquePaintEvent);
+    applyColours(w, t, QPalette::Base, QPalette::Text);
+}
+
 // A locked box, which only the program writes: a value box, drawn without an editor.
 QWidget* createValueBox(TextBox& t, QWidget* parent) {
     auto* w = new ValueBox(parent);
     w->setText(t.text());
-    w->setAlignment(alignmentOf(t.alignment));
-    w->setTextMargins(boxTextMargins(w->alignment() & Qt::AlignRight, *w));
-    w->setCursorPosition(0);
-    // Opaque, so that a new text repaints the box alone and not the frame and labels under it.
-    w->setAttribute(Qt::WA_OpaquePaintEvent);
-    applyColours(*w, t, QPalette::Base, QPalette::Text);
+    setUpBox(*w, t);
     return w;
 }
 
@@ -174,13 +185,8 @@ QWidget* createTextBox(TextBox& t, QWidget* parent) {
     if (t.locked)
         return createValueBox(t, parent);
     auto* w = new TextBoxWidget(t.text(), parent);
-    w->setAlignment(alignmentOf(t.alignment));
     w->setFrame(false);
-    w->setTextMargins(boxTextMargins(w->alignment() & Qt::AlignRight, *w));
-    w->setCursorPosition(0);
-    // Opaque, so that a new text repaints the box alone and not the frame and labels under it.
-    w->setAttribute(Qt::WA_OpaquePaintEvent);
-    applyColours(*w, t, QPalette::Base, QPalette::Text);
+    setUpBox(*w, t);
     QObject::connect(w, &QLineEdit::textEdited, w, [&t](const QString& s) { t.userEdit(s); });
     QObject::connect(w, &QLineEdit::editingFinished, w, [&t] { t.userEndEdit(); });
     return w;
@@ -294,9 +300,9 @@ void zoomControlWidget(QWidget& w, const Control& c, double scale) {
     if (auto* zoomed = dynamic_cast<Zoomed*>(&w)) {
         zoomed->scale = scale;
         if (auto* edit = dynamic_cast<QLineEdit*>(&w))
-            edit->setTextMargins(boxTextMargins(edit->alignment() & Qt::AlignRight, *zoomed));
+            applyTextMargins(*edit, *zoomed);
         else if (auto* box = dynamic_cast<ValueBox*>(&w))
-            box->setTextMargins(boxTextMargins(box->alignment() & Qt::AlignRight, *zoomed));
+            applyTextMargins(*box, *zoomed);
         w.update();
     }
 }

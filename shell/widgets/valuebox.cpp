@@ -78,7 +78,7 @@ void ValueBox::setText(const QString& text) {
         QAccessible::updateAccessibility(&changed);
     }
     if (oldStart < oldEnd)
-        selectionChanged(oldStart, oldEnd);
+        selectionChanged();
 }
 
 void ValueBox::setAlignment(Qt::Alignment alignment) {
@@ -357,9 +357,9 @@ void ValueBox::setSelection(int start, int length) {
     selEnd_ = std::max(anchor_, cursor_);
     repaintAll();
     if (oldStart != selStart_ || oldEnd != selEnd_)
-        selectionChanged(oldStart, oldEnd);
+        selectionChanged();
     if (oldCursor != cursor_)
-        cursorMoved(oldCursor);
+        cursorMoved();
 }
 
 void ValueBox::selectAll() {
@@ -369,11 +369,10 @@ void ValueBox::selectAll() {
 void ValueBox::deselect() {
     if (!hasSelectedText())
         return;
-    const int oldStart = selStart_, oldEnd = selEnd_;
     selStart_ = selEnd_ = 0;
     anchor_ = cursor_;
     repaintAll();
-    selectionChanged(oldStart, oldEnd);
+    selectionChanged();
 }
 
 QString ValueBox::selectedText() const {
@@ -400,13 +399,13 @@ void ValueBox::moveCursor(int position, bool keepAnchor) {
         selStart_ = selEnd_ = 0;
     if (oldStart != selStart_ || oldEnd != selEnd_) {
         repaintAll();
-        selectionChanged(oldStart, oldEnd);
+        selectionChanged();
     }
     if (oldCursor != cursor_)
-        cursorMoved(oldCursor);
+        cursorMoved();
 }
 
-void ValueBox::selectionChanged(int, int) {
+void ValueBox::selectionChanged() {
     if (!QAccessible::isActive())
         return;
     QAccessibleTextSelectionEvent changed(this, selectionStart(), selectionEnd());
@@ -414,7 +413,7 @@ void ValueBox::selectionChanged(int, int) {
     QAccessible::updateAccessibility(&changed);
 }
 
-void ValueBox::cursorMoved(int) {
+void ValueBox::cursorMoved() {
     if (!QAccessible::isActive())
         return;
     QAccessibleTextCursorEvent moved(this, cursor_);
@@ -437,30 +436,67 @@ int ValueBox::wordEnd(int position) const {
     return end < 0 ? int(text_.size()) : int(end);
 }
 
+// Where a caret key takes the caret.
+enum class CaretTarget { NextChar, PreviousChar, NextWord, PreviousWord, LineStart, LineEnd };
+
+namespace {
+
+struct CaretKey {
+    QKeySequence::StandardKey key;
+    CaretTarget target;
+    bool select; // the selection runs from the anchor to the new place
+};
+
+// A read-only line edit's keys that move the caret, and with Shift the selection.
+constexpr CaretKey CaretKeys[] = {
+    {QKeySequence::MoveToNextChar, CaretTarget::NextChar, false},
+    {QKeySequence::MoveToPreviousChar, CaretTarget::PreviousChar, false},
+    {QKeySequence::SelectNextChar, CaretTarget::NextChar, true},
+    {QKeySequence::SelectPreviousChar, CaretTarget::PreviousChar, true},
+    {QKeySequence::MoveToNextWord, CaretTarget::NextWord, false},
+    {QKeySequence::MoveToPreviousWord, CaretTarget::PreviousWord, false},
+    {QKeySequence::SelectNextWord, CaretTarget::NextWord, true},
+    {QKeySequence::SelectPreviousWord, CaretTarget::PreviousWord, true},
+    {QKeySequence::MoveToStartOfLine, CaretTarget::LineStart, false},
+    {QKeySequence::MoveToStartOfBlock, CaretTarget::LineStart, false},
+    {QKeySequence::MoveToEndOfLine, CaretTarget::LineEnd, false},
+    {QKeySequence::MoveToEndOfBlock, CaretTarget::LineEnd, false},
+    {QKeySequence::SelectStartOfLine, CaretTarget::LineStart, true},
+    {QKeySequence::SelectStartOfBlock, CaretTarget::LineStart, true},
+    {QKeySequence::SelectEndOfLine, CaretTarget::LineEnd, true},
+    {QKeySequence::SelectEndOfBlock, CaretTarget::LineEnd, true},
+};
+
+const CaretKey* caretKeyOf(const QKeyEvent& key) {
+    const auto* found = std::find_if(std::begin(CaretKeys), std::end(CaretKeys),
+                                     [&key](const CaretKey& k) { return key.matches(k.key); });
+    return found == std::end(CaretKeys) ? nullptr : found;
+}
+
+} // namespace
+
+int ValueBox::caretPlace(CaretTarget target) const {
+    switch (target) {
+    case CaretTarget::NextChar:
+        return cursor_ + 1;
+    case CaretTarget::PreviousChar:
+        return cursor_ - 1;
+    case CaretTarget::NextWord:
+        return wordEnd(cursor_);
+    case CaretTarget::PreviousWord:
+        return wordStart(cursor_);
+    case CaretTarget::LineStart:
+        return 0;
+    case CaretTarget::LineEnd:
+        break;
+    }
+    return int(text_.size());
+}
+
 // A read-only line edit's keys: the caret and the selection move, Ctrl+C copies, Ctrl+A selects.
 bool ValueBox::handlesKey(const QKeyEvent& key) const {
-    static const QKeySequence::StandardKey keys[] = {
-        QKeySequence::Copy,
-        QKeySequence::SelectAll,
-        QKeySequence::MoveToNextChar,
-        QKeySequence::MoveToPreviousChar,
-        QKeySequence::MoveToNextWord,
-        QKeySequence::MoveToPreviousWord,
-        QKeySequence::MoveToStartOfLine,
-        QKeySequence::MoveToEndOfLine,
-        QKeySequence::MoveToStartOfBlock,
-        QKeySequence::MoveToEndOfBlock,
-        QKeySequence::SelectNextChar,
-        QKeySequence::SelectPreviousChar,
-        QKeySequence::SelectNextWord,
-        QKeySequence::SelectPreviousWord,
-        QKeySequence::SelectStartOfLine,
-        QKeySequence::SelectEndOfLine,
-        QKeySequence::SelectStartOfBlock,
-        QKeySequence::SelectEndOfBlock,
-    };
-    return std::any_of(std::begin(keys), std::end(keys),
-                       [&key](QKeySequence::StandardKey k) { return key.matches(k); });
+    return key.matches(QKeySequence::Copy) || key.matches(QKeySequence::SelectAll) ||
+           caretKeyOf(key);
 }
 
 bool ValueBox::event(QEvent* event) {
@@ -473,40 +509,13 @@ bool ValueBox::event(QEvent* event) {
 }
 
 void ValueBox::keyPressEvent(QKeyEvent* key) {
-    const int end = int(text_.size());
-    if (key->matches(QKeySequence::Copy))
+    if (key->matches(QKeySequence::Copy)) {
         copy();
-    else if (key->matches(QKeySequence::SelectAll))
+    } else if (key->matches(QKeySequence::SelectAll)) {
         selectAll();
-    else if (key->matches(QKeySequence::MoveToNextChar))
-        moveCursor(cursor_ + 1, false);
-    else if (key->matches(QKeySequence::MoveToPreviousChar))
-        moveCursor(cursor_ - 1, false);
-    else if (key->matches(QKeySequence::SelectNextChar))
-        moveCursor(cursor_ + 1, true);
-    else if (key->matches(QKeySequence::SelectPreviousChar))
-        moveCursor(cursor_ - 1, true);
-    else if (key->matches(QKeySequence::MoveToNextWord))
-        moveCursor(wordEnd(cursor_), false);
-    else if (key->matches(QKeySequence::MoveToPreviousWord))
-        moveCursor(wordStart(cursor_), false);
-    else if (key->matches(QKeySequence::SelectNextWord))
-        moveCursor(wordEnd(cursor_), true);
-    else if (key->matches(QKeySequence::SelectPreviousWord))
-        moveCursor(wordStart(cursor_), true);
-    else if (key->matches(QKeySequence::MoveToStartOfLine) ||
-             key->matches(QKeySequence::MoveToStartOfBlock))
-        moveCursor(0, false);
-    else if (key->matches(QKeySequence::MoveToEndOfLine) ||
-             key->matches(QKeySequence::MoveToEndOfBlock))
-        moveCursor(end, false);
-    else if (key->matches(QKeySequence::SelectStartOfLine) ||
-             key->matches(QKeySequence::SelectStartOfBlock))
-        moveCursor(0, true);
-    else if (key->matches(QKeySequence::SelectEndOfLine) ||
-             key->matches(QKeySequence::SelectEndOfBlock))
-        moveCursor(end, true);
-    else {
+    } else if (const CaretKey* caret = caretKeyOf(*key)) {
+        moveCursor(caretPlace(caret->target), caret->select);
+    } else {
         key->ignore(); // Enter, Esc and the rest are the window's
         return;
     }

@@ -18,6 +18,8 @@
 
 namespace shell {
 
+enum class CaretTarget;
+
 class ValueBox : public QWidget, public TextView, public Zoomed {
     Q_OBJECT
 public:
@@ -113,10 +115,12 @@ private:
     void repaintAll();
     int inkHeight() const;
     void moveCursor(int position, bool keepAnchor);
-    void selectionChanged(int oldStart, int oldEnd);
-    void cursorMoved(int oldPosition);
+    // Tell a screen reader of the new selection, of the caret's new place.
+    void selectionChanged();
+    void cursorMoved();
     int wordStart(int position) const;
     int wordEnd(int position) const;
+    int caretPlace(CaretTarget target) const;
     bool handlesKey(const QKeyEvent& key) const;
 
     QString text_;

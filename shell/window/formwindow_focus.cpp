@@ -1,5 +1,6 @@
 // The keyboard focus of a form window: where it opens, which controls Tab stops at, and the
-// focus moves that handlers ask for.
+// focus moves that handlers ask for, and the values said to a screen reader once the focus has
+// moved.
 #include "formwindow.h"
 
 #include "shell/access/accessibility.h"
@@ -55,10 +56,6 @@ void FormWindow::applyPendingFocus() {
     if (QWidget* w = widgets_.value(c))
         w->setFocus(Qt::OtherFocusReason);
 }
-
-} // namespace shell
-
-namespace shell {
 
 // A tick's announcement waits for the frame that shows the tick and moves the focus, so that the
 // screen reader says the new focus first and then what the window shows.

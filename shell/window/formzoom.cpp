@@ -171,9 +171,10 @@ bool FormWindow::runZoomCommand(ZoomCommand command) {
     const bool normal = command == ZoomCommand::Normal;
     const int target =
         normal ? NormalZoom : nextZoomStep(zoomPercent_, command == ZoomCommand::In ? +1 : -1);
-    const bool fits = command != ZoomCommand::In || target <= largestFittingZoom();
     // In presentation mode the screen sets the scale; Ctrl+0 at 100 % has nothing to do.
-    const bool taken = !presenting_ && fits && (target != zoomPercent_ || normal);
+    const bool taken = command == ZoomCommand::In
+                           ? canZoomIn()
+                           : !presenting_ && (target != zoomPercent_ || normal);
     if (taken && target != zoomPercent_)
         zoomByUser(target);
     if (!taken) {
