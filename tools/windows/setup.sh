@@ -6,8 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 tools/setup.sh
 
+# Beside what tools/setup.sh installs (Xvfb, xdotool, Qt's translations, the Liberation fonts).
 packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 nsis msitools wixl zip
-          xvfb xdotool x11-utils imagemagick python3-pil dpkg-dev qt6-translations-l10n fonts-liberation2)
+          imagemagick python3-pil dpkg-dev)
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
