@@ -57,7 +57,11 @@ check_files() {
     while IFS= read -r file; do
         cmp -s "$folder/$file" "$installed/$file" || { problem "not installed as built: $file"; missing=1; }
     done < <(cd "$folder" && find . -type f | sed 's|^\./||')
-    [ $missing = 0 ] && echo "   every file of the portable folder is in Program Files\\Dimostratori"
+    # Not as the function's last "&&": a file missing would end the script there, before the
+    # count of problems and its FAILED line.
+    if [ $missing = 0 ]; then
+        echo "   every file of the portable folder is in Program Files\\Dimostratori"
+    fi
 }
 
 check_shortcuts() {
