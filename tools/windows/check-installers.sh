@@ -9,17 +9,13 @@ root=$(cd "$here/../.." && pwd)
 # shellcheck source=tools/windows/common.sh
 . "$here/common.sh"
 
-out=$root/build-windows/artefacts
-version=$(demo_version_of "$root/build-windows")
-folder=$out/Dimostratori-$version-windows-x64
-setup=$out/Dimostratori-$version-setup.exe
-msi=$out/Dimostratori-$version-windows-x64.msi
+demo_artefacts "$root/build-windows"
 for artefact in "$folder" "$setup" "$msi"; do
     [ -e "$artefact" ] || fail "no $artefact: run tools/windows/package.sh first"
 done
 export WINEPREFIX
 WINEPREFIX=$(demo_cache_dir)/wine-install
-export WINEDEBUG=-all
+demo_wine_environment
 drive=$WINEPREFIX/drive_c
 installed="$drive/Program Files/Dimostratori"
 all_users_menu="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Dimostratori"
@@ -30,12 +26,6 @@ problems=0
 problem() {
     echo "   PROBLEM: $*" >&2
     problems=$((problems + 1))
-}
-
-fresh_prefix() {
-    "$here/wine-run.sh" --stop
-    rm -rf "$WINEPREFIX"
-    "$here/wine-run.sh" --start
 }
 
 # What the user-visible parts of drive C: hold, less what changes by itself (temporary files).
@@ -100,21 +90,12 @@ PY
 # failure.
 check_quimbrel() {
     local log=$out/quimbrel-run.log status window picked
-    quimbrel_windows() { xdotool search --onlyvisible --name '^Quimbrel$' 2>/dev/null || true; }
     run_quimbrel() {
         local run
-        for _ in $(seq 20); do
-            [ -z "$(quimbrel_windows)" ] && break
-            sleep 0.5
-        done
+        wait_for_no_window Quimbrel
         WINE_RUN_INSTALLED=1 timeout 60 "$here/wine-run.sh" "$installed/Quimbrel.exe" >"$log" 2>&1 &
         run=$!
-        window=
-        for _ in $(seq 40); do
-            window=$(quimbrel_windows | tail -n1)
-            [ -n "$window" ] && break
-            sleep 0.5
-        done
+        window=$(shown_window Quimbrel 40)
         picked=no
         rm -f "$out/quimbrel-before.png" "$out/quimbrel-after.png"
         if [ -n "$window" ]; then
@@ -178,9 +159,7 @@ leaves_nothing() {
 . "$here/xvfb.sh"
 
 step "NSIS: on Windows 7 the installer refuses, with status 3, and installs nothing"
-"$here/wine-run.sh" --stop
-rm -rf "$WINEPREFIX"
-WINE_WINDOWS_VERSION=win7 "$here/wine-run.sh" --start
+WINE_WINDOWS_VERSION=win7 "$here/wine-run.sh" --fresh
 set +e
 wine "$setup" /S
 status=$?
@@ -189,7 +168,7 @@ set -e
 [ -e "$installed" ] && problem "on Windows 7 the installer installed $installed"
 
 step "NSIS: silent install of $(basename "$setup") in a fresh Wine prefix (Windows 10)"
-fresh_prefix
+"$here/wine-run.sh" --fresh
 before=$(snapshot)
 wine "$setup" /S || problem "the installer ended with status $?"
 [ -f "$installed/Disinstalla.exe" ] || problem "no Disinstalla.exe: the installer installed nothing"
@@ -204,14 +183,14 @@ wait_until_gone "$menu" || problem "the uninstaller left the Start menu folder"
 leaves_nothing "$before" "the NSIS uninstaller"
 
 step "MSI: msiexec /i $(basename "$msi") /qn in a fresh Wine prefix"
-fresh_prefix
+"$here/wine-run.sh" --fresh
 before=$(snapshot)
-wine msiexec /i "$(printf 'Z:%s' "${msi//\//\\}")" /qn || problem "msiexec /i ended with status $?"
+wine msiexec /i "$(windows_path "$msi")" /qn || problem "msiexec /i ended with status $?"
 check_files
 check_shortcuts --msi
 check_quimbrel
 step "MSI: msiexec /x /qn"
-wine msiexec /x "$(printf 'Z:%s' "${msi//\//\\}")" /qn || problem "msiexec /x ended with status $?"
+wine msiexec /x "$(windows_path "$msi")" /qn || problem "msiexec /x ended with status $?"
 wait_until_gone "$installed" || problem "msiexec /x left $installed"
 wait_until_gone "$menu" || problem "msiexec /x left the Start menu folder"
 leaves_nothing "$before" "msiexec /x"

@@ -11,24 +11,20 @@ root=$(cd "$here/../.." && pwd)
 # shellcheck source=tools/windows/common.sh
 . "$here/common.sh"
 
-out=$root/build-windows/artefacts
-version=$(demo_version_of "$root/build-windows")
-setup=$out/Dimostratori-$version-setup.exe
+demo_artefacts "$root/build-windows"
 linux=$root/build/bin/Corvalen
 [ -f "$setup" ] || fail "no $setup: run tools/windows/package.sh first"
 [ -x "$linux" ] || fail "no $linux: build the default preset first"
 export WINEPREFIX
 WINEPREFIX=$(demo_cache_dir)/wine-window
-export WINEDEBUG=-all
+demo_wine_environment
 installed="$WINEPREFIX/drive_c/Program Files/Dimostratori"
 
 # shellcheck source=tools/windows/xvfb.sh
 . "$here/xvfb.sh"
 
 step "Installing $(basename "$setup") silently in a fresh Wine prefix"
-"$here/wine-run.sh" --stop
-rm -rf "$WINEPREFIX"
-"$here/wine-run.sh" --start
+"$here/wine-run.sh" --fresh
 wine "$setup" /S || fail "the installer ended with status $?"
 [ -f "$installed/Corvalen.exe" ] || fail "the installer installed no Corvalen.exe"
 
@@ -38,12 +34,7 @@ grab() {
     shift 2
     "$@" >"$out/window-$what.log" 2>&1 &
     run=$!
-    window=
-    for _ in $(seq 60); do
-        window=$(xdotool search --onlyvisible --name '^Corvalen$' 2>/dev/null | tail -n1) || true
-        [ -n "$window" ] && break
-        sleep 0.5
-    done
+    window=$(shown_window Corvalen 60)
     [ -n "$window" ] || { kill $run 2>/dev/null; fail "the $what Corvalen showed no window"; }
     # Grabbed once two grabs a second apart agree: the window has painted.
     rm -f "$png" "$png.previous"
@@ -58,10 +49,7 @@ grab() {
     [ -f "$png" ] || { kill $run 2>/dev/null; fail "cannot grab the $what window"; }
     kill $run 2>/dev/null || true
     wait $run 2>/dev/null || true
-    for _ in $(seq 20); do
-        [ -z "$(xdotool search --onlyvisible --name '^Corvalen$' 2>/dev/null)" ] && break
-        sleep 0.5
-    done
+    wait_for_no_window Corvalen
 }
 
 step "Grabbing the Linux build's window"

@@ -1,10 +1,30 @@
-# Shared by the scripts of the Windows build: where the cache lies, progress and failure lines.
+# Shared by the scripts of the Windows build: where the cache lies, the artefacts' names, Wine's
+# environment, progress and failure lines.
 QT_VERSION=6.4.2
 
 demo_cache_dir() { echo "$HOME/.cache/dimostratori"; }
 demo_qt_prefix() { echo "$(demo_cache_dir)/qt-$QT_VERSION-mingw64"; }
 # The project's version as the Windows build folder $1 was configured with.
 demo_version_of() { sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$1/CMakeCache.txt"; }
+# The artefacts that package.sh makes from the Windows build folder $1: sets version, name (of
+# the portable folder), out (their folder), folder, setup (the NSIS installer) and msi.
+demo_artefacts() {
+    version=$(demo_version_of "$1")
+    name=Dimostratori-$version-windows-x64
+    out=$1/artefacts
+    folder=$out/$name
+    setup=$out/Dimostratori-$version-setup.exe
+    msi=$out/$name.msi
+}
+
+# A Linux path as Windows programs under Wine see it, on drive Z:.
+windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+# Every wine command of the scripts: no debug channels, and no Linux menu entries or icons for
+# the shortcuts that an installer makes, no Mono or Gecko installs into a new prefix.
+demo_wine_environment() {
+    export WINEDEBUG=${WINEDEBUG:--all}
+    export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-winemenubuilder.exe=d;mscoree=d;mshtml=d}
+}
 
 step() { printf '== %s\n' "$*"; }
 fail() {

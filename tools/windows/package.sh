@@ -15,10 +15,7 @@ root=$(cd "$here/../.." && pwd)
 
 build=$root/build-windows
 [ -f "$build/CMakeCache.txt" ] || fail "no windows build in $build: run cmake --preset windows"
-version=$(demo_version_of "$build")
-name=Dimostratori-$version-windows-x64
-out=$build/artefacts
-folder=$out/$name
+demo_artefacts "$build"
 qt=$(demo_qt_prefix)
 objdump=x86_64-w64-mingw32-objdump
 strip=x86_64-w64-mingw32-strip
@@ -93,7 +90,7 @@ step "Zipping $name.zip"
 (cd "$out" && find "$name" -print0 | LC_ALL=C sort -z | xargs -0 touch -d "@0" &&
     find "$name" -type f | LC_ALL=C sort | zip -q -X -9 "$name.zip" -@) || fail "zip failed"
 
-step "Building the NSIS installer Dimostratori-$version-setup.exe"
+step "Building the NSIS installer $(basename "$setup")"
 # The installer's list of files and folders, and the uninstaller's, deepest first: it removes
 # what was installed and nothing else.
 (
@@ -121,12 +118,12 @@ step "Building the NSIS installer Dimostratori-$version-setup.exe"
     done
 ) >"$out/unfiles.nsh"
 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSOURCE="$folder" \
-    -DOUTFILE="$out/Dimostratori-$version-setup.exe" -DICONS="$root/desktop/icons" \
+    -DOUTFILE="$setup" -DICONS="$root/desktop/icons" \
     -DFILES="$out/files.nsh" -DUNFILES="$out/unfiles.nsh" \
     "$root/packaging/windows/installer.nsi" >"$out/makensis.log" 2>&1 ||
     { tail -20 "$out/makensis.log" >&2; fail "makensis failed (see $out/makensis.log)"; }
 
-step "Building the MSI $name.msi"
+step "Building the MSI $(basename "$msi")"
 (cd "$out" && find "$name" -type f | LC_ALL=C sort |
     wixl-heat --prefix "$name/" --directory-ref INSTALLDIR --component-group ProgramFiles \
         --var var.SourceDir >"$out/files.wxs") || fail "wixl-heat failed"
@@ -134,7 +131,7 @@ step "Building the MSI $name.msi"
 mkdir -p "$out/icons"
 cp "$root"/desktop/icons/*.ico "$out/icons/"
 (cd "$out" && wixl -a x64 -D SourceDir="$name" -D Version="$version" -D Icons=icons \
-    -o "$name.msi" "$root/packaging/windows/dimostratori.wxs" files.wxs >wixl.log 2>&1) ||
+    -o "$msi" "$root/packaging/windows/dimostratori.wxs" files.wxs >wixl.log 2>&1) ||
     { tail -20 "$out/wixl.log" >&2; fail "wixl failed (see $out/wixl.log)"; }
 
 step "Artefacts in $out:"

@@ -3,6 +3,7 @@
 #   tools/windows/wine-run.sh PROGRAM.exe [ARGUMENTS...]
 #   tools/windows/wine-run.sh --start       (only the prefix and its persistent wineserver)
 #   tools/windows/wine-run.sh --stop        (ends that wineserver and the prefix's services)
+#   tools/windows/wine-run.sh --fresh       (ends them, removes the prefix and starts a new one)
 # It gives the program the Qt for Windows and MinGW runtime DLLs on its path, Qt's variables
 # (QT_*, which Wine keeps out of the Windows environment) through a small launcher, Qt's log on
 # the error output rather than the debugger's, and Liberation fonts for the offscreen platform.
@@ -12,14 +13,11 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tools/windows/common.sh
 . "$here/common.sh"
-[ $# -ge 1 ] || fail "usage: wine-run.sh PROGRAM.exe [ARGUMENTS...] | --start | --stop"
-
-windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+[ $# -ge 1 ] || fail "usage: wine-run.sh PROGRAM.exe [ARGUMENTS...] | --start | --stop | --fresh"
 
 cache=$(demo_cache_dir)
 export WINEPREFIX=${WINEPREFIX:-$cache/wine}
-export WINEDEBUG=${WINEDEBUG:--all}
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-winemenubuilder.exe=d;mscoree=d;mshtml=d}
+demo_wine_environment
 qt=$(demo_qt_prefix)
 runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
 threads=/usr/x86_64-w64-mingw32/lib
@@ -28,9 +26,11 @@ if [ -z "${WINE_RUN_INSTALLED:-}" ]; then
     export WINEPATH="$(windows_path "$qt/bin");$(windows_path "$runtime");$(windows_path "$threads")"
 fi
 
-if [ "$1" = --stop ]; then
+if [ "$1" = --stop ] || [ "$1" = --fresh ]; then
     wineserver -k 2>/dev/null || true
-    exit 0
+    [ "$1" = --stop ] && exit 0
+    rm -rf "$WINEPREFIX"
+    set -- --start
 fi
 
 # The launcher, built once per change of its source.
