@@ -13,8 +13,9 @@ demo_artefacts "$root/build-windows"
 for artefact in "$folder" "$setup" "$msi"; do
     [ -e "$artefact" ] || fail "no $artefact: run tools/windows/package.sh first"
 done
-export WINEPREFIX
-WINEPREFIX=$(demo_cache_dir)/wine-install
+# Made anew on every run, in this work tree's build folder: a leg of another work tree never
+# shares it.
+export WINEPREFIX=$root/build-windows/wine-install
 demo_wine_environment
 drive=$WINEPREFIX/drive_c
 installed="$drive/Program Files/Dimostratori"

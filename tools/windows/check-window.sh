@@ -15,8 +15,9 @@ demo_artefacts "$root/build-windows"
 linux=$root/build/bin/Corvalen
 [ -f "$setup" ] || fail "no $setup: run tools/windows/package.sh first"
 [ -x "$linux" ] || fail "no $linux: build the default preset first"
-export WINEPREFIX
-WINEPREFIX=$(demo_cache_dir)/wine-window
+# Made anew on every run, in this work tree's build folder: a leg of another work tree never
+# shares it.
+export WINEPREFIX=$root/build-windows/wine-window
 demo_wine_environment
 installed="$WINEPREFIX/drive_c/Program Files/Dimostratori"
 

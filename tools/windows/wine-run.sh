@@ -7,16 +7,18 @@
 # It gives the program the Qt for Windows and MinGW runtime DLLs on its path, Qt's variables
 # (QT_*, which Wine keeps out of the Windows environment) through a small launcher, Qt's log on
 # the error output rather than the debugger's, and Liberation fonts for the offscreen platform.
-# The Wine prefix is ~/.cache/dimostratori/wine unless WINEPREFIX says otherwise; a persistent
-# wineserver serves every run, so that no run waits for the server's shutdown.
+# The Wine prefix is build-windows/wine unless WINEPREFIX says otherwise: one per work tree, so
+# that a leg's --stop never ends the server of another tree's tests; a persistent wineserver
+# serves every run, so that no run waits for the server's shutdown.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
 # shellcheck source=tools/windows/common.sh
 . "$here/common.sh"
 [ $# -ge 1 ] || fail "usage: wine-run.sh PROGRAM.exe [ARGUMENTS...] | --start | --stop | --fresh"
 
 cache=$(demo_cache_dir)
-export WINEPREFIX=${WINEPREFIX:-$cache/wine}
+export WINEPREFIX=${WINEPREFIX:-$root/build-windows/wine}
 demo_wine_environment
 qt=$(demo_qt_prefix)
 runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
