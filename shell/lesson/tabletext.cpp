@@ -1,6 +1,8 @@
 // Writing a table of values as tab-separated text, HTML and CSV.
 #include "tabletext.h"
 
+#include "shell/model/numbertext.h"
+
 #include <QRegularExpression>
 
 namespace shell {
@@ -38,11 +40,10 @@ QString tabField(QString text) {
 
 } // namespace
 
-// Digits with at most one separator, maybe a sign, maybe the blank that leads a whole number.
+// As a value box's text reads: digits with at most one separator, maybe a sign, maybe the blank
+// that leads a whole number.
 bool isNumberText(const QString& text, QChar separator) {
-    static const QString digits = QStringLiteral("^ ?-?(\\d+%1?\\d*|%1\\d+)$");
-    const QRegularExpression number(digits.arg(QRegularExpression::escape(QString(separator))));
-    return number.match(text).hasMatch();
+    return NumberText(separator).textToNumber(text).has_value();
 }
 
 QChar csvFieldSeparator(QChar decimalSeparator) {
