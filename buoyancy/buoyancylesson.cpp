@@ -6,8 +6,6 @@
 #include "lowering.h"
 #include "materials.h"
 
-#include <cmath>
-
 namespace buoyancy {
 
 using namespace lowering;
@@ -146,12 +144,8 @@ QString BuoyancyLesson::materialName() const {
     return material_.text();
 }
 
-// A whole density as its digits ("1025"), any other with one decimal.
 QString BuoyancyLesson::densityText() const {
-    const double density = form_.WaterDensity;
-    if (density == std::round(density) && std::abs(density) < 1e9)
-        return QString::number(qint64(density));
-    return form_.numbers().formatPattern(density, shell::Pattern::OneDecimal);
+    return form_.numbers().wholeOrOneDecimal(form_.WaterDensity);
 }
 
 } // namespace buoyancy

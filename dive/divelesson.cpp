@@ -198,11 +198,8 @@ QString DiveLesson::twoDecimals(double value) const {
     return form_.numbers().formatPattern(value, shell::Pattern::TwoDecimals);
 }
 
-// A whole density as its digits ("1025"), any other with one decimal.
 QString DiveLesson::densityText(double density) const {
-    if (density == std::round(density) && std::abs(density) < 1e9)
-        return QString::number(qint64(density));
-    return oneDecimal(density);
+    return form_.numbers().wholeOrOneDecimal(density);
 }
 
 } // namespace dive

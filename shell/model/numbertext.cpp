@@ -144,6 +144,12 @@ QString NumberText::formatPattern(double value, Pattern pattern) const {
     return text;
 }
 
+QString NumberText::wholeOrOneDecimal(double value) const {
+    if (value == std::round(value) && std::abs(value) < 1e9)
+        return QString::number(qint64(value));
+    return formatPattern(value, Pattern::OneDecimal);
+}
+
 QString blankLedText(double wholeNumber) {
     const double magnitude = std::fabs(wholeNumber);
     QString digits = QString::number(magnitude, 'f', 0);

@@ -36,6 +36,8 @@ public:
 
     // 15 significant digits, then rounded half away from zero to the pattern's decimals.
     QString formatPattern(double value, Pattern pattern) const;
+    // A whole number as its digits ("1025"), any other with one decimal ("1012,5").
+    QString wholeOrOneDecimal(double value) const;
 
 private:
     QChar separator_;

@@ -22,6 +22,8 @@ private slots:
     void nonFiniteValuesGiveShortTexts();
     void formattedTextReadsBack();
     void blankLedAndIntegerText();
+    void wholeOrOneDecimal_data();
+    void wholeOrOneDecimal();
     void roundsToLongHalfToEven_data();
     void roundsToLongHalfToEven();
     void convertsToSingle();
@@ -161,6 +163,21 @@ void TestNumberText::blankLedAndIntegerText() {
     QCOMPARE(integerText(1), QString("1"));
     QCOMPARE(integerText(0), QString("0"));
     QCOMPARE(integerText(-12), QString("-12"));
+}
+
+void TestNumberText::wholeOrOneDecimal_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("whole: its digits, no separator") << 1025.0 << "1025";
+    QTest::newRow("whole and negative") << -3.0 << "-3";
+    QTest::newRow("a fraction: one decimal") << 1012.5 << "1012,5";
+    QTest::newRow("too large for whole digits") << 2e9 << "2000000000,0";
+}
+
+void TestNumberText::wholeOrOneDecimal() {
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(NumberText(u',').wholeOrOneDecimal(value), text);
 }
 
 void TestNumberText::roundsToLongHalfToEven_data() {
