@@ -70,9 +70,9 @@ void ToolWindow::setZoom(double scale) {
     zoom_ = scale;
     if (changed)
         styleChildren();
-    const QSize wanted = sizeAt(scale);
+    client_ = sizeAt(scale);
     if (isVisible() && !isFullScreen() && !isMaximized())
-        resize(wanted.boundedTo(screen() ? screen()->availableGeometry().size() : wanted));
+        resize(client_.boundedTo(screen() ? screen()->availableGeometry().size() : client_));
 }
 
 // The desktop style with its marks and margins grown with the text, as in the main window.
@@ -111,14 +111,16 @@ void ToolWindow::makeRoomBesideMain() {
     if (main.isPresenting() || main.isFullScreen() || main.isMaximized() || !main.screen())
         return;
     const QRect frame = frameOf(main);
-    const std::optional<QPoint> place = mainPlaceWithRoom(frame, sizeAt(zoom_) + WindowDecoration,
-                                                          main.screen()->availableGeometry());
+    const std::optional<QPoint> place =
+        mainPlaceWithRoom(frame, client_ + WindowDecoration, main.screen()->availableGeometry());
     if (place)
         main.move(*place);
 }
 
+// The frame as the window system has it once the window is shown, the usual one before.
 void ToolWindow::placeBesideMain(const std::vector<QRect>& others) {
-    const QSize client = sizeAt(zoom_);
+    const QMargins margins = frameMarginsOf(*this);
+    const QSize decoration(margins.left() + margins.right(), margins.top() + margins.bottom());
     std::vector<QRect> screens;
     std::size_t home = 0;
     for (QScreen* s : QGuiApplication::screens()) {
@@ -127,9 +129,9 @@ void ToolWindow::placeBesideMain(const std::vector<QRect>& others) {
         screens.push_back(s->availableGeometry());
     }
     const QRect frame =
-        placeBeside(frameOf(mainWindow()), client + WindowDecoration, others, screens, home);
-    resize(frame.size() - WindowDecoration);
-    move(frame.topLeft());
+        placeBeside(frameOf(mainWindow()), client_ + decoration, others, screens, home);
+    resize(frame.size() - decoration);
+    moveFrameTo(*this, frame.topLeft(), margins);
 }
 
 void ToolWindow::toggleFullScreen() {

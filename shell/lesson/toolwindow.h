@@ -38,7 +38,8 @@ public:
     std::function<void()> onClosed;
 
 protected:
-    // Lays out and resizes the contents for `scale`; the window's size at that zoom.
+    // Lays out and resizes the contents for `scale`; the window's size at that zoom. Called
+    // each time the window takes a zoom, and kept till the next.
     virtual QSize sizeAt(double scale) = 0;
     // Binds `key` to `action` for as long as the window lives.
     void bindKey(const QKeySequence& key, std::function<void()> action);
@@ -56,6 +57,7 @@ private:
 
     QPointer<FormWindow> main_;
     double zoom_ = 1.0;
+    QSize client_; // the size the contents asked for at this zoom
     ZoomStyle* style_ = nullptr;
 };
 
