@@ -18,9 +18,6 @@ public:
     std::vector<shell::GraphOption> graphOptions() const override;
     void setGraphOption(std::size_t index, int value) override;
 
-    // The switch "Mare e lago": both waters' volume curves at once.
-    bool bothWaters() const { return bothWaters_; }
-
 private:
     shell::GraphCurve volumeCurve(double density, const QString& name, int style) const;
     shell::GraphCurve pressureCurve() const;
@@ -31,7 +28,7 @@ private:
     QString densityText(double density) const;
 
     const Form1& form_;
-    bool bothWaters_ = false;
+    bool bothWaters_ = false; // the switch "Mare e lago": both waters' volume curves at once
 };
 
 } // namespace dive

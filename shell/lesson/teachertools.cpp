@@ -132,7 +132,7 @@ void TeacherTools::openMenu(const QPoint& at) {
     QMenu& m = menu();
     updateMenu();
     QFont font = QApplication::font(&m);
-    const double scale = window_.isPresenting() ? window_.scale() : window_.zoomPercent() / 100.0;
+    const double scale = window_.scale(); // the zoom, or the fit of presentation mode
     if (font.pixelSize() > 0)
         font.setPixelSize(int(font.pixelSize() * scale));
     else
