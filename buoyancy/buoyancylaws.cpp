@@ -20,6 +20,13 @@ constexpr double LargestOneDecimalValue = 9999.95;
 // More ticks than any run takes from the start position to the bottom (225).
 constexpr int LongestRun = 1000;
 
+// The immersed part of the body, in twips² / 1,000,000, once its lower edge is below the surface.
+double submergedVolume(double top, double width, double height, double waterTop) {
+    if (toSingle(waterTop) > top) // partly immersed
+        return (height + top - waterTop) * width / VolumeDivisor;
+    return height * width / VolumeDivisor;
+}
+
 } // namespace
 
 float bottomOf(float top, float height) {
@@ -28,12 +35,6 @@ float bottomOf(float top, float height) {
 
 float lowered(float top) {
     return toSingle(double(top) + Step);
-}
-
-double submergedVolume(double top, double width, double height, double waterTop) {
-    if (toSingle(waterTop) > top) // partly immersed
-        return (height + top - waterTop) * width / VolumeDivisor;
-    return height * width / VolumeDivisor;
 }
 
 Immersion immersionAt(float top, float width, float height, double waterTop, double density,

@@ -26,9 +26,6 @@ struct Immersion {
 Immersion immersionAt(float top, float width, float height, double waterTop, double density,
                       double bodyWeight);
 
-// The immersed part of the body, in twips² / 1,000,000, once its lower edge is below the surface.
-double submergedVolume(double top, double width, double height, double waterTop);
-
 // kg shown for a displaced water or a body weight held in 1/100 kg, and the force in N of kg.
 double kilograms(double hundredths);
 double newtons(double kilograms);

@@ -20,7 +20,6 @@ GraphView::GraphView(Lesson& lesson, QWidget* parent) : QWidget(parent), lesson_
 
 void GraphView::refresh() {
     shown_ = lesson_.graph();
-    describe();
     update();
 }
 
@@ -41,23 +40,38 @@ void GraphView::paintEvent(QPaintEvent*) {
 }
 
 // What is drawn, in words; the table of values holds the figures.
-void GraphView::describe() {
-    const QString name = QStringLiteral("Grafico: ") + shown_.title;
-    if (accessibleName() != name)
-        setAccessibleName(name);
+QString GraphView::spokenName() const {
+    return QStringLiteral("Grafico: ") + shown_.title;
+}
+
+QString GraphView::spokenDescription() const {
     QString description = shown_.readout;
     if (!description.isEmpty())
         description += QStringLiteral(". ");
-    description += QStringLiteral("I valori del grafico sono nella tabella dei valori, Ctrl+T.");
-    if (accessibleDescription() != description)
-        setAccessibleDescription(description);
+    return description +
+           QStringLiteral("I valori del grafico sono nella tabella dei valori, Ctrl+T.");
 }
 
 namespace {
 
+// Read from the graph on show when a screen reader asks: a run's new readout, 50 times a second,
+// is told to nobody.
+class GraphAccessible : public QAccessibleWidget {
+public:
+    explicit GraphAccessible(GraphView* view) : QAccessibleWidget(view, QAccessible::Chart) {}
+    QString text(QAccessible::Text t) const override {
+        const auto& view = static_cast<const GraphView&>(*widget());
+        if (t == QAccessible::Name)
+            return view.spokenName();
+        if (t == QAccessible::Description)
+            return view.spokenDescription();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface* graphInterface(const QString&, QObject* object) {
     if (auto* view = dynamic_cast<GraphView*>(object))
-        return new QAccessibleWidget(view, QAccessible::Chart);
+        return new GraphAccessible(view);
     return nullptr;
 }
 

@@ -2,6 +2,7 @@
 #include "placement.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace shell {
@@ -28,6 +29,16 @@ double fittingShare(QSize size, const QRect& room) {
         {1.0, double(room.width()) / size.width(), double(room.height()) / size.height()});
 }
 
+// The parts of `screen` right of, below, left of and above `next`.
+std::array<QRect, 4> sideRooms(const QRect& next, const QRect& screen) {
+    return {
+        QRect(QPoint(next.right() + 1, screen.top()), screen.bottomRight()),
+        QRect(QPoint(screen.left(), next.bottom() + 1), screen.bottomRight()),
+        QRect(screen.topLeft(), QPoint(next.left() - 1, screen.bottom())),
+        QRect(screen.topLeft(), QPoint(screen.right(), next.top() - 1)),
+    };
+}
+
 struct Candidate {
     QRect frame;
     double share;     // of the size asked for
@@ -39,27 +50,22 @@ struct Candidate {
 // it too small.
 void addAround(std::vector<Candidate>& candidates, const QRect& next, QSize size,
                const QRect& screen) {
-    struct Side {
-        QRect room;
-        QPoint corner; // the frame's top-left corner at full size
+    const std::array<QRect, 4> rooms = sideRooms(next, screen);
+    // The frame's top-left corner at full size on each side, in line with `next`.
+    const std::array<QPoint, 4> corners = {
+        QPoint(next.right() + 1, next.top()),
+        QPoint(next.left(), next.bottom() + 1),
+        QPoint(next.left() - size.width(), next.top()),
+        QPoint(next.left(), next.top() - size.height()),
     };
-    const Side sides[] = {
-        {QRect(QPoint(next.right() + 1, screen.top()), screen.bottomRight()),
-         QPoint(next.right() + 1, next.top())},
-        {QRect(QPoint(screen.left(), next.bottom() + 1), screen.bottomRight()),
-         QPoint(next.left(), next.bottom() + 1)},
-        {QRect(screen.topLeft(), QPoint(next.left() - 1, screen.bottom())),
-         QPoint(next.left() - size.width(), next.top())},
-        {QRect(screen.topLeft(), QPoint(screen.right(), next.top() - 1)),
-         QPoint(next.left(), next.top() - size.height())},
-    };
-    for (const Side& side : sides) {
-        const double share = fittingShare(size, side.room.intersected(screen));
+    for (std::size_t i = 0; i < rooms.size(); ++i) {
+        const QRect room = rooms[i].intersected(screen);
+        const double share = fittingShare(size, room);
         if (share >= SmallestShareBeside) {
-            const QRect frame(side.corner, shrunk(size, share));
-            candidates.push_back({within(frame, side.room.intersected(screen)), share});
+            const QRect frame(corners[i], shrunk(size, share));
+            candidates.push_back({within(frame, room), share});
         } else {
-            const QRect frame = within(QRect(side.corner, size), screen);
+            const QRect frame = within(QRect(corners[i], size), screen);
             candidates.push_back({frame, fittingShare(size, screen)});
         }
     }
@@ -67,14 +73,8 @@ void addAround(std::vector<Candidate>& candidates, const QRect& next, QSize size
 
 // The largest share of `size` that fits whole on one side of `main` within `screen`.
 double roomBeside(const QRect& main, QSize size, const QRect& screen) {
-    const QRect rooms[] = {
-        QRect(QPoint(main.right() + 1, screen.top()), screen.bottomRight()),
-        QRect(QPoint(screen.left(), main.bottom() + 1), screen.bottomRight()),
-        QRect(screen.topLeft(), QPoint(main.left() - 1, screen.bottom())),
-        QRect(screen.topLeft(), QPoint(screen.right(), main.top() - 1)),
-    };
     double best = 0;
-    for (const QRect& room : rooms)
+    for (const QRect& room : sideRooms(main, screen))
         best = std::max(best, fittingShare(size, room.intersected(screen)));
     return best;
 }

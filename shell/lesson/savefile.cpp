@@ -48,17 +48,16 @@ QString withSuffix(const QString& path, const QString& suffix) {
     return path + u'.' + suffix;
 }
 
-} // namespace
-
-void setSavePathChooser(SavePathChooser c) {
-    chooser() = std::move(c);
-}
-
+// Asks where to save; an empty path when the user cancels. The desktop's dialog unless a test
+// has put its own chooser in its place.
 QString chooseSavePath(QWidget* parent, const SaveRequest& request) {
     const QString path = chooser() ? chooser()(parent, request) : dialogPath(parent, request);
     return withSuffix(path, request.suffix);
 }
 
+// Writes `bytes` to `path` through a temporary file that replaces it only once complete. Gives
+// the reason, as the toolkit words it in the desktop's language, when it fails; an empty text
+// when it succeeds.
 QString writeWholeFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -71,6 +70,12 @@ QString writeWholeFile(const QString& path, const QByteArray& bytes) {
     if (!file.commit())
         return file.errorString();
     return {};
+}
+
+} // namespace
+
+void setSavePathChooser(SavePathChooser c) {
+    chooser() = std::move(c);
 }
 
 void setFailureReporter(FailureReporter r) {

@@ -23,15 +23,10 @@ struct SaveRequest {
 // has put its own chooser in its place.
 using SavePathChooser = std::function<QString(QWidget* parent, const SaveRequest& request)>;
 void setSavePathChooser(SavePathChooser chooser);
-QString chooseSavePath(QWidget* parent, const SaveRequest& request);
 
-// Writes `bytes` to `path` through a temporary file that replaces it only once complete. Gives
-// the reason, as the toolkit words it in the desktop's language, when it fails; an empty text
-// when it succeeds.
-QString writeWholeFile(const QString& path, const QByteArray& bytes);
-
-// Asks for a path, writes, and tells the user in a message box when writing fails. False when the
-// user cancelled or writing failed.
+// Asks for a path, writes it whole through a temporary file that replaces the old one only once
+// complete, and tells the user in a message box, with the toolkit's reason, when writing fails.
+// False when the user cancelled or writing failed.
 bool saveWithDialog(QWidget* parent, const SaveRequest& request, const QByteArray& bytes);
 
 // How a failure is told: a warning box unless a test has put its own in its place.

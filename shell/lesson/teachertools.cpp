@@ -12,25 +12,18 @@
 #include "shell/model/application.h"
 #include "shell/window/formwindow.h"
 #include "shell/window/screenfit.h"
+#include "shell/window/windowkey.h"
 #include "shell/window/zoom.h"
 
 #include <QApplication>
 #include <QMenu>
-#include <QShortcut>
 
 namespace shell {
-
-namespace {
-
-// A frame of the open windows, in ms: the main window shows its ticks as often.
-constexpr int FrameMs = 20;
-
-} // namespace
 
 TeacherTools::TeacherTools(FormWindow& window) : QObject(&window), window_(window) {
     setObjectName(QStringLiteral("teacherTools"));
     frame_.setSingleShot(true);
-    frame_.setInterval(FrameMs);
+    frame_.setInterval(FrameMs); // the open windows follow as often as the main window shows ticks
     connect(&frame_, &QTimer::timeout, this, [this] {
         if (graph_)
             graph_->refresh();
@@ -58,10 +51,8 @@ TeacherTools::~TeacherTools() {
 }
 
 void TeacherTools::bindKeys() {
-    const auto bind = [this](const QKeySequence& key, auto action) {
-        auto* shortcut = new QShortcut(key, &window_);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, action);
+    const auto bind = [this](const QKeySequence& key, std::function<void()> action) {
+        bindWindowKey(window_, key, *this, std::move(action));
     };
     bind(keys::graph(), [this] { showGraph(); });
     bind(keys::table(), [this] { showTable(); });

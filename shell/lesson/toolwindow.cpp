@@ -9,6 +9,7 @@
 #include "shell/widgets/zoomstyle.h"
 #include "shell/window/formwindow.h"
 #include "shell/window/screenfit.h"
+#include "shell/window/windowkey.h"
 #include "shell/window/zoom.h"
 
 #include <QBoxLayout>
@@ -17,7 +18,6 @@
 #include <QKeySequence>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 
 #include <utility>
 
@@ -48,9 +48,7 @@ ToolWindow::ToolWindow(FormWindow& main) : QWidget(&main, Qt::Window), main_(&ma
 ToolWindow::~ToolWindow() = default;
 
 void ToolWindow::bindKey(const QKeySequence& key, std::function<void()> action) {
-    auto* shortcut = new QShortcut(key, this);
-    shortcut->setContext(Qt::WindowShortcut);
-    connect(shortcut, &QShortcut::activated, this, [action = std::move(action)] { action(); });
+    bindWindowKey(*this, key, *this, std::move(action));
 }
 
 void ToolWindow::addCommand(QBoxLayout& row, const char* name, const QString& text,

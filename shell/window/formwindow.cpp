@@ -2,6 +2,8 @@
 // size, border, place, focus order, Enter and Esc, the close box.
 #include "formwindow.h"
 
+#include "windowkey.h"
+
 #include "shell/access/accessibility.h"
 #include "shell/widgets/canvas.h"
 #include "shell/widgets/colours.h"
@@ -9,7 +11,6 @@
 #include "shell/widgets/painting.h"
 
 #include <QCloseEvent>
-#include <QShortcut>
 
 #include <algorithm>
 #include <cmath>
@@ -133,26 +134,13 @@ void FormWindow::bindEnterAndEsc() {
         }
     // Plain lambdas rather than a captured pointer to member, whose call the sanitizers' vptr
     // check misreads.
-    auto bind = [this](QKeySequence key, auto press) {
-        auto* s = new QShortcut(key, this);
-        s->setContext(Qt::WindowShortcut);
-        connect(s, &QShortcut::activated, this, press);
-    };
     if (hasDefault) {
-        bind(QKeySequence(Qt::Key_Return), [this] { form_.pressDefault(); });
-        bind(QKeySequence(Qt::Key_Enter), [this] { form_.pressDefault(); });
+        bindWindowKey(*this, QKeySequence(Qt::Key_Return), *this, [this] { form_.pressDefault(); });
+        bindWindowKey(*this, QKeySequence(Qt::Key_Enter), *this, [this] { form_.pressDefault(); });
     }
     if (hasCancel)
-        bind(QKeySequence(Qt::Key_Escape), [this] { form_.pressCancel(); });
+        bindWindowKey(*this, QKeySequence(Qt::Key_Escape), *this, [this] { form_.pressCancel(); });
 }
-
-namespace {
-
-// A frame of an animation, in ms: what ticks change is shown at most 50 times a second,
-// however fast the timer ticks.
-constexpr int FrameMs = 20;
-
-} // namespace
 
 void FormWindow::controlChanged(Control& control, Property property) {
     if (Timer::isTicking() && isVisible())

@@ -16,6 +16,10 @@
 
 namespace shell {
 
+// A frame of an animation, in ms: what ticks change is shown at most 50 times a second, however
+// fast the timer ticks.
+inline constexpr int FrameMs = 20;
+
 class Canvas;
 class ZoomStyle;
 

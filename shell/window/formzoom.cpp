@@ -7,6 +7,7 @@
 #include "shell/widgets/controlwidgets.h"
 #include "shell/widgets/painting.h"
 #include "shell/widgets/zoomstyle.h"
+#include "windowkey.h"
 #include "zoom.h"
 
 #include <QApplication>
@@ -190,18 +191,14 @@ void FormWindow::enableZoomKeys() {
     if (zoomKeys_)
         return;
     zoomKeys_ = true;
-    for (const ZoomShortcut& shortcut : zoomShortcuts()) {
-        auto* s = new QShortcut(shortcut.key, this);
-        s->setContext(Qt::WindowShortcut);
-        connect(s, &QShortcut::activated, this,
-                [this, command = shortcut.command] { runZoomCommand(command); });
-    }
+    for (const ZoomShortcut& shortcut : zoomShortcuts())
+        bindWindowKey(*this, shortcut.key, *this,
+                      [this, command = shortcut.command] { runZoomCommand(command); });
     // Esc leaves presentation mode; otherwise it is left to the window's cancel button.
-    auto* leave = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    QShortcut* leave =
+        bindWindowKey(*this, QKeySequence(Qt::Key_Escape), *this, [this] { setPresenting(false); });
     leave->setObjectName(QStringLiteral("leavePresentation"));
-    leave->setContext(Qt::WindowShortcut);
     leave->setEnabled(presenting_);
-    connect(leave, &QShortcut::activated, this, [this] { setPresenting(false); });
     watchWheelOf(this);
 }
 
