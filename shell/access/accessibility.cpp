@@ -71,18 +71,6 @@ public:
     }
 };
 
-// A dropdown list tells of each new entry it shows; the combo keeps the entry last told.
-QAccessibleInterface* comboInterface(QComboBox* combo) {
-    static const char* const Told = "shell_toldEntry";
-    combo->setProperty(Told, combo->currentText());
-    QObject::connect(combo, &QComboBox::currentTextChanged, combo, [combo] {
-        const QString before = combo->property(Told).toString();
-        combo->setProperty(Told, combo->currentText());
-        ComboAccessible::entryChanged(combo, before);
-    });
-    return new ComboAccessible(combo);
-}
-
 QAccessibleInterface* formInterface(const QString&, QObject* object) {
     if (!object || !object->isWidgetType())
         return nullptr;
@@ -94,7 +82,7 @@ QAccessibleInterface* formInterface(const QString&, QObject* object) {
     if (!formHostOf(w))
         return nullptr;
     if (auto* combo = qobject_cast<QComboBox*>(w))
-        return comboInterface(combo);
+        return new ComboAccessible(combo);
     if (auto* edit = qobject_cast<QLineEdit*>(w))
         return new TextBoxAccessible(edit);
     if (auto* box = qobject_cast<ValueBox*>(w))

@@ -12,6 +12,9 @@ namespace shell {
 ComboAccessible::ComboAccessible(QComboBox* combo)
     : QAccessibleWidget(combo, QAccessible::ComboBox) {
     addControllingSignal(QStringLiteral("activated(int)"));
+    // The combo tells of its text only when it differs from the last one.
+    QObject::connect(combo, &QComboBox::currentTextChanged, combo,
+                     [combo] { entryChanged(combo); });
 }
 
 QComboBox* ComboAccessible::combo() const {
@@ -121,8 +124,8 @@ QString ComboAccessible::attributes(int offset, int* startOffset, int* endOffset
 // The new entry arrives, selected: a screen reader says it while the list has the focus, as it
 // says any selected text that arrives. The old entry's removal is not told, or the screen reader
 // would first say that a selection was deleted.
-void ComboAccessible::entryChanged(QComboBox* combo, const QString& before) {
-    if (!QAccessible::isActive() || combo->isEditable() || before == combo->currentText())
+void ComboAccessible::entryChanged(QComboBox* combo) {
+    if (!QAccessible::isActive() || combo->isEditable())
         return;
     QAccessibleTextInsertEvent event(combo, 0, combo->currentText());
     QAccessible::updateAccessibility(&event);

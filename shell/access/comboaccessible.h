@@ -40,10 +40,10 @@ public:
     void scrollToSubstring(int, int) override {}
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
-    // Tells assistive technology that the entry shown changed from `before`.
-    static void entryChanged(QComboBox* combo, const QString& before);
-
 private:
+    // Tells assistive technology that the combo shows a new entry.
+    static void entryChanged(QComboBox* combo);
+
     QComboBox* combo() const;
     bool isList() const;
 };
