@@ -78,6 +78,21 @@ QChar superscript(const QString& digit) {
     return digit == u"2" ? QChar(0x00B2) : QChar(0x00B3);
 }
 
+// A label's caption as painted, its small exponent included: "[ kg/m³ ]".
+QString spokenCaption(const Form& form, const Label& label) {
+    QString caption = label.caption();
+    for (const Control* c : form.stack(label.container())) {
+        if (c->kind() != Kind::Label)
+            continue;
+        const auto* exponent = static_cast<const Label*>(c);
+        if (isExponentCaption(exponent->caption()) && unitUnder(form, *exponent) == &label) {
+            const qsizetype blanks = caption.indexOf(QStringLiteral("  "));
+            caption.replace(blanks, 1, superscript(exponent->caption()));
+        }
+    }
+    return caption.simplified();
+}
+
 bool isBox(const Control& c) {
     return c.kind() == Kind::TextBox || c.kind() == Kind::ComboBox;
 }
@@ -200,20 +215,6 @@ const Control* controlNamedBy(const Form& form, const Label& label) {
     return nullptr;
 }
 
-QString spokenCaption(const Form& form, const Label& label) {
-    QString caption = label.caption();
-    for (const Control* c : form.stack(label.container())) {
-        if (c->kind() != Kind::Label)
-            continue;
-        const auto* exponent = static_cast<const Label*>(c);
-        if (isExponentCaption(exponent->caption()) && unitUnder(form, *exponent) == &label) {
-            const qsizetype blanks = caption.indexOf(QStringLiteral("  "));
-            caption.replace(blanks, 1, superscript(exponent->caption()));
-        }
-    }
-    return caption.simplified();
-}
-
 QString spokenLabel(const Form& form, const Label& label) {
     return inWords(spokenCaption(form, label));
 }
@@ -239,13 +240,17 @@ QString inWords(const QString& caption) {
     return spoken.simplified().replace(QStringLiteral(" ,"), QStringLiteral(","));
 }
 
-QString spokenText(const TextBox& box, QChar decimalSeparator) {
+QString spokenText(const QString& text, bool readOnly, QChar decimalSeparator) {
     static const QRegularExpression pointNumber(QStringLiteral("^ *-?[0-9]*\\.[0-9]+ *$"));
-    if (!box.locked || decimalSeparator == u'.' || !pointNumber.match(box.text()).hasMatch())
-        return box.text();
-    QString text = box.text();
-    text.replace(u'.', decimalSeparator);
-    return text;
+    if (!readOnly || decimalSeparator == u'.' || !pointNumber.match(text).hasMatch())
+        return text;
+    QString spoken = text;
+    spoken.replace(u'.', decimalSeparator);
+    return spoken;
+}
+
+QString spokenText(const TextBox& box, QChar decimalSeparator) {
+    return spokenText(box.text(), box.locked, decimalSeparator);
 }
 
 QString spokenName(const Form& form, const Control& c) {

@@ -10,9 +10,6 @@ namespace shell {
 // The name of a windowed control for assistive technology.
 QString spokenName(const Form& form, const Control& control);
 
-// A label's caption as painted, its small exponent included: "[ kg/m³ ]".
-QString spokenCaption(const Form& form, const Label& label);
-
 // A label's caption as read aloud: units and symbols in words ("-10 metri", "V mezzi").
 QString spokenLabel(const Form& form, const Label& label);
 
@@ -28,6 +25,7 @@ const Control* controlNamedBy(const Form& form, const Label& label);
 
 // The text of a box as read aloud: a read-only box's number written with a point ("1.0263")
 // takes the desktop's decimal separator, the same length, so every offset still holds.
+QString spokenText(const QString& text, bool readOnly, QChar decimalSeparator);
 QString spokenText(const TextBox& box, QChar decimalSeparator);
 
 // What the form's value boxes (its read-only boxes, in Tab order) show, in one sentence with

@@ -1,9 +1,7 @@
 // The text interface of a form's text box, on the line edit that shows it.
 #include "textboxaccessible.h"
 
-#include "shell/model/controls.h"
 #include "shell/model/numbertext.h"
-#include "shell/widgets/formhost.h"
 #include "shell/widgets/textview.h"
 #include "shell/widgets/valuebox.h"
 #include "spokentext.h"
@@ -46,26 +44,16 @@ private:
 
 TextBoxAccessible::TextBoxAccessible(QLineEdit* edit)
     : QAccessibleWidget(edit, QAccessible::EditableText),
-      ownView_(std::make_unique<LineEditView>(*edit)), view_(ownView_.get()), edit_(edit) {}
+      ownView_(std::make_unique<LineEditView>(*edit)), view_(ownView_.get()) {}
 
 TextBoxAccessible::TextBoxAccessible(ValueBox* box)
     : QAccessibleWidget(box, QAccessible::EditableText), view_(box) {}
 
 TextBoxAccessible::~TextBoxAccessible() = default;
 
-// Looked up when asked: the interface can be made while the window still builds its widgets.
-const TextBox* TextBoxAccessible::control() const {
-    const FormHost* window = formHostOf(widget());
-    const Control* c = window ? window->controlOf(widget()) : nullptr;
-    return c && c->kind() == Kind::TextBox ? static_cast<const TextBox*>(c) : nullptr;
-}
-
-// The box's text as the model holds it, or as the widget shows it while the user types.
+// The box's text as it shows it; a read-only box's number as the desktop writes it.
 QString TextBoxAccessible::spoken() const {
-    const TextBox* b = control();
-    if (!b || b->text() != view().text())
-        return view().text();
-    return spokenText(*b, NumberText::system().separator());
+    return spokenText(view().text(), view().isReadOnly(), NumberText::system().separator());
 }
 
 QString TextBoxAccessible::text(QAccessible::Text t) const {
@@ -207,10 +195,11 @@ QString TextBoxAccessible::attributes(int offset, int* startOffset, int* endOffs
 }
 
 void TextBoxAccessible::edited(const QString& text) {
-    if (!edit_ || edit_->isReadOnly())
+    auto* edit = qobject_cast<QLineEdit*>(widget());
+    if (!edit || edit->isReadOnly())
         return;
-    edit_->setText(text);
-    emit edit_->textEdited(text); // the control takes it as typed
+    edit->setText(text);
+    emit edit->textEdited(text); // the control takes it as typed
 }
 
 void TextBoxAccessible::deleteText(int startOffset, int endOffset) {

@@ -11,7 +11,6 @@ class QLineEdit;
 
 namespace shell {
 
-class TextBox;
 class TextView;
 class ValueBox;
 
@@ -51,12 +50,10 @@ private:
     QWidget* box() const { return widget(); }
     TextView& view() const { return *view_; }
     QString spoken() const;
-    const TextBox* control() const; // nullptr: the text part of a combo box
     void edited(const QString& text);
 
     std::unique_ptr<TextView> ownView_; // a line edit's, seen as a text view
     TextView* view_;
-    QLineEdit* edit_ = nullptr; // an editable box's line edit
 };
 
 } // namespace shell
