@@ -131,20 +131,25 @@ class Program:
             raise AssertionError(f"the program reported:\n{errors}")
         return errors
 
-    def find(self, role, name=None, root=None):
-        """The first object of `role` (and `name`) in the program, breadth first."""
+    def first(self, matches, root=None):
+        """The first object of the program that `matches`, breadth first."""
         queue = [root or self.app]
         while queue:
             obj = queue.pop(0)
             if obj is None:
                 continue
             try:
-                if obj.getRole() == role and (name is None or obj.name == name):
+                if matches(obj):
                     return obj
                 queue.extend(obj.getChildAtIndex(i) for i in range(obj.childCount))
-            except Exception:
+            except Exception:  # an object gone by the time it is read
                 continue
         return None
+
+    def find(self, role, name=None, root=None):
+        """The first object of `role` (and `name`) in the program."""
+        return self.first(lambda o: o.getRole() == role and (name is None or o.name == name),
+                          root)
 
     def get(self, role, name, root=None):
         obj = self.find(role, name, root)
@@ -153,16 +158,7 @@ class Program:
         return obj
 
     def focused(self):
-        queue = [self.app]
-        while queue:
-            obj = queue.pop(0)
-            try:
-                if obj.getState().contains(pyatspi.STATE_FOCUSED):
-                    return obj
-                queue.extend(obj.getChildAtIndex(i) for i in range(obj.childCount))
-            except Exception:
-                continue
-        return None
+        return self.first(lambda o: o.getState().contains(pyatspi.STATE_FOCUSED))
 
     def press(self, *keys):
         """Keys as a user presses them, on the window that has the keyboard."""

@@ -155,8 +155,6 @@ class LessonsAsTheScreenReaderHearsThem(unittest.TestCase):
             dialog = wait_for(lambda: program.find(pyatspi.ROLE_DIALOG, "About Velmora"), 10,
                               "the about dialog")
             wait_for(lambda: (program.focused() or program.app).name == "OK", 10, "OK")
-            paragraphs = [c for c in (dialog.getChildAtIndex(i) for i in range(dialog.childCount))
-                          if c is not None]
             label = program.get(pyatspi.ROLE_LABEL,
                                 "Questo dimostratore presenta l'effetto di spinta che subisce un "
                                 "corpo immerso in acqua a causa del Principio di Velmora.",
@@ -164,7 +162,6 @@ class LessonsAsTheScreenReaderHearsThem(unittest.TestCase):
             self.assertTrue(label.getState().contains(pyatspi.STATE_SHOWING))
             self.assertFalse(program.find(pyatspi.ROLE_LIST, None, root=dialog))
             self.assertFalse(program.find(pyatspi.ROLE_LIST_ITEM, None, root=dialog))
-            del paragraphs
             program.press("Tab", "Down", "Down")  # the paragraph's lines are no parts of it
             program.press("Escape")
         finally:
