@@ -4,6 +4,7 @@ the accessibility bus on demand and, with --wm, a window manager; runs the comma
 takes it all down afterwards, leaving nothing behind."""
 import argparse
 import os
+import select
 import shutil
 import signal
 import subprocess
@@ -12,13 +13,18 @@ import tempfile
 import time
 
 
-def wait_for(predicate, seconds, what):
+def wait_for_line(process, line, seconds, what):
+    """Reads the process's output until it writes `line`."""
     deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        if predicate():
-            return
-        time.sleep(0.05)
-    raise RuntimeError(f"{what} did not come up within {seconds} s")
+    said = ""
+    while line not in said:
+        left = deadline - time.monotonic()
+        if left <= 0 or not select.select([process.stdout], [], [], left)[0]:
+            raise RuntimeError(f"{what} did not come up within {seconds} s")
+        chunk = os.read(process.stdout.fileno(), 4096)
+        if not chunk:
+            raise RuntimeError(f"{what} ended before it was ready")
+        said += chunk.decode(errors="replace")
 
 
 class Session:
@@ -46,8 +52,8 @@ class Session:
         env.pop("WAYLAND_DISPLAY", None)
         env.pop("QT_QPA_PLATFORM", None)
         os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
-        # Xvfb picks a free display itself and writes its number, so that desktops of other
-        # sessions on the same machine are never taken.
+        # Xvfb picks a free display itself and writes its number once it takes clients, so that
+        # desktops of other sessions on the same machine are never taken.
         read_end, write_end = os.pipe()
         self.started.append(subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
@@ -59,17 +65,18 @@ class Session:
         if not display:
             raise RuntimeError("Xvfb did not start")
         env["DISPLAY"] = f":{display}"
-        wait_for(lambda: os.path.exists(f"/tmp/.X11-unix/X{display}"), 10, "Xvfb")
         bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                                env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                                text=True)
         self.started.append(bus)
         env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
         if self.window_manager:
-            self.started.append(subprocess.Popen(["openbox", "--sm-disable"], env=env,
-                                                 stdout=subprocess.DEVNULL,
-                                                 stderr=subprocess.DEVNULL))
-            time.sleep(0.5)
+            # Openbox runs its start-up command once it manages the display's windows.
+            manager = subprocess.Popen(
+                ["openbox", "--sm-disable", "--startup", "echo openbox-ready"], env=env,
+                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+            self.started.append(manager)
+            wait_for_line(manager, "openbox-ready", 20, "openbox")
         self.env = env
         return self
 
