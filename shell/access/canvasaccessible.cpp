@@ -4,6 +4,7 @@
 
 #include "partaccessible.h"
 #include "shell/widgets/canvas.h"
+#include "shell/widgets/formhost.h"
 #include "spokentext.h"
 
 #include <algorithm>
@@ -35,8 +36,9 @@ public:
     relations(QAccessible::Relation match) const override {
         if (!canvas() || !(match & QAccessible::Labelled))
             return {};
+        const FormHost* window = formHostOf(canvas());
         const Control* named = controlNamedBy(canvas()->form(), label_);
-        QWidget* widget = named ? canvas()->window()->findChild<QWidget*>(named->name()) : nullptr;
+        QWidget* widget = window && named ? window->widgetOf(named) : nullptr;
         QAccessibleInterface* target =
             widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
         if (!target)

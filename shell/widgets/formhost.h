@@ -15,6 +15,8 @@ public:
     // The control that a widget of this window (or a part of it, such as a combo's text part)
     // shows; nullptr for the canvases and the window itself.
     virtual Control* controlOf(const QWidget* widget) const = 0;
+    // The widget that shows a control; nullptr for the controls the canvases draw.
+    virtual QWidget* widgetOf(const Control* control) const = 0;
 };
 
 // The host of the window that `widget` lies in; nullptr outside the windows of forms.

@@ -33,7 +33,7 @@ public:
     ~FormWindow() override;
 
     Form& form() const override { return form_; }
-    QWidget* widgetOf(const Control* control) const { return widgets_.value(control); }
+    QWidget* widgetOf(const Control* control) const override { return widgets_.value(control); }
     Control* controlOf(const QWidget* widget) const override;
     // Closing by code (Unload): no Unload raised back into the form.
     void closeQuietly();
