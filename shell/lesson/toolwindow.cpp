@@ -128,7 +128,9 @@ void ToolWindow::placeBesideMain(const std::vector<QRect>& others) {
     }
     const QRect frame =
         placeBeside(frameOf(mainWindow()), client_ + decoration, others, screens, home);
-    resize(frame.size() - decoration);
+    // Never below the contents' least size, which the layout would impose once shown, and with it
+    // undo the place asked for the frame.
+    resize((frame.size() - decoration).expandedTo(minimumSizeHint()));
     moveFrameTo(*this, frame.topLeft(), margins);
 }
 

@@ -1,10 +1,13 @@
 // A main window under a real window manager (openbox on its own Xvfb, 1024 x 768, a projector's
 // screen): the zoom keys and the wheel stop at the largest step that fits the screen and keep the
 // frame on it, and leaving presentation mode gives a framed window whose title bar is on the
-// screen, where it stood before or centred when it opened in presentation mode.
+// screen, where it stood before or centred when it opened in presentation mode; and a window
+// opened beside the main window stands where it was placed, its title bar on the screen.
 #include "shell/tests/xsession.h"
 
 #include "shell/app/display.h"
+#include "shell/lesson/tablewindow.h"
+#include "shell/lesson/teachertools.h"
 #include "shell/widgets/fonts.h"
 #include "shell/window/formwindow.h"
 #include "shell/window/screenfit.h"
@@ -40,6 +43,27 @@ FormTable wideTable() {
 }
 
 // Whether the window manager has framed the window: its frame reaches beyond the client area.
+// A table of values of a few rows, to open beside the main window.
+class SmallLesson : public Lesson {
+public:
+    Graph graph() const override { return {}; }
+    ValueTable table() const override {
+        ValueTable t;
+        t.title = QStringLiteral("Prova");
+        t.headers = {QStringLiteral("x [m]"), QStringLiteral("y [cm³]")};
+        t.rows = {{QStringLiteral("0,0"), QStringLiteral("0,00")},
+                  {QStringLiteral("10,0"), QStringLiteral("5,00")}};
+        t.decimalSeparator = u',';
+        return t;
+    }
+};
+
+class LessonForm : public Form {
+public:
+    LessonForm() : Form(wideTable()) {}
+    std::unique_ptr<Lesson> makeLesson() override { return std::make_unique<SmallLesson>(); }
+};
+
 bool framed(const QWidget& window) {
     return frameOf(window).top() < window.geometry().top();
 }
@@ -80,6 +104,8 @@ private slots:
     void zoomKeepsTheFrameOnTheScreen();
     void leavingPresentationGivesAFramedWindow_data();
     void leavingPresentationGivesAFramedWindow();
+    void windowBesideStandsWherePlaced_data();
+    void windowBesideStandsWherePlaced();
 };
 
 void TestWindowManager::initTestCase() {
@@ -191,6 +217,36 @@ void TestWindowManager::leavingPresentationGivesAFramedWindow() {
     } else {
         QTRY_COMPARE(frameOf(window).topLeft(), placed);
     }
+}
+
+void TestWindowManager::windowBesideStandsWherePlaced_data() {
+    QTest::addColumn<int>("mainTop");
+    // The room right of the main window is narrower than the table at its least size.
+    QTest::newRow("main window at the screen's top") << 0;
+    QTest::newRow("main window lower") << 185;
+    QTest::newRow("main window at the screen's bottom") << 768 - 385;
+}
+
+// However small the room beside the main window, the table opens with its frame where it was
+// placed: on the screen and clear of the main window, title bar included.
+void TestWindowManager::windowBesideStandsWherePlaced() {
+    QFETCH(int, mainTop);
+    LessonForm form;
+    FormWindow window(form);
+    showMainWindow(window, {.zoomPercent = 100});
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_VERIFY(framed(window));
+    moveFrameTo(window, QPoint(0, mainTop), frameMarginsOf(window));
+    QTRY_COMPARE(frameOf(window).topLeft(), QPoint(0, mainTop));
+    auto* tools = window.findChild<TeacherTools*>(QStringLiteral("teacherTools"));
+    QVERIFY(tools);
+    tools->showTable();
+    TableWindow* table = tools->tableWindow();
+    QVERIFY(table);
+    QVERIFY(QTest::qWaitForWindowExposed(table));
+    QTRY_VERIFY(framed(*table));
+    QTRY_VERIFY2(frameOnScreen(*table), describe(*table));
+    QVERIFY2(!frameOf(*table).intersects(frameOf(window)), describe(*table));
 }
 
 int main(int argc, char** argv) {
