@@ -18,6 +18,7 @@ constexpr std::pair<const char*, const char*> UnitWords[] = {
     {"cm³", "centimetri cubi"},
     {"kg/m³", "chilogrammi per metro cubo"},
     {"Kg", "chilogrammi"},
+    {"kg", "chilogrammi"},
     {"N", "newton"},
     {"atm", "atmosfere"},
     {"mm Hg", "millimetri di mercurio"},
@@ -238,6 +239,40 @@ QString inWords(const QString& caption) {
     for (const auto& [symbol, words] : SymbolWords)
         spoken.replace(QString::fromUtf8(symbol), QString::fromUtf8(words));
     return spoken.simplified().replace(QStringLiteral(" ,"), QStringLiteral(","));
+}
+
+namespace {
+
+// `text` with each match of `pattern` whose group "unit" is a known unit replaced, from the end of
+// its group "kept" (from the match's start where it has none), by `lead` and the unit's words.
+QString unitsReplaced(const QString& text, const QRegularExpression& pattern, QStringView lead) {
+    QString spoken;
+    qsizetype done = 0;
+    for (auto it = pattern.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString words = unitWords(m.captured(u"unit"));
+        if (words.isEmpty())
+            continue;
+        const qsizetype kept = m.capturedEnd(u"kept");
+        const qsizetype from = kept >= 0 ? kept : m.capturedStart();
+        spoken.append(QStringView(text).mid(done, from - done)).append(lead).append(words);
+        done = m.capturedEnd();
+    }
+    return spoken.append(QStringView(text).mid(done));
+}
+
+} // namespace
+
+QString unitsInWords(const QString& text) {
+    static const QRegularExpression bracketed(QStringLiteral(" ?\\[ ?(?<unit>[^\\]]+?) ?\\]"));
+    // The known units after a number, longest first, so that "cm³" is not read as "cm".
+    static const QRegularExpression measure(QStringLiteral(
+        "(?<kept>\\d) (?<unit>kg/m³|mm Hg|cm³|mbar|torr|atm|cm|Kg|kg|Pa|m|N)(?=$|[\\s.,;:)])"));
+    static const QRegularExpression gap(QStringLiteral(" {2,}"));
+    QString spoken = unitsReplaced(unitsReplaced(text, bracketed, u", "), measure, u" ");
+    for (const auto& [symbol, words] : SymbolWords)
+        spoken.replace(QString::fromUtf8(symbol), QString::fromUtf8(words));
+    return spoken.replace(gap, QStringLiteral(", "));
 }
 
 QString spokenText(const QString& text, bool readOnly, QChar decimalSeparator) {

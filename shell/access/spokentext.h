@@ -16,6 +16,12 @@ QString spokenLabel(const Form& form, const Label& label);
 // Units and symbols of a caption in words; a caption without any stays as it is.
 QString inWords(const QString& caption);
 
+// A line of text read aloud with its units in words: a unit in brackets after a name
+// ("Profondità [m]": "Profondità, metri"), a unit after a number ("1025 kg/m³": "1025
+// chilogrammi per metro cubo"), the volume marks; the wide gaps between a readout's values as
+// pauses. For the texts of the teacher's graph and table, which are not captions of the form.
+QString unitsInWords(const QString& text);
+
 // A small "2" or "3" painted over a unit label: read as part of that label, not on its own.
 bool isExponent(const Form& form, const Label& label);
 

@@ -3,6 +3,8 @@
 
 #include "graphpainter.h"
 
+#include "shell/access/spokentext.h"
+
 #include <QAccessibleWidget>
 #include <QPainter>
 
@@ -41,11 +43,11 @@ void GraphView::paintEvent(QPaintEvent*) {
 
 // What is drawn, in words; the table of values holds the figures.
 QString GraphView::spokenName() const {
-    return QStringLiteral("Grafico: ") + shown_.title;
+    return QStringLiteral("Grafico: ") + unitsInWords(shown_.title);
 }
 
 QString GraphView::spokenDescription() const {
-    QString description = shown_.readout;
+    QString description = unitsInWords(shown_.readout);
     if (!description.isEmpty())
         description += QStringLiteral(". ");
     return description +

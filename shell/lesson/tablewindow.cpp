@@ -5,6 +5,7 @@
 #include "savefile.h"
 #include "tabletext.h"
 
+#include "shell/access/spokentext.h"
 #include "shell/model/application.h"
 #include "shell/model/controltable.h"
 #include "shell/model/numbertext.h"
@@ -33,6 +34,15 @@ constexpr float TitlePoints = 12;
 
 // A UTF-8 byte order mark, by which spreadsheets tell UTF-8 from the desktop's old code page.
 const QByteArray Utf8Mark("\xEF\xBB\xBF");
+
+// A cell or header as shown, and as a screen reader says it where that differs ("Profondità,
+// metri" for "Profondità [m]", "V mezzi" for "V/2").
+QTableWidgetItem* spokenItem(const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    if (const QString spoken = unitsInWords(text); spoken != text)
+        item->setData(Qt::AccessibleTextRole, spoken);
+    return item;
+}
 
 } // namespace
 
@@ -77,14 +87,16 @@ void TableWindow::refresh() {
 // Numbers right-aligned, as the window's value boxes show them.
 void TableWindow::fill() {
     title_->setText(shown_.title);
-    view_->setAccessibleName(shown_.title);
+    title_->setAccessibleName(unitsInWords(shown_.title));
+    view_->setAccessibleName(unitsInWords(shown_.title));
     view_->setColumnCount(int(shown_.headers.size()));
     view_->setRowCount(int(shown_.rows.size()));
-    view_->setHorizontalHeaderLabels(shown_.headers);
+    for (int c = 0; c < view_->columnCount(); ++c)
+        view_->setHorizontalHeaderItem(c, spokenItem(shown_.headers[c]));
     for (int r = 0; r < int(shown_.rows.size()); ++r) {
         const QStringList& row = shown_.rows[std::size_t(r)];
         for (int c = 0; c < row.size() && c < view_->columnCount(); ++c) {
-            auto* item = new QTableWidgetItem(row[c].trimmed());
+            auto* item = spokenItem(row[c].trimmed());
             const bool number = isNumberText(row[c], shown_.decimalSeparator);
             item->setTextAlignment((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
             view_->setItem(r, c, item);

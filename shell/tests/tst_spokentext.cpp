@@ -11,6 +11,8 @@ class TestSpokenText : public QObject {
 private slots:
     void symbolsReadAsWords_data();
     void symbolsReadAsWords();
+    void linesReadWithUnitsInWords_data();
+    void linesReadWithUnitsInWords();
     void readOnlyNumbersTakeTheDesktopSeparator_data();
     void readOnlyNumbersTakeTheDesktopSeparator();
     void boxesAreNamedByLabelAndUnit();
@@ -54,6 +56,35 @@ void TestSpokenText::symbolsReadAsWords() {
     QFETCH(QString, caption);
     QFETCH(QString, words);
     QCOMPARE(inWords(caption), words);
+}
+
+void TestSpokenText::linesReadWithUnitsInWords_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("header") << "Profondità [m]"
+                            << "Profondità, metri";
+    QTest::newRow("header, cubic") << "Volume [cm³]"
+                                   << "Volume, centimetri cubi";
+    QTest::newRow("header with a comma") << "Acqua spostata, tutto immerso [kg]"
+                                         << "Acqua spostata, tutto immerso, chilogrammi";
+    QTest::newRow("title") << "Corvalen: il palloncino a ogni metro (densità 1025 kg/m³)"
+                           << "Corvalen: il palloncino a ogni metro (densità 1025 chilogrammi per "
+                              "metro cubo)";
+    QTest::newRow("readout")
+        << "Profondità 20,0 m   Pressione 2,96 atm   Volume 16,88 cm³"
+        << "Profondità 20,0 metri, Pressione 2,96 atmosfere, Volume 16,88 centimetri cubi";
+    QTest::newRow("a letter after a number is no unit") << "Corpo 2 metri"
+                                                        << "Corpo 2 metri";
+    QTest::newRow("a mark") << "V/2 a 10,0 m"
+                            << "V mezzi a 10,0 metri";
+    QTest::newRow("unknown unit stays") << "Peso [lb]"
+                                        << "Peso [lb]";
+}
+
+void TestSpokenText::linesReadWithUnitsInWords() {
+    QFETCH(QString, line);
+    QFETCH(QString, words);
+    QCOMPARE(unitsInWords(line), words);
 }
 
 void TestSpokenText::readOnlyNumbersTakeTheDesktopSeparator_data() {

@@ -449,7 +449,7 @@ void TestTeacherTools::tableIsReadAsATable() {
     QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("5,00"));
     const QList<QAccessibleInterface*> headers = cell->tableCellInterface()->columnHeaderCells();
     QCOMPARE(headers.size(), 1);
-    QCOMPARE(headers[0]->text(QAccessible::Name), QStringLiteral("y [cm³]"));
+    QCOMPARE(headers[0]->text(QAccessible::Name), QStringLiteral("y, centimetri cubi"));
     // The toolkit makes a new header interface for each such question and leaves it to the one
     // who asked; registered, it can be let go.
     QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(headers[0]));
