@@ -1,5 +1,7 @@
-// The save dialog, the safe write and the warning on failure.
+// The save dialog, the write that is whole or none, and the warning on failure.
 #include "savefile.h"
+
+#include "savesystem.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -37,39 +39,84 @@ QString startFolder(const QString& suffix) {
     return QDir(folder).exists() ? folder : QDir::homePath();
 }
 
+// The toolkit's own dialog, which adds the extension to a name typed without one before it asks
+// whether to replace a file of that name: the question is about the file that will be written.
+// The desktop's dialog on Linux (GTK's) would ask about the name as typed and leave the
+// extension to us, after its question; Windows's adds the extension itself, and stays.
 QString dialogPath(QWidget* parent, const SaveRequest& request) {
-    const QString proposed = QDir(startFolder(request.suffix)).filePath(request.fileName);
-    return QFileDialog::getSaveFileName(parent, request.title, proposed, request.filter);
+    QFileDialog dialog(parent, request.title, startFolder(request.suffix), request.filter);
+    dialog.setObjectName(QStringLiteral("saveDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(request.suffix);
+#ifndef Q_OS_WIN
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+#endif
+    dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
+// A name as the dialog completes it: the extension added when the name has no dot at all.
 QString withSuffix(const QString& path, const QString& suffix) {
-    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+    if (path.isEmpty() || suffix.isEmpty() || QFileInfo(path).fileName().contains(u'.'))
         return path;
     return path + u'.' + suffix;
 }
 
-// Asks where to save; an empty path when the user cancels. The desktop's dialog unless a test
-// has put its own chooser in its place.
+// Asks where to save; an empty path when the user cancels. The dialog unless a test has put its
+// own chooser in its place, whose name is completed as the dialog completes it.
 QString chooseSavePath(QWidget* parent, const SaveRequest& request) {
-    const QString path = chooser() ? chooser()(parent, request) : dialogPath(parent, request);
-    return withSuffix(path, request.suffix);
+    if (chooser())
+        return withSuffix(chooser()(parent, request), request.suffix);
+    return dialogPath(parent, request);
 }
 
-// Writes `bytes` to `path` through a temporary file that replaces it only once complete. Gives
-// the reason, as the toolkit words it in the desktop's language, when it fails; an empty text
-// when it succeeds.
+// Hands every byte to the system, in turns: a device that fills up takes part of a write and
+// refuses the next, which then gives the reason.
+bool writeAll(QSaveFile& file, const QByteArray& bytes) {
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+// Writes `bytes` to `path` through a temporary file beside it, which replaces the old file only
+// once every byte is on the device: written, synced and counted back. The reason in Italian
+// when it fails, and then the old file is as it was; an empty text when it succeeds.
 QString writeWholeFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
+    clearSystemError();
+    // Unbuffered: each write reaches the system at once, and fails there with its own reason.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return saveFailureReason(lastSystemError());
+    clearSystemError();
+    if (!writeAll(file, bytes) || !syncToDevice(file)) {
+        const int error = lastSystemError();
         file.cancelWriting();
-        return reason;
+        return saveFailureReason(error);
     }
+    if (file.size() != bytes.size()) {
+        file.cancelWriting();
+        return saveFailureReason(0);
+    }
+    clearSystemError();
     if (!file.commit())
-        return file.errorString();
+        return saveFailureReason(lastSystemError());
     return {};
+}
+
+QString failureMessage(const QString& path, const QString& reason, bool replacing) {
+    QString message = QStringLiteral("Il file %1 non è stato salvato.\n%2.")
+                          .arg(QDir::toNativeSeparators(path), reason);
+    if (replacing)
+        message += QStringLiteral("\nIl file che c'era è rimasto com'era.");
+    return message;
 }
 
 } // namespace
@@ -86,13 +133,13 @@ bool saveWithDialog(QWidget* parent, const SaveRequest& request, const QByteArra
     const QString path = chooseSavePath(parent, request);
     if (path.isEmpty())
         return false;
+    const bool replacing = QFileInfo::exists(path);
     const QString failure = writeWholeFile(path, bytes);
     if (failure.isEmpty()) {
         lastFolder() = QFileInfo(path).absolutePath();
         return true;
     }
-    const QString message = QStringLiteral("Il file %1 non è stato salvato: %2")
-                                .arg(QDir::toNativeSeparators(path), failure);
+    const QString message = failureMessage(path, failure, replacing);
     if (reporter())
         reporter()(parent, message);
     else
