@@ -105,7 +105,7 @@ void TestTeacherToolsOnPrograms::toolsLeaveTheWindowAsItWas() {
     QApplication::sendEvent(scene, &click);
     QMenu& menu = shown.tools->menu();
     QTRY_VERIFY(menu.isVisible());
-    QCOMPARE(menu.actions().size(), 10); // eight items and two separators
+    QCOMPARE(menu.actions().size(), 11); // nine items and two separators
     menu.close();
     QTRY_VERIFY(!menu.isVisible());
 

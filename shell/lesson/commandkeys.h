@@ -32,6 +32,9 @@ inline QKeySequence copyPicture() {
 inline QKeySequence savePicture() {
     return QKeySequence(Qt::CTRL | Qt::Key_S);
 }
+inline QKeySequence saveHandout() {
+    return QKeySequence(Qt::CTRL | Qt::Key_P);
+}
 inline QKeySequence copyTable() {
     return QKeySequence(Qt::CTRL | Qt::Key_C);
 }

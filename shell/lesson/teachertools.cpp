@@ -3,6 +3,7 @@
 
 #include "commandkeys.h"
 #include "graphwindow.h"
+#include "handout.h"
 #include "menus.h"
 #include "pictures.h"
 #include "savefile.h"
@@ -58,6 +59,7 @@ void TeacherTools::bindKeys() {
     bind(keys::table(), [this] { showTable(); });
     bind(keys::copyPicture(), [this] { copyPicture(); });
     bind(keys::savePicture(), [this] { savePicture(); });
+    bind(keys::saveHandout(), [this] { saveHandout(window_, lesson()); });
     bind(keys::contextMenu(), [this] { openKeyboardContextMenu(window_); });
 }
 
@@ -101,6 +103,8 @@ QMenu& TeacherTools::menu() {
                 [this] { copyPicture(); });
     addMenuItem(*menu_, QStringLiteral("Salva immagine…"), keys::savePicture(),
                 [this] { savePicture(); });
+    addMenuItem(*menu_, QStringLiteral("Salva scheda PDF…"), keys::saveHandout(),
+                [this] { saveHandout(window_, lesson()); });
     return *menu_;
 }
 

@@ -194,6 +194,7 @@ void TestTeacherTools::menuOffersTheCommandsWithTheirKeys() {
                                              QStringLiteral("Tabella dei valori|Ctrl+T"),
                                              QStringLiteral("Copia immagine|Ctrl+Shift+C"),
                                              QStringLiteral("Salva immagine…|Ctrl+S"),
+                                             QStringLiteral("Salva scheda PDF…|Ctrl+P"),
                                          }));
 }
 

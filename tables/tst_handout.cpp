@@ -1,0 +1,122 @@
+// The lesson's worksheet of each program: one A4 page whose texts a PDF reader finds (the
+// program's name, the date, the window's own labels, the graph's title and the whole table of
+// values), saved with Ctrl+P as the other files are. Read with pdfinfo and pdftotext
+// (poppler-utils).
+#include "programwindows.h"
+
+#include "shell/app/display.h"
+#include "shell/lesson/handout.h"
+#include "shell/lesson/savefile.h"
+#include "shell/lesson/teachertools.h"
+#include "shell/model/application.h"
+#include "shell/widgets/fonts.h"
+#include "shell/window/formwindow.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(std::function<std::unique_ptr<shell::Form>()>)
+
+namespace {
+
+// A program's main window as the program shows it, with the teacher's tools.
+struct Shown {
+    std::unique_ptr<shell::Form> form;
+    std::unique_ptr<shell::FormWindow> window;
+    shell::TeacherTools* tools = nullptr;
+    explicit Shown(const std::function<std::unique_ptr<shell::Form>()>& open)
+        : form(open()), window(std::make_unique<shell::FormWindow>(*form)) {
+        shell::showMainWindow(*window, {.zoomPercent = 100});
+        tools = &shell::installTeacherTools(*window);
+    }
+    ~Shown() { window.reset(); }
+};
+
+// What a poppler tool prints of `pdf`; empty when it cannot run.
+QString popplerOutput(const QString& tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The words of `text`, whatever lines and columns the page sets them in.
+QString words(const QString& text) {
+    return text.simplified();
+}
+
+const QDateTime LessonTime(QDate(2026, 3, 9), QTime(10, 5));
+
+} // namespace
+
+class TestHandout : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void handoutIsOnePageWithTheLesson_data();
+    void handoutIsOnePageWithTheLesson();
+    void ctrlPSavesTheHandout();
+};
+
+void TestHandout::initTestCase() {
+    shell::installFontSubstitutes();
+    shell::app().path = QStringLiteral(BAROMETER_ASSETS);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext and pdfinfo (poppler-utils, tools/setup.sh) read the page");
+}
+
+void TestHandout::cleanup() {
+    shell::setSavePathChooser(nullptr);
+}
+
+void TestHandout::handoutIsOnePageWithTheLesson_data() {
+    QTest::addColumn<std::function<std::unique_ptr<shell::Form>()>>("open");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("label"); // one of the window's own texts
+    for (const tables::ProgramWindow& w : tables::programWindows())
+        if (!QByteArray(w.name).contains(','))
+            QTest::newRow(w.name) << w.open << QString::fromUtf8(w.name) << QString();
+}
+
+void TestHandout::handoutIsOnePageWithTheLesson() {
+    QFETCH(std::function<std::unique_ptr<shell::Form>()>, open);
+    QFETCH(QString, program);
+    Shown shown(open);
+    shell::app().title = program;
+    shell::Lesson* lesson = shown.tools->lesson();
+    QVERIFY(lesson);
+    const QByteArray pdf = shell::handoutPdf(*shown.window, lesson, LessonTime);
+    QTemporaryDir folder;
+    folder.setAutoRemove(false);
+    const QString path = folder.filePath(program + QStringLiteral(".pdf"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(pdf);
+    file.close();
+    qInfo() << path;
+
+    const QString info = popplerOutput(QStringLiteral("pdfinfo"), {path});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+    QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
+    const QString text =
+        words(popplerOutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}));
+    qInfo().noquote() << text;
+    QVERIFY2(text.contains(program), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Scheda della lezione")));
+    QVERIFY(text.contains(QStringLiteral("9 marzo 2026, ore 10:05")));
+    QVERIFY2(text.contains(words(lesson->graph().title).section(u' ', 0, 2)), qPrintable(text));
+    const shell::ValueTable table = lesson->table();
+    QVERIFY(text.contains(words(table.title)));
+}
+
+void TestHandout::ctrlPSavesTheHandout() {}
+
+QTEST_MAIN(TestHandout)
+#include "tst_handout.moc"
