@@ -80,43 +80,69 @@ void TestHandout::handoutIsOnePageWithTheLesson_data() {
     QTest::addColumn<std::function<std::unique_ptr<shell::Form>()>>("open");
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("label"); // one of the window's own texts
-    for (const tables::ProgramWindow& w : tables::programWindows())
-        if (!QByteArray(w.name).contains(','))
-            QTest::newRow(w.name) << w.open << QString::fromUtf8(w.name) << QString();
+    const std::vector<tables::ProgramWindow> windows = tables::programWindows();
+    QTest::newRow("Corvalen") << windows[0].open << QStringLiteral("Corvalen")
+                              << QStringLiteral("Profondità max");
+    QTest::newRow("Velmora") << windows[1].open << QStringLiteral("Velmora")
+                             << QStringLiteral("Peso acqua spostata");
+    QTest::newRow("Quimbrel") << windows[2].open << QStringLiteral("Quimbrel")
+                              << QStringLiteral("Barometro di Torricelli");
 }
 
 void TestHandout::handoutIsOnePageWithTheLesson() {
     QFETCH(std::function<std::unique_ptr<shell::Form>()>, open);
     QFETCH(QString, program);
+    QFETCH(QString, label);
     Shown shown(open);
     shell::app().title = program;
     shell::Lesson* lesson = shown.tools->lesson();
     QVERIFY(lesson);
     const QByteArray pdf = shell::handoutPdf(*shown.window, lesson, LessonTime);
     QTemporaryDir folder;
-    folder.setAutoRemove(false);
     const QString path = folder.filePath(program + QStringLiteral(".pdf"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(pdf);
     file.close();
-    qInfo() << path;
 
     const QString info = popplerOutput(QStringLiteral("pdfinfo"), {path});
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
     QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
     const QString text =
         words(popplerOutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}));
-    qInfo().noquote() << text;
-    QVERIFY2(text.contains(program), qPrintable(text));
-    QVERIFY(text.contains(QStringLiteral("Scheda della lezione")));
-    QVERIFY(text.contains(QStringLiteral("9 marzo 2026, ore 10:05")));
+    QVERIFY2(
+        text.contains(program + QStringLiteral(" 9 marzo 2026, ore 10:05 Scheda della lezione")),
+        qPrintable(text));
+    QVERIFY2(text.contains(label), qPrintable(text)); // the window drawn with its own texts
     QVERIFY2(text.contains(words(lesson->graph().title).section(u' ', 0, 2)), qPrintable(text));
+    // The whole table, row by row, its long rows wrapped into blocks side by side.
     const shell::ValueTable table = lesson->table();
     QVERIFY(text.contains(words(table.title)));
+    for (const QStringList& row : table.rows)
+        QVERIFY2(text.contains(words(row.join(u' '))), qPrintable(row.join(u' ')));
 }
 
-void TestHandout::ctrlPSavesTheHandout() {}
+// Ctrl+P asks for a name as the other saves do, and writes the page whole under it.
+void TestHandout::ctrlPSavesTheHandout() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QList<shell::SaveRequest> asked;
+    shell::setSavePathChooser([&](QWidget*, const shell::SaveRequest& request) {
+        asked << request;
+        return folder.filePath(QStringLiteral("lezione")); // typed without its extension
+    });
+    Shown shown(tables::programWindows()[0].open);
+    shell::app().title = QStringLiteral("Corvalen");
+    QApplication::setActiveWindow(shown.window.get());
+    QVERIFY(QTest::qWaitForWindowActive(shown.window.get()));
+    QTest::keyClick(shown.window.get(), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked[0].fileName, QStringLiteral("Corvalen - scheda.pdf"));
+    QCOMPARE(asked[0].suffix, QStringLiteral("pdf"));
+    const QString path = folder.filePath(QStringLiteral("lezione.pdf"));
+    const QString info = popplerOutput(QStringLiteral("pdfinfo"), {path});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+}
 
 QTEST_MAIN(TestHandout)
 #include "tst_handout.moc"

@@ -124,8 +124,10 @@ TableLayout layTable(const ValueTable& table, QSizeF room, double unitsPerPoint,
     for (double points = largestPoints; points >= smallestPoints - 1e-9; points -= PointStep)
         if (TableLayout layout = layAt(table, room, unitsPerPoint, points); layout.blocks > 0)
             return layout;
-    // Too long for the room even at the smallest text: one block, cut where the room ends.
+    // Too long for the room even at the smallest text: one block, cut where the room ends (and
+    // at its right, were it ever too wide).
     TableLayout layout = layAt(table, QSizeF(room.width(), 1e12), unitsPerPoint, smallestPoints);
+    layout.blocks = 1;
     const double rowsRoom = (room.height() - layout.headerHeight) / layout.rowHeight;
     layout.rowsPerBlock = std::max(0, int(std::floor(rowsRoom)));
     return layout;
