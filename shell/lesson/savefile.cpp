@@ -90,6 +90,8 @@ bool writeAll(QSaveFile& file, const QByteArray& bytes) {
 // once every byte is on the device: written, synced and counted back. The reason in Italian
 // when it fails, and then the old file is as it was; an empty text when it succeeds.
 QString writeWholeFile(const QString& path, const QByteArray& bytes) {
+    if (!QFileInfo(path).absoluteDir().exists()) // a stick pulled out, a folder removed meanwhile
+        return missingFolderReason();
     QSaveFile file(path);
     clearSystemError();
     // Unbuffered: each write reaches the system at once, and fails there with its own reason.

@@ -185,4 +185,8 @@ QString saveFailureReason(int systemError) {
     return QStringLiteral("Errore del sistema numero %1").arg(systemError);
 }
 
+QString missingFolderReason() {
+    return textOf(Fault::NoFolder);
+}
+
 } // namespace shell

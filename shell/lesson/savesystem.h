@@ -21,5 +21,7 @@ bool syncToDevice(QFileDevice& file);
 // esaurito sul dispositivo". A code of 0 (the bytes were taken only in part, and no call failed)
 // is told as such; a code not named here by its number.
 QString saveFailureReason(int systemError);
+// "La cartella non esiste", for a folder found gone before any call fails.
+QString missingFolderReason();
 
 } // namespace shell

@@ -254,9 +254,11 @@ void TestSaveFile::dialogAsksAboutTheFileWritten() {
             dialog->reject(); // not replaced: the teacher cancels
     });
     const QByteArray bytes("nuovo");
-    const bool saved = saveWithDialog(
-        nullptr, {QStringLiteral("Salva"), QStringLiteral("Corvalen.") + suffix, QString(), suffix},
-        bytes);
+    // A proposed name found nowhere: the dialog, wherever it opens, selects no file of its own
+    // over the name typed.
+    const QString proposed = QStringLiteral("proposta di prova 7f3a.") + suffix;
+    const bool saved =
+        saveWithDialog(nullptr, {QStringLiteral("Salva"), proposed, QString(), suffix}, bytes);
     QVERIFY(sawDialog);
     if (asked.isEmpty())
         QCOMPARE(question, QString());
