@@ -30,8 +30,9 @@ QString& lastFolder() {
     return folder;
 }
 
+// The folder used last while it is there (a USB stick may have been pulled out since).
 QString startFolder(const QString& suffix) {
-    if (!lastFolder().isEmpty())
+    if (!lastFolder().isEmpty() && QDir(lastFolder()).exists())
         return lastFolder();
     const auto kind =
         suffix == u"png" ? QStandardPaths::PicturesLocation : QStandardPaths::DocumentsLocation;

@@ -19,14 +19,17 @@ struct SaveRequest {
     QString suffix;   // "png", added when the name typed has none
 };
 
-// Asks where to save; an empty path when the user cancels. The desktop's dialog unless a test
-// has put its own chooser in its place.
+// Asks where to save; an empty path when the user cancels. The save dialog unless a test has put
+// its own chooser in its place; a name the chooser gives without an extension gets one, as the
+// dialog's does.
 using SavePathChooser = std::function<QString(QWidget* parent, const SaveRequest& request)>;
 void setSavePathChooser(SavePathChooser chooser);
 
-// Asks for a path, writes it whole through a temporary file that replaces the old one only once
-// complete, and tells the user in a message box, with the toolkit's reason, when writing fails.
-// False when the user cancelled or writing failed.
+// Asks for a path (the dialog asks before replacing the file that will be written, its extension
+// added to a name typed without one), writes it whole through a temporary file that replaces the
+// old one only once every byte is on the device, and tells the user in a message box why, in
+// Italian, when writing fails; the old file is then as it was. False when the user cancelled or
+// writing failed.
 bool saveWithDialog(QWidget* parent, const SaveRequest& request, const QByteArray& bytes);
 
 // How a failure is told: a warning box unless a test has put its own in its place.
