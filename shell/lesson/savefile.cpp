@@ -87,6 +87,14 @@ bool writeAll(QSaveFile& file, const QByteArray& bytes) {
     return true;
 }
 
+// Qt refuses to replace a read-only file before any call of the system's fails (on Windows,
+// where it reads the file's attributes), and that leaves no code to tell.
+QString openFailureReason(const QString& path, int systemError) {
+    if (systemError == 0 && QFileInfo::exists(path))
+        return readOnlyFileReason();
+    return saveFailureReason(systemError);
+}
+
 // Writes `bytes` to `path` through a temporary file beside it, which replaces the old file only
 // once every byte is on the device: written, synced and counted back. The reason in Italian
 // when it fails, and then the old file is as it was; an empty text when it succeeds.
@@ -97,7 +105,7 @@ QString writeWholeFile(const QString& path, const QByteArray& bytes) {
     clearSystemError();
     // Unbuffered: each write reaches the system at once, and fails there with its own reason.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return saveFailureReason(lastSystemError());
+        return openFailureReason(path, lastSystemError());
     clearSystemError();
     if (!writeAll(file, bytes) || !syncToDevice(file)) {
         const int error = lastSystemError();

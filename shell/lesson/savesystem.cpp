@@ -23,6 +23,7 @@ enum class Fault {
     OverQuota,
     Denied,
     ReadOnlyDevice,
+    ReadOnlyFile,
     NoFolder,
     InUse,
     DeviceGone,
@@ -42,9 +43,11 @@ QString textOf(Fault fault) {
     case Fault::OverQuota:
         return QStringLiteral("Spazio a disposizione esaurito (superata la quota del disco)");
     case Fault::Denied:
-        return QStringLiteral("Permesso negato: non si può scrivere in questa cartella");
+        return QStringLiteral("Permesso negato: il file o la cartella non si possono modificare");
     case Fault::ReadOnlyDevice:
         return QStringLiteral("Il dispositivo è di sola lettura");
+    case Fault::ReadOnlyFile:
+        return QStringLiteral("Il file che c'è è di sola lettura");
     case Fault::NoFolder:
         return QStringLiteral("La cartella non esiste");
     case Fault::InUse:
@@ -187,6 +190,10 @@ QString saveFailureReason(int systemError) {
 
 QString missingFolderReason() {
     return textOf(Fault::NoFolder);
+}
+
+QString readOnlyFileReason() {
+    return textOf(Fault::ReadOnlyFile);
 }
 
 } // namespace shell

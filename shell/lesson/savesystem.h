@@ -23,5 +23,7 @@ bool syncToDevice(QFileDevice& file);
 QString saveFailureReason(int systemError);
 // "La cartella non esiste", for a folder found gone before any call fails.
 QString missingFolderReason();
+// For an old file that the toolkit finds read-only before any call of the system's fails.
+QString readOnlyFileReason();
 
 } // namespace shell
