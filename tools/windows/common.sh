@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the scripts of the Windows build: where the cache lies, the artefacts' names, Wine's
 # environment, progress and failure lines.
 QT_VERSION=6.4.2
@@ -7,12 +8,16 @@ demo_qt_prefix() { echo "$(demo_cache_dir)/qt-$QT_VERSION-mingw64"; }
 # The project's version as the Windows build folder $1 was configured with.
 demo_version_of() { sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$1/CMakeCache.txt"; }
 # The artefacts that package.sh makes from the Windows build folder $1: sets version, name (of
-# the portable folder), out (their folder), folder, setup (the NSIS installer) and msi.
+# the portable folder), out (their folder), folder, zip, setup (the NSIS installer), msi and
+# sums (their SHA256SUMS).
+# shellcheck disable=SC2034 # the variables are what the function gives its caller
 demo_artefacts() {
     version=$(demo_version_of "$1")
     name=Dimostratori-$version-windows-x64
     out=$1/artefacts
     folder=$out/$name
+    zip=$folder.zip
+    sums=$out/SHA256SUMS
     setup=$out/Dimostratori-$version-setup.exe
     msi=$out/$name.msi
 }
