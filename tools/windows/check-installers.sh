@@ -246,8 +246,19 @@ check_shortcuts --msi
 check_quimbrel
 step "setup.exe after the MSI: setup.exe /S refuses with status 4"
 must_refuse 4 "setup.exe /S beside the MSI's programs" wine "$setup" /S
+# Every build has its own product code: a second build of the same version must replace the
+# first, not install beside it.
+step "MSI: another build of the same version replaces the one installed"
+rebuilt=$root/build-windows/check-rebuilt.msi
+demo_wixl "$rebuilt" || fail "wixl failed (see $out/wixl.log)"
+wine msiexec /i "$(windows_path "$rebuilt")" /qn || problem "msiexec /i of the rebuilt MSI ended with status $?"
+entries=$(uninstall_entries | grep -c 'DisplayName *REG_SZ *Dimostratori$' || true)
+[ "$entries" = 1 ] || problem "after the rebuilt MSI Apps & features has $entries Dimostratori entries"
+check_files
+echo "   one Dimostratori entry in Apps & features"
 step "MSI: msiexec /x /qn"
-wine msiexec /x "$(windows_path "$msi")" /qn || problem "msiexec /x ended with status $?"
+wine msiexec /x "$(windows_path "$rebuilt")" /qn || problem "msiexec /x ended with status $?"
+rm -f "$rebuilt"
 wait_until_gone "$installed" || problem "msiexec /x left $installed"
 wait_until_gone "$menu" || problem "msiexec /x left the Start menu folder"
 leaves_nothing "$before" "msiexec /x"

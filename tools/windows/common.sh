@@ -22,6 +22,14 @@ demo_artefacts() {
     msi=$out/$name.msi
 }
 
+# Builds the MSI $1 from the portable folder and the files.wxs that package.sh wrote, after
+# demo_artefacts; wixl takes the files' paths relative to where it runs.
+demo_wixl() {
+    (cd "$out" && wixl -a x64 -D SourceDir="$name" -D Version="$version" -D Icons=icons \
+        -o "$1" "$(dirname "${BASH_SOURCE[0]}")/../../packaging/windows/dimostratori.wxs" \
+        files.wxs >wixl.log 2>&1)
+}
+
 # A Linux path as Windows programs under Wine see it, on drive Z:.
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 # Every wine command of the scripts: no debug channels, and no Linux menu entries or icons for

@@ -129,12 +129,9 @@ step "Building the MSI $(basename "$msi")"
 (cd "$out" && find "$name" -type f | LC_ALL=C sort |
     wixl-heat --prefix "$name/" --directory-ref INSTALLDIR --component-group ProgramFiles \
         --var var.SourceDir >"$out/files.wxs") || fail "wixl-heat failed"
-# wixl takes the files' paths relative to where it runs.
 mkdir -p "$out/icons"
 cp "$root"/desktop/icons/*.ico "$out/icons/"
-(cd "$out" && wixl -a x64 -D SourceDir="$name" -D Version="$version" -D Icons=icons \
-    -o "$msi" "$root/packaging/windows/dimostratori.wxs" files.wxs >wixl.log 2>&1) ||
-    { tail -20 "$out/wixl.log" >&2; fail "wixl failed (see $out/wixl.log)"; }
+demo_wixl "$msi" || { tail -20 "$out/wixl.log" >&2; fail "wixl failed (see $out/wixl.log)"; }
 
 step "Writing SHA256SUMS"
 # What a technician checks a copy against (sha256sum -c SHA256SUMS, or certutil -hashfile FILE
