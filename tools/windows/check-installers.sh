@@ -57,7 +57,7 @@ check_files() {
     # Not as the function's last "&&": a file missing would end the script there, before the
     # count of problems and its FAILED line.
     if [ $missing = 0 ]; then
-        echo "   every file of the portable folder is in Program Files\\Dimostratori"
+        echo "   every file of the portable folder is in ${installed_shown:-Program Files\\Dimostratori}"
     fi
 }
 
@@ -273,12 +273,14 @@ mkdir -p "$d_drive"
 ln -sfn "$d_drive" "$WINEPREFIX/dosdevices/d:"
 before=$(snapshot)
 program_files=$installed
+menu=$all_users_menu
 wine "$setup" /S '/D=D:\Programmi\Dimostratori' || problem "setup.exe /S /D=D:\\... ended with status $?"
 wine "$setup" /S || problem "the reinstall ended with status $?"
 [ -e "$program_files" ] && problem "the reinstall without /D put a second copy into Program Files"
 [ "$(entry_location)" = 'D:\Programmi\Dimostratori' ] ||
     problem "after the reinstall the uninstall entry names \"$(entry_location)\""
 installed=$d_drive/Programmi/Dimostratori
+installed_shown='D:\Programmi\Dimostratori'
 check_files
 step "NSIS: /S /D=C:\\Programmi\\Dimostratori: the copy on D: goes"
 wine "$setup" /S '/D=C:\Programmi\Dimostratori' || problem "setup.exe /S /D=C:\\... ended with status $?"
@@ -286,6 +288,7 @@ wine "$setup" /S '/D=C:\Programmi\Dimostratori' || problem "setup.exe /S /D=C:\\
 [ "$(entry_location)" = 'C:\Programmi\Dimostratori' ] ||
     problem "after the move the uninstall entry names \"$(entry_location)\""
 installed=$drive/Programmi/Dimostratori
+installed_shown='C:\Programmi\Dimostratori'
 check_files
 check_shortcuts
 wine "$installed/Disinstalla.exe" /S || problem "the uninstaller ended with status $?"
@@ -293,6 +296,7 @@ wait_until_gone "$installed" || problem "the uninstaller left $installed"
 leaves_nothing "$before" "the NSIS uninstaller of the moved copy"
 [ -z "$(ls -A "$d_drive/Programmi" 2>/dev/null)" ] || problem "something is left on D:"
 installed=$program_files
+installed_shown=
 "$here/wine-run.sh" --stop
 
 [ $problems = 0 ] || fail "$problems problems with the installers"
