@@ -47,6 +47,12 @@ VIAddVersionKey /LANG=1040 "LegalCopyright" "© ${PUBLISHER}"
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Italian"
 
+; The MSI's upgrade code (dimostratori.wxs): every version of the MSI shares it.
+!define MSI_UPGRADE_CODE "{5DBF86F5-FE42-4677-99AC-5A89D9DCEFF0}"
+; Where an earlier setup.exe installed the programs in this context (all users or this user),
+; when its uninstaller is still there; empty otherwise.
+Var PreviousFolder
+
 Function .onInit
     ${IfNot} ${AtLeastWin10}
     ${OrIfNot} ${RunningX64}
@@ -56,16 +62,47 @@ Function .onInit
         Quit
     ${EndIf}
     SetRegView 64
+    Call RefuseBesideMsi
     UserInfo::GetAccountType
     Pop $0
     ${If} $0 == "Admin"
         SetShellVarContext all
-        StrCmp $INSTDIR "" 0 +2
-        StrCpy $INSTDIR "$PROGRAMFILES64\${PRODUCT}"
     ${Else}
         SetShellVarContext current
-        StrCmp $INSTDIR "" 0 +2
+    ${EndIf}
+    Call FindPreviousCopy
+    ; Without /D a reinstall goes where the programs already are.
+    ${If} $INSTDIR == ""
+        StrCpy $INSTDIR $PreviousFolder
+    ${EndIf}
+    ${If} $INSTDIR == ""
+    ${AndIf} $0 == "Admin"
+        StrCpy $INSTDIR "$PROGRAMFILES64\${PRODUCT}"
+    ${ElseIf} $INSTDIR == ""
         StrCpy $INSTDIR "$LOCALAPPDATA\Programs\${PRODUCT}"
+    ${EndIf}
+FunctionEnd
+
+; The MSI and this installer would share the folder and the Start menu, and removing either
+; would break the other: with the MSI there, nothing is installed (status 4 when silent).
+Function RefuseBesideMsi
+    System::Call 'msi::MsiEnumRelatedProductsW(w "${MSI_UPGRADE_CODE}", i 0, i 0, w .r1) i .r0'
+    ${If} $0 == 0
+        MessageBox MB_ICONSTOP|MB_OK "${PRODUCT} è già installato su questo computer con il \
+            pacchetto MSI. Questo programma di installazione non si affianca al pacchetto: per \
+            aggiornare usa la nuova versione del pacchetto MSI; per passare a questo programma \
+            disinstalla prima ${PRODUCT} da Impostazioni > App, o con msiexec /x $1 /qn, poi \
+            avvialo di nuovo.$\r$\n$\r$\nNon è stato modificato nulla." /SD IDOK
+        SetErrorLevel 4
+        Quit
+    ${EndIf}
+FunctionEnd
+
+Function FindPreviousCopy
+    ReadRegStr $PreviousFolder SHCTX "${UNINSTALL_KEY}" "InstallLocation"
+    ${If} $PreviousFolder != ""
+    ${AndIfNot} ${FileExists} "$PreviousFolder\Disinstalla.exe"
+        StrCpy $PreviousFolder ""
     ${EndIf}
 FunctionEnd
 
@@ -77,6 +114,29 @@ FunctionEnd
         "--fullscreen" "$INSTDIR\${PROGRAM}.exe" 0 SW_SHOWNORMAL "" \
         "${DESCRIPTION}, a schermo intero per il proiettore"
 !macroend
+
+; The earlier copy goes first, by its own uninstaller, wherever it is: in another folder it
+; would stay behind, unknown to the new uninstaller; in this one, files that the new version no
+; longer has would. When it cannot be removed nothing is installed (status 5 when silent).
+Section "-PreviousCopy"
+    ${If} $PreviousFolder == ""
+        Return
+    ${EndIf}
+    DetailPrint "Rimozione della copia precedente in $PreviousFolder"
+    ClearErrors
+    ExecWait '"$PreviousFolder\Disinstalla.exe" /S _?=$PreviousFolder' $1
+    ${If} ${Errors}
+    ${OrIf} $1 != 0
+        MessageBox MB_ICONSTOP|MB_OK "Non è stato possibile rimuovere la copia di ${PRODUCT} \
+            già installata in $PreviousFolder: chiudi i programmi, se sono aperti, e avvia di \
+            nuovo l'installazione." /SD IDOK
+        SetErrorLevel 5
+        Quit
+    ${EndIf}
+    ; Run in place, the old uninstaller cannot remove itself.
+    Delete "$PreviousFolder\Disinstalla.exe"
+    RMDir "$PreviousFolder"
+SectionEnd
 
 Section "Dimostratori"
     SetOutPath "$INSTDIR"

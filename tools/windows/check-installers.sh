@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Installs the NSIS installer silently, then the MSI, each in a fresh Wine prefix, and checks
-# that the programs, their pictures, DLLs and shortcuts are where they belong and the uninstall
-# entry says what a technician needs; that the installed Quimbrel runs from its own folder and
-# finds its pictures; and that uninstalling leaves nothing behind. After tools/windows/package.sh.
+# Checks the artefacts against SHA256SUMS; installs the NSIS installer silently, then the MSI,
+# each in a fresh Wine prefix, and checks that the programs, their pictures, DLLs and shortcuts
+# are where they belong and the uninstall entry says what a technician needs; that the installed
+# Quimbrel runs from its own folder and finds its pictures; that each installer, started where
+# the other one has installed, refuses and changes nothing; that a reinstall finds the folder of
+# the copy already there, or removes that copy; and that uninstalling leaves nothing behind.
+# After tools/windows/package.sh.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -10,7 +13,7 @@ root=$(cd "$here/../.." && pwd)
 . "$here/common.sh"
 
 demo_artefacts "$root/build-windows"
-for artefact in "$folder" "$setup" "$msi"; do
+for artefact in "$folder" "$setup" "$msi" "$sums"; do
     [ -e "$artefact" ] || fail "no $artefact: run tools/windows/package.sh first"
 done
 # Made anew on every run, in this work tree's build folder: a leg of another work tree never
@@ -23,6 +26,9 @@ all_users_menu="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Dimostr
 user_menu="$drive/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Dimostratori"
 menu=$all_users_menu
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Dimostratori'
+# msiexec's 1603 (the installation failed: a launch condition refused it), as Wine passes a
+# Windows exit status on, in 8 bits.
+msi_refused=$((1603 % 256))
 problems=0
 problem() {
     echo "   PROBLEM: $*" >&2
@@ -51,7 +57,7 @@ check_files() {
     # Not as the function's last "&&": a file missing would end the script there, before the
     # count of problems and its FAILED line.
     if [ $missing = 0 ]; then
-        echo "   every file of the portable folder is in Program Files\\Dimostratori"
+        echo "   every file of the portable folder is in ${installed_shown:-Program Files\\Dimostratori}"
     fi
 }
 
@@ -81,7 +87,8 @@ for link in sorted(menu.glob("*.lnk")):
     if program not in text or full != ("--fullscreen" in text):
         sys.exit(f"{link.name} does not start {program}" + (" --fullscreen" if full else ""))
 PY
-    echo "   Start menu folder Dimostratori: $(cd "$menu" 2>/dev/null && ls | tr '\n' ',' | sed 's/,$//; s/,/, /g')"
+    echo "   Start menu folder Dimostratori: $(cd "$menu" 2>/dev/null && find . -mindepth 1 -maxdepth 1 -printf '%f\n' |
+        LC_ALL=C sort | tr '\n' ',' | sed 's/,$//; s/,/, /g')"
 }
 
 # Runs the installed Quimbrel from its own folder (no Qt on the path), in its real window on the
@@ -122,8 +129,8 @@ check_quimbrel() {
     }
     run_quimbrel
     [ -n "$window" ] || problem "the installed Quimbrel showed no window: $(head -3 "$log")"
-    [ $status = 0 ] || problem "the installed Quimbrel did not keep running: $(head -3 "$log")"
-    [ $picked = yes ] || problem "picking a weather in the installed Quimbrel changed nothing"
+    [ "$status" = 0 ] || problem "the installed Quimbrel did not keep running: $(head -3 "$log")"
+    [ "$picked" = yes ] || problem "picking a weather in the installed Quimbrel changed nothing"
     grep -q 'not shown' "$log" && problem "the installed Quimbrel misses its pictures: $(grep 'not shown' "$log")"
     mv "$installed/Img" "$installed/Img.away"
     run_quimbrel
@@ -155,18 +162,62 @@ leaves_nothing() {
     echo "   after $what: nothing left in Program Files, ProgramData or the users' folders"
 }
 
+# Every file that package.sh summed matches its sum, and the sums name exactly the zip, the
+# installer and the MSI.
+check_sums() {
+    local listed
+    (cd "$out" && sha256sum --strict --quiet -c SHA256SUMS) || problem "the artefacts do not match SHA256SUMS"
+    listed=$(sed 's/^[0-9a-f]\{64\}  //' "$sums" | LC_ALL=C sort | tr '\n' ' ')
+    [ "$listed" = "$(printf '%s\n' "$(basename "$zip")" "$(basename "$setup")" "$(basename "$msi")" |
+        LC_ALL=C sort | tr '\n' ' ')" ] || problem "SHA256SUMS lists $listed"
+    echo "   SHA256SUMS: $listed"
+}
+
+# Every uninstall entry of the prefix, the machine's and the user's, with its values.
+uninstall_entries() {
+    local root
+    for root in HKLM HKCU; do
+        wine reg query "$root\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall" /s 2>/dev/null |
+            tr -d '\r' || true
+    done
+}
+
+# Runs an installer that must refuse, "$what" ending with status $expected: the files of drive C:
+# and the uninstall entries must stay exactly as they were.
+must_refuse() {
+    local expected=$1 what=$2 status files entries
+    shift 2
+    files=$(snapshot)
+    entries=$(uninstall_entries)
+    set +e
+    "$@"
+    status=$?
+    set -e
+    [ "$status" = "$expected" ] || problem "$what ended with status $status, not $expected"
+    diff <(echo "$files") <(snapshot) >"$out/refused-changed.txt" ||
+        problem "$what changed files: $(grep '^[<>]' "$out/refused-changed.txt" | head -5 | tr '\n' ' ')"
+    [ "$(uninstall_entries)" = "$entries" ] || problem "$what changed the uninstall entries"
+    echo "   $what refused with status $status and changed nothing"
+}
+
+# The folder that the NSIS uninstall entry names.
+entry_location() {
+    wine reg query "$uninstall_key" /v InstallLocation 2>/dev/null | tr -d '\r' |
+        sed -n 's/^ *InstallLocation *REG_SZ *//p'
+}
+
 # A real X server for the installed programs' windows.
 # shellcheck source=tools/windows/xvfb.sh
 . "$here/xvfb.sh"
 
-step "NSIS: on Windows 7 the installer refuses, with status 3, and installs nothing"
+step "SHA256SUMS beside the artefacts"
+check_sums
+
+step "On Windows 7 both installers refuse and install nothing"
 WINE_WINDOWS_VERSION=win7 "$here/wine-run.sh" --fresh
-set +e
-wine "$setup" /S
-status=$?
-set -e
-[ $status = 3 ] || problem "on Windows 7 the installer ended with status $status, not 3"
-[ -e "$installed" ] && problem "on Windows 7 the installer installed $installed"
+must_refuse 3 "setup.exe /S on Windows 7" wine "$setup" /S
+must_refuse $msi_refused "msiexec /i /qn on Windows 7" wine msiexec /i "$(windows_path "$msi")" /qn
+[ -e "$installed" ] && problem "on Windows 7 an installer installed $installed"
 
 step "NSIS: silent install of $(basename "$setup") in a fresh Wine prefix (Windows 10)"
 "$here/wine-run.sh" --fresh
@@ -177,6 +228,9 @@ check_files
 check_shortcuts
 check_uninstall_entry
 check_quimbrel
+step "MSI after setup.exe: msiexec /i /qn refuses"
+must_refuse $msi_refused "msiexec /i /qn beside setup.exe's programs" \
+    wine msiexec /i "$(windows_path "$msi")" /qn
 step "NSIS: silent uninstall"
 wine "$installed/Disinstalla.exe" /S || problem "the uninstaller ended with status $?"
 wait_until_gone "$installed" || problem "the uninstaller left $installed"
@@ -190,11 +244,59 @@ wine msiexec /i "$(windows_path "$msi")" /qn || problem "msiexec /i ended with s
 check_files
 check_shortcuts --msi
 check_quimbrel
+step "setup.exe after the MSI: setup.exe /S refuses with status 4"
+must_refuse 4 "setup.exe /S beside the MSI's programs" wine "$setup" /S
+# Every build has its own product code: a second build of the same version must replace the
+# first, not install beside it.
+step "MSI: another build of the same version replaces the one installed"
+rebuilt=$root/build-windows/check-rebuilt.msi
+demo_wixl "$rebuilt" || fail "wixl failed (see $out/wixl.log)"
+wine msiexec /i "$(windows_path "$rebuilt")" /qn || problem "msiexec /i of the rebuilt MSI ended with status $?"
+entries=$(uninstall_entries | grep -c 'DisplayName *REG_SZ *Dimostratori$' || true)
+[ "$entries" = 1 ] || problem "after the rebuilt MSI Apps & features has $entries Dimostratori entries"
+check_files
+echo "   one Dimostratori entry in Apps & features"
 step "MSI: msiexec /x /qn"
-wine msiexec /x "$(windows_path "$msi")" /qn || problem "msiexec /x ended with status $?"
+wine msiexec /x "$(windows_path "$rebuilt")" /qn || problem "msiexec /x ended with status $?"
+rm -f "$rebuilt"
 wait_until_gone "$installed" || problem "msiexec /x left $installed"
 wait_until_gone "$menu" || problem "msiexec /x left the Start menu folder"
 leaves_nothing "$before" "msiexec /x"
+
+# A technician's own folder on a drive D:, then a reinstall without /D, then a move to another
+# folder: one copy, where the uninstall entry says, at every step.
+step "NSIS: /S /D=D:\\Programmi\\Dimostratori, then /S: the reinstall stays on D:"
+"$here/wine-run.sh" --fresh
+d_drive=$root/build-windows/wine-install-d
+rm -rf "$d_drive"
+mkdir -p "$d_drive"
+ln -sfn "$d_drive" "$WINEPREFIX/dosdevices/d:"
+before=$(snapshot)
+program_files=$installed
+menu=$all_users_menu
+wine "$setup" /S '/D=D:\Programmi\Dimostratori' || problem "setup.exe /S /D=D:\\... ended with status $?"
+wine "$setup" /S || problem "the reinstall ended with status $?"
+[ -e "$program_files" ] && problem "the reinstall without /D put a second copy into Program Files"
+[ "$(entry_location)" = 'D:\Programmi\Dimostratori' ] ||
+    problem "after the reinstall the uninstall entry names \"$(entry_location)\""
+installed=$d_drive/Programmi/Dimostratori
+installed_shown='D:\Programmi\Dimostratori'
+check_files
+step "NSIS: /S /D=C:\\Programmi\\Dimostratori: the copy on D: goes"
+wine "$setup" /S '/D=C:\Programmi\Dimostratori' || problem "setup.exe /S /D=C:\\... ended with status $?"
+[ -e "$installed" ] && problem "the copy on D: stayed behind: $(find "$installed" | head -5 | tr '\n' ' ')"
+[ "$(entry_location)" = 'C:\Programmi\Dimostratori' ] ||
+    problem "after the move the uninstall entry names \"$(entry_location)\""
+installed=$drive/Programmi/Dimostratori
+installed_shown='C:\Programmi\Dimostratori'
+check_files
+check_shortcuts
+wine "$installed/Disinstalla.exe" /S || problem "the uninstaller ended with status $?"
+wait_until_gone "$installed" || problem "the uninstaller left $installed"
+leaves_nothing "$before" "the NSIS uninstaller of the moved copy"
+[ -z "$(ls -A "$d_drive/Programmi" 2>/dev/null)" ] || problem "something is left on D:"
+installed=$program_files
+installed_shown=
 "$here/wine-run.sh" --stop
 
 [ $problems = 0 ] || fail "$problems problems with the installers"

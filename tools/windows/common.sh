@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the scripts of the Windows build: where the cache lies, the artefacts' names, Wine's
 # environment, progress and failure lines.
 QT_VERSION=6.4.2
@@ -7,14 +8,26 @@ demo_qt_prefix() { echo "$(demo_cache_dir)/qt-$QT_VERSION-mingw64"; }
 # The project's version as the Windows build folder $1 was configured with.
 demo_version_of() { sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$1/CMakeCache.txt"; }
 # The artefacts that package.sh makes from the Windows build folder $1: sets version, name (of
-# the portable folder), out (their folder), folder, setup (the NSIS installer) and msi.
+# the portable folder), out (their folder), folder, zip, setup (the NSIS installer), msi and
+# sums (their SHA256SUMS).
+# shellcheck disable=SC2034 # the variables are what the function gives its caller
 demo_artefacts() {
     version=$(demo_version_of "$1")
     name=Dimostratori-$version-windows-x64
     out=$1/artefacts
     folder=$out/$name
+    zip=$folder.zip
+    sums=$out/SHA256SUMS
     setup=$out/Dimostratori-$version-setup.exe
     msi=$out/$name.msi
+}
+
+# Builds the MSI $1 from the portable folder and the files.wxs that package.sh wrote, after
+# demo_artefacts; wixl takes the files' paths relative to where it runs.
+demo_wixl() {
+    (cd "$out" && wixl -a x64 -D SourceDir="$name" -D Version="$version" -D Icons=icons \
+        -o "$1" "$(dirname "${BASH_SOURCE[0]}")/../../packaging/windows/dimostratori.wxs" \
+        files.wxs >wixl.log 2>&1)
 }
 
 # A Linux path as Windows programs under Wine see it, on drive Z:.

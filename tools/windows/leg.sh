@@ -40,8 +40,9 @@ lap
 
 # Built when it is older than the sources (after ./test.sh it is up to date, and nothing runs).
 step "Building the Linux Corvalen to compare its window with"
-{ [ -f build/CMakeCache.txt ] || cmake --preset default >/dev/null; } &&
-    cmake --build --preset default --target Corvalen ||
+if ! { [ -f build/CMakeCache.txt ] || cmake --preset default >/dev/null; } ||
+   ! cmake --build --preset default --target Corvalen; then
     fail "the Linux build of Corvalen failed"
+fi
 "$here/check-window.sh"
 step "The Windows leg passed in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s"

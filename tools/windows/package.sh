@@ -4,6 +4,7 @@
 #   build-windows/artefacts/Dimostratori-<version>-windows-x64.zip
 #   build-windows/artefacts/Dimostratori-<version>-setup.exe       the NSIS installer
 #   build-windows/artefacts/Dimostratori-<version>-windows-x64.msi the MSI
+#   build-windows/artefacts/SHA256SUMS                              the three files' sums
 # The folder holds the three programs, their Img pictures, every DLL that they and the Qt plugins
 # they load import (found by walking the imports, nothing guessed), stripped, Qt's Italian
 # translation, qt.conf, LEGGIMI.txt and the licences.
@@ -65,7 +66,7 @@ while [ ${#queue[@]} -gt 0 ]; do
         fi
     done
 done
-echo "   with the programs: $(cd "$folder" && ls ./*.dll | sed 's|./||' | tr '\n' ' ')"
+echo "   with the programs: $(cd "$folder" && find . -maxdepth 1 -name '*.dll' | sed 's|./||' | LC_ALL=C sort | tr '\n' ' ')"
 echo "   Windows' own: ${system_dlls[*]}"
 
 step "Stripping"
@@ -104,6 +105,7 @@ step "Building the NSIS installer $(basename "$setup")"
             echo "File \"$folder/${file#./}\""
         done
     done
+    # shellcheck disable=SC2016 # NSIS's own variable, written as it stands
     echo 'SetOutPath "$INSTDIR"'
 ) >"$out/files.nsh"
 (
@@ -127,12 +129,16 @@ step "Building the MSI $(basename "$msi")"
 (cd "$out" && find "$name" -type f | LC_ALL=C sort |
     wixl-heat --prefix "$name/" --directory-ref INSTALLDIR --component-group ProgramFiles \
         --var var.SourceDir >"$out/files.wxs") || fail "wixl-heat failed"
-# wixl takes the files' paths relative to where it runs.
 mkdir -p "$out/icons"
 cp "$root"/desktop/icons/*.ico "$out/icons/"
-(cd "$out" && wixl -a x64 -D SourceDir="$name" -D Version="$version" -D Icons=icons \
-    -o "$msi" "$root/packaging/windows/dimostratori.wxs" files.wxs >wixl.log 2>&1) ||
-    { tail -20 "$out/wixl.log" >&2; fail "wixl failed (see $out/wixl.log)"; }
+demo_wixl "$msi" || { tail -20 "$out/wixl.log" >&2; fail "wixl failed (see $out/wixl.log)"; }
+
+step "Writing SHA256SUMS"
+# What a technician checks a copy against (sha256sum -c SHA256SUMS, or certutil -hashfile FILE
+# SHA256 on Windows): the three files that leave the build, by name, beside them.
+(cd "$out" && sha256sum "$(basename "$zip")" "$(basename "$setup")" "$(basename "$msi")" \
+    >SHA256SUMS) || fail "sha256sum failed"
 
 step "Artefacts in $out:"
-(cd "$out" && du -sh "$name" && ls -l --block-size=K ./*.zip ./*.exe ./*.msi | awk '{print "  ", $5, $9}')
+(cd "$out" && du -sh "$name" && du -k --apparent-size ./*.zip ./*.exe ./*.msi SHA256SUMS |
+    awk '{print "  ", $1 "K", $2}')

@@ -25,7 +25,8 @@ runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
 threads=/usr/x86_64-w64-mingw32/lib
 # An installed program must find every DLL in its own folder: WINE_RUN_INSTALLED=1 adds none.
 if [ -z "${WINE_RUN_INSTALLED:-}" ]; then
-    export WINEPATH="$(windows_path "$qt/bin");$(windows_path "$runtime");$(windows_path "$threads")"
+    WINEPATH="$(windows_path "$qt/bin");$(windows_path "$runtime");$(windows_path "$threads")"
+    export WINEPATH
 fi
 
 if [ "$1" = --stop ] || [ "$1" = --fresh ]; then

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced: a real X server for the Windows programs' windows unless there is a display already;
 # it ends with the script that sourced it. With it, the windows' waits by their titles.
 if [ -z "${DISPLAY:-}" ]; then
