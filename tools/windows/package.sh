@@ -75,7 +75,9 @@ step "Adding Qt's Italian translation, qt.conf, LEGGIMI.txt and the licences"
 mkdir -p "$folder/translations" "$folder/licenze"
 cp "$qt/translations/qtbase_it.qm" "$folder/translations/"
 cp "$root/packaging/windows/qt.conf" "$folder/"
-sed "s/@VERSION@/$version/g" "$root/packaging/windows/LEGGIMI.txt" | sed 's/$/\r/' >"$folder/LEGGIMI.txt"
+# The build wrote LEGGIMI.txt and the installers' sources with the programs' lines filled in.
+generated=$build/packaging/windows
+sed 's/$/\r/' "$generated/LEGGIMI.txt" >"$folder/LEGGIMI.txt"
 {
     cat "$root/packaging/windows/licences.txt"
     echo
@@ -120,7 +122,7 @@ step "Building the NSIS installer $(basename "$setup")"
 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSOURCE="$folder" \
     -DOUTFILE="$setup" -DICONS="$root/desktop/icons" \
     -DFILES="$out/files.nsh" -DUNFILES="$out/unfiles.nsh" \
-    "$root/packaging/windows/installer.nsi" >"$out/makensis.log" 2>&1 ||
+    "$generated/installer.nsi" >"$out/makensis.log" 2>&1 ||
     { tail -20 "$out/makensis.log" >&2; fail "makensis failed (see $out/makensis.log)"; }
 
 step "Building the MSI $(basename "$msi")"
@@ -131,7 +133,7 @@ step "Building the MSI $(basename "$msi")"
 mkdir -p "$out/icons"
 cp "$root"/desktop/icons/*.ico "$out/icons/"
 (cd "$out" && wixl -a x64 -D SourceDir="$name" -D Version="$version" -D Icons=icons \
-    -o "$msi" "$root/packaging/windows/dimostratori.wxs" files.wxs >wixl.log 2>&1) ||
+    -o "$msi" "$generated/dimostratori.wxs" files.wxs >wixl.log 2>&1) ||
     { tail -20 "$out/wixl.log" >&2; fail "wixl failed (see $out/wixl.log)"; }
 
 step "Artefacts in $out:"
