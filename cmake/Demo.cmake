@@ -12,7 +12,8 @@ function(demo_test name)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
-# The sizes of the programs' icons in pixels, drawn by tools/draw_icons.py into desktop/icons/.
+# The sizes of the programs' icons in pixels, drawn by tools/draw_icons.py into each program's
+# icons/ folder.
 set(DEMO_ICON_SIZES 16 22 24 32 48 64 128 256)
 
 # Everything that the install needs built: the programs add themselves and their files to it.
@@ -29,7 +30,7 @@ function(demo_program name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${DEMO_BIN_DIR})
     set(icons "")
     foreach(size IN LISTS DEMO_ICON_SIZES)
-        set(icon ${PROJECT_SOURCE_DIR}/desktop/icons/${name}-${size}.png)
+        set(icon ${CMAKE_CURRENT_SOURCE_DIR}/icons/${name}-${size}.png)
         set_source_files_properties(${icon} PROPERTIES QT_RESOURCE_ALIAS ${size}.png)
         list(APPEND icons ${icon})
     endforeach()
@@ -78,7 +79,8 @@ function(demo_model name)
 endfunction()
 
 # The words of one program, as demo_add_program was given them, and the lists made of them.
-#   demo_program_get(VARIABLE PROGRAM FIELD), FIELD one of demo_add_program's keywords or FOLDER.
+#   demo_program_get(VARIABLE PROGRAM FIELD), FIELD one of demo_add_program's keywords, FOLDER
+#   (from the project's root) or ICONS (the full path of its icons/ folder).
 function(demo_program_get variable program field)
     get_property(value GLOBAL PROPERTY DEMO_PROGRAM_${program}_${field})
     set(${variable} "${value}" PARENT_SCOPE)
@@ -102,8 +104,8 @@ set(DEMO_PROGRAM_LISTS KEYWORDS_EN KEYWORDS_IT DESCRIPTION_EN DESCRIPTION_IT)
 #   BRIEF_IT                what it shows, after its kind, in LEGGIMI.txt on Windows
 #   KEYWORDS_EN, _IT        search words of the menu entry and the metainfo
 #   DESCRIPTION_EN, _IT     the metainfo's paragraphs, the n-th Italian one the n-th's translation
-# Its icon is desktop/icons/NAME-<size>.png at every size of DEMO_ICON_SIZES, NAME.svg and
-# NAME.ico (tools/draw_icons.py). Everything else that names the programs is made from this
+# Its icon lies in icons/ of its folder: NAME-<size>.png at every size of DEMO_ICON_SIZES,
+# NAME.svg and NAME.ico (tools/draw_icons.py). Everything else that names the programs is made from this
 # list once all are added: see demo_describe_programs().
 function(demo_add_program name)
     cmake_parse_arguments(ARG "" "MODEL;NAMESPACE;${DEMO_PROGRAM_TEXTS}" "${DEMO_PROGRAM_LISTS}"
@@ -116,6 +118,7 @@ function(demo_add_program name)
     endforeach()
     file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
     set_property(GLOBAL PROPERTY DEMO_PROGRAM_${name}_FOLDER ${folder})
+    set_property(GLOBAL PROPERTY DEMO_PROGRAM_${name}_ICONS ${CMAKE_CURRENT_SOURCE_DIR}/icons)
     set_property(GLOBAL APPEND PROPERTY DEMO_PROGRAMS ${name})
 
     set(PROGRAM ${name})

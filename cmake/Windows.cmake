@@ -9,7 +9,8 @@ function(demo_windows_resources program)
     set(PROGRAM ${program})
     demo_program_get(DESCRIPTION ${program} KIND_IT)
     set(APP_ID ${DEMO_APP_ID_PREFIX}.${program})
-    set(ICON ${PROJECT_SOURCE_DIR}/desktop/icons/${program}.ico)
+    demo_program_get(icons ${program} ICONS)
+    set(ICON ${icons}/${program}.ico)
     set(generated ${CMAKE_BINARY_DIR}/windows/${program})
     set(MANIFEST ${generated}/${program}.manifest)
     configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/program.manifest.in ${MANIFEST} @ONLY)
@@ -21,8 +22,8 @@ function(demo_windows_resources program)
 endfunction()
 
 # demo_windows_program_lists(): packaging/windows/installer.nsi, dimostratori.wxs and LEGGIMI.txt
-# with the programs' lines filled in, into packaging/windows/ of the build folder, where
-# tools/windows/package.sh takes them from.
+# with the programs' lines filled in, and the programs' .ico files in icons/, into
+# packaging/windows/ of the build folder, where tools/windows/package.sh takes them from.
 function(demo_windows_program_lists)
     set(VERSION ${PROJECT_VERSION})
     set(DEMO_NSIS_WELCOME "")
@@ -34,6 +35,9 @@ function(demo_windows_program_lists)
     foreach(program IN LISTS DEMO_PROGRAMS)
         demo_program_get(kind ${program} KIND_IT)
         demo_program_get(brief ${program} BRIEF_IT)
+        demo_program_get(icons ${program} ICONS)
+        configure_file(${icons}/${program}.ico
+            ${CMAKE_BINARY_DIR}/packaging/windows/icons/${program}.ico COPYONLY)
         demo_capitalized(title "${kind}")
         string(APPEND DEMO_NSIS_WELCOME "  ${program}, ${kind}$\\r$\\n\\\n")
         string(APPEND DEMO_NSIS_SHORTCUTS "    !insertmacro Shortcuts ${program} \"${title}\"\n")

@@ -75,7 +75,8 @@ step "Adding Qt's Italian translation, qt.conf, LEGGIMI.txt and the licences"
 mkdir -p "$folder/translations" "$folder/licenze"
 cp "$qt/translations/qtbase_it.qm" "$folder/translations/"
 cp "$root/packaging/windows/qt.conf" "$folder/"
-# The build wrote LEGGIMI.txt and the installers' sources with the programs' lines filled in.
+# The build wrote LEGGIMI.txt and the installers' sources with the programs' lines filled in,
+# and put the programs' icons beside them.
 generated=$build/packaging/windows
 sed 's/$/\r/' "$generated/LEGGIMI.txt" >"$folder/LEGGIMI.txt"
 {
@@ -120,7 +121,7 @@ step "Building the NSIS installer $(basename "$setup")"
     done
 ) >"$out/unfiles.nsh"
 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSOURCE="$folder" \
-    -DOUTFILE="$setup" -DICONS="$root/desktop/icons" \
+    -DOUTFILE="$setup" -DICONS="$generated/icons" \
     -DFILES="$out/files.nsh" -DUNFILES="$out/unfiles.nsh" \
     "$generated/installer.nsi" >"$out/makensis.log" 2>&1 ||
     { tail -20 "$out/makensis.log" >&2; fail "makensis failed (see $out/makensis.log)"; }
@@ -131,7 +132,7 @@ step "Building the MSI $(basename "$msi")"
         --var var.SourceDir >"$out/files.wxs") || fail "wixl-heat failed"
 # wixl takes the files' paths relative to where it runs.
 mkdir -p "$out/icons"
-cp "$root"/desktop/icons/*.ico "$out/icons/"
+cp "$generated"/icons/*.ico "$out/icons/"
 (cd "$out" && wixl -a x64 -D SourceDir="$name" -D Version="$version" -D Icons=icons \
     -o "$msi" "$generated/dimostratori.wxs" files.wxs >wixl.log 2>&1) ||
     { tail -20 "$out/wixl.log" >&2; fail "wixl failed (see $out/wixl.log)"; }
