@@ -395,6 +395,14 @@ shell::FormTable form1Table() {
     t.firstFocus = "StartButton";
     t.sceneName = "Scena: il corpo appeso alla carrucola sopra la vasca d'acqua";
     t.spokenNames = {{"About", "Informazioni"}};
+    // The units its boxes, scale and lesson write, and how a screen reader says them.
+    t.spokenUnits = {
+        {"cm", "centimetri"},
+        {"kg/m³", "chilogrammi per metro cubo"},
+        {"Kg", "chilogrammi"},
+        {"kg", "chilogrammi"},
+        {"N", "newton"},
+    };
     return t;
 }
 

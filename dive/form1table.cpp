@@ -459,6 +459,19 @@ shell::FormTable form1Table() {
     t.firstFocus = "StartButton";
     t.sceneName = "Scena: il palloncino immerso nell'acqua, con la scala delle profondità";
     t.spokenNames = {{"Picture1", "La scogliera sul mare"}, {"About", "Informazioni"}};
+    // The units its boxes, scale and lesson write, and how a screen reader says them.
+    t.spokenUnits = {
+        {"m", "metri"},
+        {"cm", "centimetri"},
+        {"cm³", "centimetri cubi"},
+        {"kg/m³", "chilogrammi per metro cubo"},
+        {"atm", "atmosfere"},
+    };
+    // Symbols of the scene that speech would spell out, read as a teacher reads them.
+    t.spokenSymbols = {
+        {"V/2", "V mezzi"},
+        {"V/4", "V quarti"},
+    };
     return t;
 }
 
