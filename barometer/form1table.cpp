@@ -287,10 +287,8 @@ shell::FormTable form1Table() {
                      {"torrText", "Pressione"}};
     // The units its boxes, scale and lesson write, and how a screen reader says them.
     t.spokenUnits = {
-        {"atm", "atmosfere"},
-        {"mm Hg", "millimetri di mercurio"},
-        {"torr", "torr"},
-        {"Pa", "pascal"},
+        {"atm", "atmosfere"}, {"mm Hg", "millimetri di mercurio"},
+        {"torr", "torr"},     {"Pa", "pascal"},
         {"mbar", "millibar"},
     };
     // Symbols of the scene that speech would spell out, read as a teacher reads them.
