@@ -17,12 +17,13 @@ struct Place {
 
 // A row with modifiers that each return a changed copy, so that a row stays one expression.
 struct Row : ControlRow {
-    Row hidden() const { return with([](Row& r) { r.visible = false; }); }
-    Row disabled() const { return with([](Row& r) { r.enabled = false; }); }
-    Row readOnly() const { return with([](Row& r) { r.locked = true; }); }
-    Row right() const { return with([](Row& r) { r.alignment = Alignment::Right; }); }
-    Row centred() const { return with([](Row& r) { r.alignment = Alignment::Centre; }); }
-    Row opaque() const { return with([](Row& r) { r.backStyle = BackStyle::Opaque; }); }
+    // clang-format off
+    Row hidden() const      { return with([](Row& r) { r.visible = false; }); }
+    Row disabled() const    { return with([](Row& r) { r.enabled = false; }); }
+    Row readOnly() const    { return with([](Row& r) { r.locked = true; }); }
+    Row right() const       { return with([](Row& r) { r.alignment = Alignment::Right; }); }
+    Row centred() const     { return with([](Row& r) { r.alignment = Alignment::Centre; }); }
+    Row opaque() const      { return with([](Row& r) { r.backStyle = BackStyle::Opaque; }); }
     Row transparent() const { return with([](Row& r) { r.backStyle = BackStyle::Transparent; }); }
     Row backColour(Colour c) const { return with([c](Row& r) { r.back = c; }); }
     Row foreColour(Colour c) const { return with([c](Row& r) { r.fore = c; }); }
@@ -30,15 +31,16 @@ struct Row : ControlRow {
     Row lineWidth(int twips) const { return with([twips](Row& r) { r.borderWidth = twips; }); }
     // A shape without its outline; a picture box without its single border.
     Row withoutOutline() const { return with([](Row& r) { r.borderStyle = BorderStyle::None; }); }
-    Row withoutBorder() const { return with([](Row& r) { r.noBorder = true; }); }
+    Row withoutBorder() const  { return with([](Row& r) { r.noBorder = true; }); }
+    // An option button that starts selected, a check box that starts ticked.
+    Row selected() const       { return with([](Row& r) { r.value = 1; }); }
+    // clang-format on
     Row solidFill(Colour c) const {
         return with([c](Row& r) {
             r.fill = c;
             r.fillStyle = FillStyle::Solid;
         });
     }
-    // An option button that starts selected, a check box that starts ticked.
-    Row selected() const { return with([](Row& r) { r.value = 1; }); }
 
 private:
     template <typename Change> Row with(Change change) const {
