@@ -19,7 +19,8 @@ function(demo_gzipped_copy template output)
 endfunction()
 
 demo_joined_names(names and)
-demo_wrap(DEMO_FIRST_RELEASE "First release of ${names}, with menu entries, icons, metainfo and a command line (--help, --version, --zoom, --fullscreen)." 78 "  * " "    ")
+set(first "First release of ${names}, with menu entries, icons, metainfo and a command line")
+demo_wrap(DEMO_FIRST_RELEASE "${first} (--help, --version, --zoom, --fullscreen)." 78 "  * " "    ")
 demo_gzipped_copy(${packaging}/changelog.in ${generated}/changelog)
 install(FILES ${generated}/changelog.gz ${packaging}/copyright DESTINATION ${doc_dir})
 
@@ -33,7 +34,8 @@ endforeach()
 
 # The package's description: what the programs are, then each in a sentence.
 demo_capitalized(count "${DEMO_PROGRAM_COUNT_EN}")
-set(description "${count} small Italian-language teaching programs for scuba-diving courses, projected in class and used by students.")
+set(description "${count} small Italian-language teaching programs for scuba-diving courses,")
+string(APPEND description " projected in class and used by students.")
 foreach(program IN LISTS DEMO_PROGRAMS)
     demo_program_get(kind ${program} KIND_EN)
     demo_program_get(does ${program} DOES_EN)

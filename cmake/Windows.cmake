@@ -46,7 +46,8 @@ function(demo_windows_program_lists)
             "    <Icon Id=\"${program}.ico\" SourceFile=\"$(var.Icons)/${program}.ico\"/>\n")
         string(APPEND DEMO_WXS_SHORTCUTS
             "        <Shortcut Id=\"${program}\" Name=\"${program}\" Description=\"${title}\"\n"
-            "                  Target=\"[INSTALLDIR]${program}.exe\" WorkingDirectory=\"INSTALLDIR\" Icon=\"${program}.ico\"/>\n"
+            "                  Target=\"[INSTALLDIR]${program}.exe\" "
+            "WorkingDirectory=\"INSTALLDIR\" Icon=\"${program}.ico\"/>\n"
             "        <Shortcut Id=\"${program}FullScreen\" Name=\"${program} a schermo intero\"\n"
             "                  Description=\"${title}, a schermo intero per il proiettore\"\n"
             "                  Target=\"[INSTALLDIR]${program}.exe\" Arguments=\"--fullscreen\"\n"
