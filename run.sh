@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts one program: Corvalen (the default), Velmora or
-# Quimbrel.
+# Installs what is missing, builds, and starts one program by its name: the first in the
+# project's list (Corvalen) when none is given.
 set -euo pipefail
 cd "$(dirname "$0")"
-program="${1:-Corvalen}"
-case "$program" in
-Corvalen | Velmora | Quimbrel) ;;
-*) echo "usage: $0 [Corvalen|Velmora|Quimbrel]" >&2; exit 2 ;;
-esac
 tools/setup.sh
 cmake --preset default >/dev/null
-# All three programs and their files, so that cmake --install works after this.
+# The programs, one a line, as their folders describe them (cmake/Demo.cmake).
+mapfile -t programs <build/programs.txt
+program="${1:-${programs[0]}}"
+if ! printf '%s\n' "${programs[@]}" | grep -qxF -- "$program"; then
+    echo "usage: $0 [$(IFS='|' && echo "${programs[*]}")]" >&2
+    exit 2
+fi
+# All the programs and their files, so that cmake --install works after this.
 cmake --build --preset default --target installable
 exec "build/bin/$program"

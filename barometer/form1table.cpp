@@ -285,6 +285,16 @@ shell::FormTable form1Table() {
     t.spokenNames = {{"Picture1", "Il cielo"}, {"About", "Informazioni"}, {"mmHgText", "Pressione"},
                      {"atmText", "Pressione"}, {"PaText", "Pressione"},   {"mbarText", "Pressione"},
                      {"torrText", "Pressione"}};
+    // The units its boxes, scale and lesson write, and how a screen reader says them.
+    t.spokenUnits = {
+        {"atm", "atmosfere"}, {"mm Hg", "millimetri di mercurio"},
+        {"torr", "torr"},     {"Pa", "pascal"},
+        {"mbar", "millibar"},
+    };
+    // Symbols of the scene that speech would spell out, read as a teacher reads them.
+    t.spokenSymbols = {
+        {"(Hg)", ", Hg"},
+    };
     return t;
 }
 

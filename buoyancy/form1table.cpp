@@ -5,6 +5,8 @@
 
 #include "lowering.h"
 
+#include "shell/model/controlrows.h"
+
 namespace buoyancy {
 
 using shell::BackStyle;
@@ -21,360 +23,130 @@ constexpr shell::Colour DarkBlue = 0x00800000;
 constexpr shell::Colour Red = 0x000000FF;
 constexpr shell::Colour Yellow = 0x0000FFFF;
 
+namespace rows = shell::rows;
+using rows::button;
+using rows::frame;
+using rows::image;
+using rows::inFrame;
+using rows::label;
+using rows::line;
+using rows::optionButton;
+using rows::pickList;
+using rows::Place;
+using rows::Row;
+using rows::shape;
+using rows::textBox;
+using rows::timer;
+
+// A side or the floor of the tank, a thick dark line.
+Row tankWall(const char* name, Place ends) {
+    return line(name, ends).lineColour(DarkBlue).lineWidth(3);
+}
+
+// One stroke of an arrow: red for the weight, yellow for the upthrust.
+Row arrow(const char* name, Place ends, shell::Colour colour) {
+    return line(name, ends).lineColour(colour).lineWidth(2);
+}
+
+// The body on the rope, filled dark red.
+Row body(const char* name, Place place) {
+    return shape(name, place).backColour(Red).solidFill(0x00000040).transparent();
+}
+
+// The rope that holds the body, taut.
+Row rope(const char* name, Place ends) {
+    return line(name, ends).lineWidth(3);
+}
+
+// A read-only value of the "Valori" frame, right-aligned, "0" until the first tick.
+Row valueBox(const char* name, float top, const shell::Font& font) {
+    return textBox(name, {3300, top, 1095, 390}, "0", font).right().readOnly();
+}
+
+// The window's own controls, top-most first: the frames and the run buttons over them.
 std::vector<ControlRow> windowRows() {
+    const shell::Font command = arial(14.25f);
+    const shell::Font title = arial(14.25f, true, true);
+    // clang-format off
     return {
-        {.name = "Frame1",
-         .kind = Kind::Frame,
-         .left = 6180,
-         .top = 0,
-         .width = 3735,
-         .height = 2925,
-         .caption = "Parametri",
-         .font = arial(14.25f, true, true),
-         .fore = DarkBlue},
-        {.name = "StartButton",
-         .kind = Kind::CommandButton,
-         .left = 10500,
-         .top = 480,
-         .width = 915,
-         .height = 435,
-         .caption = "Start",
-         .font = arial(14.25f)},
-        {.name = "Frame2",
-         .kind = Kind::Frame,
-         .left = 6180,
-         .top = 3030,
-         .width = 5835,
-         .height = 1875,
-         .caption = "Valori",
-         .font = arial(14.25f, true, true),
-         .fore = DarkBlue},
-        {.name = "StopButton",
-         .kind = Kind::CommandButton,
-         .left = 10500,
-         .top = 960,
-         .width = 915,
-         .height = 435,
-         .caption = "Stop",
-         .font = arial(14.25f),
-         .enabled = false},
-        {.name = "ResetButton",
-         .kind = Kind::CommandButton,
-         .left = 10500,
-         .top = 1890,
-         .width = 915,
-         .height = 435,
-         .caption = "Reset",
-         .font = arial(14.25f)},
-        {.name = "About",
-         .kind = Kind::CommandButton,
-         .left = 10500,
-         .top = 2370,
-         .width = 915,
-         .height = 435,
-         .caption = "?",
-         .font = arial(14.25f)},
-        {.name = "ContinuaButton",
-         .kind = Kind::CommandButton,
-         .left = 10320,
-         .top = 1410,
-         .width = 1335,
-         .height = 435,
-         .caption = "Continua",
-         .font = arial(14.25f),
-         .enabled = false},
-        {.name = "Timer1", .kind = Kind::Timer, .enabled = false, .interval = 500},
-        {.name = "Frame3",
-         .kind = Kind::Frame,
-         .left = 9990,
-         .top = 0,
-         .width = 2025,
-         .height = 2925,
-         .caption = "Comandi",
-         .font = arial(14.25f, true, true),
-         .fore = DarkBlue},
+        frame("Frame1",          {6180,  0,    3735, 2925}, "Parametri", title, DarkBlue),
+        button("StartButton",    {10500, 480,  915,  435},  "Start",     command),
+        frame("Frame2",          {6180,  3030, 5835, 1875}, "Valori",    title, DarkBlue),
+        button("StopButton",     {10500, 960,  915,  435},  "Stop",      command).disabled(),
+        button("ResetButton",    {10500, 1890, 915,  435},  "Reset",     command),
+        button("About",          {10500, 2370, 915,  435},  "?",         command),
+        button("ContinuaButton", {10320, 1410, 1335, 435},  "Continua",  command).disabled(),
+        timer("Timer1", 500),
+        frame("Frame3",          {9990,  0,    2025, 2925}, "Comandi",   title, DarkBlue),
     };
+    // clang-format on
 }
 
 // The scene, from the floor line on top down to the hidden slack-rope picture at the back.
 // A line gives X1, Y1, X2, Y2 in the place of left, top, width, height.
 std::vector<ControlRow> sceneRows() {
+    // clang-format off
     return {
-        {.name = "Line5",
-         .kind = Kind::Line,
-         .left = 555,
-         .top = 4620,
-         .width = 3795,
-         .height = 4620,
-         .border = DarkBlue,
-         .borderWidth = 3},
-        {.name = "ArrowVelmoraL",
-         .kind = Kind::Line,
-         .left = 5730,
-         .top = 3480,
-         .width = 5730,
-         .height = 4220,
-         .border = Yellow,
-         .visible = false,
-         .borderWidth = 2},
-        {.name = "ArrowVelmoraR",
-         .kind = Kind::Line,
-         .left = 5430,
-         .top = 3570,
-         .width = 5430,
-         .height = 4310,
-         .border = Yellow,
-         .visible = false,
-         .borderWidth = 2},
-        {.name = "ArrowVelmora",
-         .kind = Kind::Line,
-         .left = 4890,
-         .top = 3420,
-         .width = 4890,
-         .height = 4160,
-         .border = Yellow,
-         .visible = false,
-         .borderWidth = 2},
-        {.name = "ArrowPesoR",
-         .kind = Kind::Line,
-         .left = 4710,
-         .top = 1830,
-         .width = 4710,
-         .height = 2670,
-         .border = Red,
-         .borderWidth = 2},
-        {.name = "ArrowPesoL",
-         .kind = Kind::Line,
-         .left = 5220,
-         .top = 1800,
-         .width = 5220,
-         .height = 2640,
-         .border = Red,
-         .borderWidth = 2},
-        {.name = "ArrowPeso",
-         .kind = Kind::Line,
-         .left = 2190,
-         .top = 1890,
-         .width = 2190,
-         .height = 2630,
-         .border = Red,
-         .borderWidth = 2},
-        {.name = "Corpo",
-         .kind = Kind::Shape,
-         .left = 1380,
-         .top = 1290,
-         .width = 1605,
-         .height = 1095,
-         .back = Red,
-         .fill = 0x00000040,
-         .backStyle = BackStyle::Transparent,
-         .fillStyle = FillStyle::Solid},
-        {.name = "Line4",
-         .kind = Kind::Line,
-         .left = 3780,
-         .top = 2430,
-         .width = 3780,
-         .height = 4620,
-         .border = DarkBlue,
-         .borderWidth = 3},
-        {.name = "Line3",
-         .kind = Kind::Line,
-         .left = 570,
-         .top = 2430,
-         .width = 570,
-         .height = 4620,
-         .border = DarkBlue,
-         .borderWidth = 3},
-        {.name = "CimaTesa",
-         .kind = Kind::Line,
-         .left = 1800,
-         .top = 450,
-         .width = 0,
-         .height = 1710,
-         .borderWidth = 3},
-        {.name = "Shape4",
-         .kind = Kind::Shape,
-         .left = 1920,
-         .top = 480,
-         .width = 150,
-         .height = 150,
-         .fill = 0x00404000,
-         .shape = ShapeKind::Circle,
-         .fillStyle = FillStyle::Solid},
-        {.name = "Shape3",
-         .kind = Kind::Shape,
-         .left = 1770,
-         .top = 330,
-         .width = 450,
-         .height = 450,
-         .fill = 0x000040C0,
-         .shape = ShapeKind::Circle,
-         .fillStyle = FillStyle::Solid},
-        {.name = "Cima",
-         .kind = Kind::Line,
-         .left = 2190,
-         .top = 570,
-         .width = 2190,
-         .height = 1290,
-         .borderWidth = 3},
-        {.name = "Shape1",
-         .kind = Kind::Shape,
-         .left = 570,
-         .top = 2760,
-         .width = 3225,
-         .height = 1875,
-         .back = 0x00C0C000,
-         .backStyle = BackStyle::Opaque},
-        {.name = "CimaLenta",
-         .kind = Kind::Image,
-         .left = 0,
-         .top = 360,
-         .width = 1890,
-         .height = 1515,
-         .visible = false,
-         .picture = ":/assets/slack-rope.jpg"},
+        tankWall("Line5",      {555,  4620, 3795, 4620}),
+        arrow("ArrowVelmoraL", {5730, 3480, 5730, 4220}, Yellow).hidden(),
+        arrow("ArrowVelmoraR", {5430, 3570, 5430, 4310}, Yellow).hidden(),
+        arrow("ArrowVelmora",  {4890, 3420, 4890, 4160}, Yellow).hidden(),
+        arrow("ArrowPesoR",    {4710, 1830, 4710, 2670}, Red),
+        arrow("ArrowPesoL",    {5220, 1800, 5220, 2640}, Red),
+        arrow("ArrowPeso",     {2190, 1890, 2190, 2630}, Red),
+        body("Corpo",          {1380, 1290, 1605, 1095}),
+        tankWall("Line4",      {3780, 2430, 3780, 4620}),
+        tankWall("Line3",      {570,  2430, 570,  4620}),
+        rope("CimaTesa",       {1800, 450,  0,    1710}),
+        shape("Shape4",        {1920, 480,  150,  150},  ShapeKind::Circle).solidFill(0x00404000),
+        shape("Shape3",        {1770, 330,  450,  450},  ShapeKind::Circle).solidFill(0x000040C0),
+        rope("Cima",           {2190, 570,  2190, 1290}),
+        shape("Shape1",        {570,  2760, 3225, 1875}).backColour(0x00C0C000).opaque(),
+        image("CimaLenta",     {0,    360,  1890, 1515}, ":/assets/slack-rope.jpg").hidden(),
     };
+    // clang-format on
 }
 
+// "Parametri": sea or lake, the density, the material and the speed.
 std::vector<ControlRow> parameterRows() {
-    return {
-        {.name = "Combo2",
-         .kind = Kind::ComboBox,
-         .container = "Frame1",
-         .left = 1410,
-         .top = 1530,
-         .width = 1665,
-         .height = 390,
-         .entries = {"polistirolo", "plastica", "legno", "ferro", "piombo"},
-         .font = arial(11.25f, true),
-         .style = ComboStyle::DropdownList},
-        {.name = "RhoText",
-         .kind = Kind::TextBox,
-         .container = "Frame1",
-         .left = 1320,
-         .top = 900,
-         .width = 975,
-         .height = 375,
-         .caption = "1025",
-         .font = arial(14.25f),
-         .alignment = shell::Alignment::Right},
-        {.name = "Option1",
-         .kind = Kind::OptionButton,
-         .container = "Frame1",
-         .left = 540,
-         .top = 450,
-         .width = 1155,
-         .height = 435,
-         .caption = "Mare",
-         .font = arial(14.25f),
-         .value = 1},
-        {.name = "Option2",
-         .kind = Kind::OptionButton,
-         .container = "Frame1",
-         .left = 1860,
-         .top = 450,
-         .width = 1095,
-         .height = 435,
-         .caption = "Lago",
-         .font = arial(14.25f)},
-        {.name = "Combo1",
-         .kind = Kind::ComboBox,
-         .container = "Frame1",
-         .left = 2340,
-         .top = 2250,
-         .width = 735,
-         .height = 390,
-         .entries = {"6", "5", "4", "3", "2", "1"},
-         .font = arial(11.25f, true),
-         .style = ComboStyle::DropdownList},
-        {.name = "Label13",
-         .kind = Kind::Label,
-         .container = "Frame1",
-         .left = 180,
-         .top = 1530,
-         .width = 1905,
-         .height = 375,
-         .caption = "Materiale",
-         .font = arial(14.25f)},
-        {.name = "Label5",
-         .kind = Kind::Label,
-         .container = "Frame1",
-         .left = 3120,
-         .top = 840,
-         .width = 195,
-         .height = 315,
-         .caption = "3",
-         .font = arial(9.75f, true),
-         .backStyle = BackStyle::Transparent},
-        {.name = "Label4",
-         .kind = Kind::Label,
-         .container = "Frame1",
-         .left = 180,
-         .top = 900,
-         .width = 1035,
-         .height = 435,
-         .caption = "Densità",
-         .font = arial(14.25f)},
-        {.name = "Label1",
-         .kind = Kind::Label,
-         .container = "Frame1",
-         .left = 2340,
-         .top = 900,
-         .width = 1095,
-         .height = 495,
-         .caption = "[ kg/m  ]",
-         .font = arial(14.25f)},
-        {.name = "Label20",
-         .kind = Kind::Label,
-         .container = "Frame1",
-         .left = 1050,
-         .top = 2250,
-         .width = 1905,
-         .height = 375,
-         .caption = "Velocità",
-         .font = arial(14.25f)},
-    };
+    const shell::Font big = arial(14.25f);
+    const shell::Font exponent = arial(9.75f, true);
+    const shell::Font list = arial(11.25f, true);
+    const std::vector<const char*> materials = {"polistirolo", "plastica", "legno", "ferro",
+                                                "piombo"};
+    const std::vector<const char*> speeds = {"6", "5", "4", "3", "2", "1"};
+    // clang-format off
+    return inFrame("Frame1", {
+        pickList("Combo2",      {1410, 1530, 1665, 390},              materials, list),
+        textBox("RhoText",      {1320, 900,  975,  375}, "1025",      big).right(),
+        optionButton("Option1", {540,  450,  1155, 435}, "Mare",      big).selected(),
+        optionButton("Option2", {1860, 450,  1095, 435}, "Lago",      big),
+        pickList("Combo1",      {2340, 2250, 735,  390},              speeds, list),
+        label("Label13",        {180,  1530, 1905, 375}, "Materiale", big),
+        label("Label5",         {3120, 840,  195,  315}, "3",         exponent).transparent(),
+        label("Label4",         {180,  900,  1035, 435}, "Densità",   big),
+        label("Label1",         {2340, 900,  1095, 495}, "[ kg/m  ]", big),
+        label("Label20",        {1050, 2250, 1905, 375}, "Velocità",  big),
+    });
+    // clang-format on
 }
 
+// "Valori": the three read-only values, their names and units.
 std::vector<ControlRow> valueRows() {
-    const auto valueBox = [](const char* name, float top) {
-        return ControlRow{.name = name,
-                          .kind = Kind::TextBox,
-                          .container = "Frame2",
-                          .left = 3300,
-                          .top = top,
-                          .width = 1095,
-                          .height = 390,
-                          .caption = "0",
-                          .font = arial(14.25f),
-                          .alignment = shell::Alignment::Right,
-                          .locked = true};
-    };
-    const auto label = [](const char* name, float left, float top, float width,
-                          const char* caption) {
-        return ControlRow{.name = name,
-                          .kind = Kind::Label,
-                          .container = "Frame2",
-                          .left = left,
-                          .top = top,
-                          .width = width,
-                          .height = 375,
-                          .caption = caption,
-                          .font = arial(14.25f)};
-    };
-    ControlRow bodyWeight = valueBox("PesoCorpoText", 480);
-    bodyWeight.back = 0x00FFFFFF;
-    return {
-        valueBox("PesoAcquaSpostText", 900),
-        bodyWeight,
-        valueBox("ForzaVelmoraText", 1320),
-        label("Label2", 390, 900, 3705, "Peso acqua spostata"),
-        label("Label3", 4440, 480, 735, "[ Kg ]"),
-        label("Label6", 390, 480, 3015, "Peso corpo"),
-        label("Label7", 4440, 900, 915, "[ Kg ]"),
-        label("Label11", 4440, 1320, 915, "[ N  ]"),
-        label("Label12", 390, 1320, 3405, "Forza di Velmora"),
-    };
+    const shell::Font big = arial(14.25f);
+    // clang-format off
+    return inFrame("Frame2", {
+        valueBox("PesoAcquaSpostText", 900, big),
+        valueBox("PesoCorpoText", 480, big).backColour(0x00FFFFFF),
+        valueBox("ForzaVelmoraText", 1320, big),
+        label("Label2",  {390,  900,  3705, 375}, "Peso acqua spostata", big),
+        label("Label3",  {4440, 480,  735,  375}, "[ Kg ]",              big),
+        label("Label6",  {390,  480,  3015, 375}, "Peso corpo",          big),
+        label("Label7",  {4440, 900,  915,  375}, "[ Kg ]",              big),
+        label("Label11", {4440, 1320, 915,  375}, "[ N  ]",              big),
+        label("Label12", {390,  1320, 3405, 375}, "Forza di Velmora",    big),
+    });
+    // clang-format on
 }
 
 } // namespace
@@ -395,6 +167,12 @@ shell::FormTable form1Table() {
     t.firstFocus = "StartButton";
     t.sceneName = "Scena: il corpo appeso alla carrucola sopra la vasca d'acqua";
     t.spokenNames = {{"About", "Informazioni"}};
+    // The units its boxes, scale and lesson write, and how a screen reader says them.
+    t.spokenUnits = {
+        {"cm", "centimetri"},  {"kg/m³", "chilogrammi per metro cubo"},
+        {"Kg", "chilogrammi"}, {"kg", "chilogrammi"},
+        {"N", "newton"},
+    };
     return t;
 }
 

@@ -1,4 +1,4 @@
-# The Debian package: the three programs and their files in one .deb, built by `cpack -G DEB` in
+# The Debian package: the programs and their files in one .deb, built by `cpack -G DEB` in
 # the build folder, with the copyright, the changelog and a manual page for each program.
 set(DEMO_MAINTAINER "Dimostratori maintainers <maintainers@users.noreply.c-seed-a1afc241.example>")
 set(doc_dir ${CMAKE_INSTALL_DOCDIR})
@@ -18,20 +18,30 @@ function(demo_gzipped_copy template output)
     endif()
 endfunction()
 
+demo_joined_names(names and)
+set(first "First release of ${names}, with menu entries, icons, metainfo and a command line")
+demo_wrap(DEMO_FIRST_RELEASE "${first} (--help, --version, --zoom, --fullscreen)." 78 "  * " "    ")
 demo_gzipped_copy(${packaging}/changelog.in ${generated}/changelog)
 install(FILES ${generated}/changelog.gz ${packaging}/copyright DESTINATION ${doc_dir})
 
-# demo_manual_page(PROGRAM SUMMARY DESCRIPTION): the program's page in section 1.
-function(demo_manual_page PROGRAM SUMMARY DESCRIPTION)
+# Each program's page in section 1, from its kind and what it does (demo_add_program).
+foreach(PROGRAM IN LISTS DEMO_PROGRAMS)
+    demo_program_get(SUMMARY ${PROGRAM} KIND_EN)
+    demo_program_get(DESCRIPTION ${PROGRAM} DOES_EN)
     demo_gzipped_copy(${packaging}/program.1.in ${generated}/${PROGRAM}.1)
     install(FILES ${generated}/${PROGRAM}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-endfunction()
-demo_manual_page(Corvalen "dive demonstrator"
-    "lowers an air-filled balloon from the surface of the sea or of a lake to a depth of 1 to 40 m and shows the depth, the pressure, the balloon's radius and its volume as it sinks.")
-demo_manual_page(Velmora "buoyancy demonstrator"
-    "lowers a body of one of five materials into a water tank and shows its weight, the weight of the water it displaces and the buoyant force.")
-demo_manual_page(Quimbrel "barometer demonstrator"
-    "shows a mercury barometer; each of seven weather conditions sets the sky, the mercury levels and the pressure in five units.")
+endforeach()
+
+# The package's description: what the programs are, then each in a sentence.
+demo_capitalized(count "${DEMO_PROGRAM_COUNT_EN}")
+set(description "${count} small Italian-language teaching programs for scuba-diving courses,")
+string(APPEND description " projected in class and used by students.")
+foreach(program IN LISTS DEMO_PROGRAMS)
+    demo_program_get(kind ${program} KIND_EN)
+    demo_program_get(does ${program} DOES_EN)
+    string(APPEND description " ${program}, the ${kind}, ${does}")
+endforeach()
+demo_wrap(description "${description}" 76 "" "")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${DEMO_PACKAGE_NAME})
@@ -50,11 +60,5 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "diving physics demonstrators for the classroom")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Three small Italian-language teaching programs for scuba-diving
-courses, projected in class and used by students. Corvalen, the dive
-demonstrator, shows an air-filled balloon shrinking as it is lowered into
-the sea or a lake. Velmora, the buoyancy demonstrator, lowers a body into a
-water tank and shows its weight, the displaced water and the upthrust.
-Quimbrel, the barometer demonstrator, shows a mercury barometer under seven
-kinds of weather.")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${description}")
 include(CPack)

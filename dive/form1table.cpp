@@ -2,6 +2,8 @@
 // the frames "Parametri" and "Valori" and the command column on the right.
 #include "form1table.h"
 
+#include "shell/model/controlrows.h"
+
 namespace dive {
 
 using shell::Alignment;
@@ -22,418 +24,157 @@ constexpr shell::Colour White = 0x00FFFFFF;
 constexpr shell::Colour DarkYellow = 0x0000C0C0;
 constexpr shell::Colour DarkBlue = 0x00800000;
 
+namespace rows = shell::rows;
+using rows::button;
+using rows::checkBox;
+using rows::frame;
+using rows::inFrame;
+using rows::label;
+using rows::line;
+using rows::optionButton;
+using rows::pickList;
+using rows::pictureBox;
+using rows::Place;
+using rows::Row;
+using rows::shape;
+using rows::textBox;
+using rows::timer;
+
+// The depth beside a volume mark, hidden until the ball passes it: "-10.2 m".
+Row markDepth(const char* name, Place place, const shell::Font& font) {
+    return label(name, place, "-10.2 m", font)
+        .backColour(DarkYellow)
+        .foreColour(DarkBlue)
+        .hidden()
+        .centred()
+        .opaque();
+}
+
+// The name of a volume mark over its ghost ball: "V/2".
+Row markName(const char* name, Place place, const char* caption, const shell::Font& font) {
+    return label(name, place, caption, font).hidden().centred().transparent();
+}
+
+// The ball, or its ghost where its volume was a half or a quarter.
+Row ball(const char* name, Place place, shell::Colour colour) {
+    return shape(name, place, ShapeKind::Circle).backColour(colour).opaque();
+}
+
+Row markBall(const char* name, Place place) {
+    return ball(name, place, DarkYellow).hidden();
+}
+
+// The sea and the sky behind the ball: plain colour without an outline.
+Row backdrop(const char* name, Place place, shell::Colour colour) {
+    return shape(name, place).backColour(colour).opaque().withoutOutline();
+}
+
+// A depth on the scale beside the sea: "-10 m".
+Row scaleLabel(const char* name, Place place, const char* caption, const shell::Font& font) {
+    return label(name, place, caption, font).transparent();
+}
+
+// A read-only value of the "Valori" frame, right-aligned, "0" until the first tick.
+Row valueBox(const char* name, float top, const shell::Font& font) {
+    return textBox(name, {1620, top, 1095, 390}, "0", font).right().readOnly();
+}
+
+// The window's own controls, top-most first: the run buttons, the frames, then the scene from
+// the marks and the ball down to the sky and the sea at the back. A line gives X1, Y1, X2, Y2.
 std::vector<ControlRow> sceneAndCommandRows() {
-    const shell::Font button = arial(14.25f);
-    const shell::Font frame = arial(14.25f, true, true);
+    const shell::Font command = arial(14.25f);
+    const shell::Font title = arial(14.25f, true, true);
     const shell::Font scale = msSansSerif(9.75f, true);
+    // clang-format off
     return {
-        {.name = "Picture1",
-         .kind = Kind::PictureBox,
-         .left = 270,
-         .top = 570,
-         .width = 2745,
-         .height = 4485,
-         .back = shell::colour::WindowBackground,
-         .fore = White,
-         .noBorder = true,
-         .picture = ":/assets/cliff.gif"},
-        {.name = "ContinuaButton",
-         .kind = Kind::CommandButton,
-         .left = 10380,
-         .top = 1920,
-         .width = 1335,
-         .height = 435,
-         .caption = "Continua",
-         .font = button,
-         .enabled = false},
-        {.name = "About",
-         .kind = Kind::CommandButton,
-         .left = 10590,
-         .top = 4410,
-         .width = 915,
-         .height = 435,
-         .caption = "?",
-         .font = button},
-        {.name = "Timer1", .kind = Kind::Timer, .enabled = false, .interval = 0},
-        {.name = "ResetButton",
-         .kind = Kind::CommandButton,
-         .left = 10590,
-         .top = 2610,
-         .width = 915,
-         .height = 435,
-         .caption = "Reset",
-         .font = button},
-        {.name = "StopButton",
-         .kind = Kind::CommandButton,
-         .left = 10560,
-         .top = 1260,
-         .width = 915,
-         .height = 435,
-         .caption = "Stop",
-         .font = button,
-         .enabled = false},
-        {.name = "Frame2",
-         .kind = Kind::Frame,
-         .left = 6240,
-         .top = 2730,
-         .width = 3735,
-         .height = 2355,
-         .caption = "Valori",
-         .font = frame,
-         .fore = DarkBlue},
-        {.name = "StartButton",
-         .kind = Kind::CommandButton,
-         .left = 10560,
-         .top = 690,
-         .width = 915,
-         .height = 435,
-         .caption = "Start",
-         .font = button},
-        {.name = "Frame1",
-         .kind = Kind::Frame,
-         .left = 6240,
-         .top = 210,
-         .width = 3735,
-         .height = 2385,
-         .caption = "Parametri",
-         .font = frame,
-         .fore = DarkBlue},
-        {.name = "Frame3",
-         .kind = Kind::Frame,
-         .left = 10050,
-         .top = 210,
-         .width = 2025,
-         .height = 4875,
-         .caption = "Comandi",
-         .font = frame,
-         .fore = DarkBlue},
-        {.name = "vquartiText",
-         .kind = Kind::Label,
-         .left = 5400,
-         .top = 2580,
-         .width = 885,
-         .height = 255,
-         .caption = "-10.2 m",
-         .font = scale,
-         .back = DarkYellow,
-         .fore = DarkBlue,
-         .visible = false,
-         .alignment = Alignment::Centre,
-         .backStyle = BackStyle::Opaque},
-        {.name = "Line5",
-         .kind = Kind::Line,
-         .left = 4300,
-         .top = 1920,
-         .width = 4650,
-         .height = 1920},
-        {.name = "vmezziText",
-         .kind = Kind::Label,
-         .left = 5340,
-         .top = 1800,
-         .width = 885,
-         .height = 255,
-         .caption = "-10.2 m",
-         .font = scale,
-         .back = DarkYellow,
-         .fore = DarkBlue,
-         .visible = false,
-         .alignment = Alignment::Centre,
-         .backStyle = BackStyle::Opaque},
-        {.name = "vquartiLabel",
-         .kind = Kind::Label,
-         .left = 5610,
-         .top = 4290,
-         .width = 705,
-         .height = 195,
-         .caption = "V/4",
-         .font = scale,
-         .visible = false,
-         .alignment = Alignment::Centre,
-         .backStyle = BackStyle::Transparent},
-        {.name = "vmezziLabel",
-         .kind = Kind::Label,
-         .left = 5640,
-         .top = 3360,
-         .width = 705,
-         .height = 195,
-         .caption = "V/2",
-         .font = scale,
-         .visible = false,
-         .alignment = Alignment::Centre,
-         .backStyle = BackStyle::Transparent},
-        {.name = "PallaVquarti",
-         .kind = Kind::Shape,
-         .left = 5700,
-         .top = 3870,
-         .width = 1005,
-         .height = 1005,
-         .back = DarkYellow,
-         .visible = false,
-         .backStyle = BackStyle::Opaque,
-         .shape = ShapeKind::Circle},
-        {.name = "PallaVmezzi",
-         .kind = Kind::Shape,
-         .left = 5550,
-         .top = 3030,
-         .width = 1005,
-         .height = 1005,
-         .back = DarkYellow,
-         .visible = false,
-         .backStyle = BackStyle::Opaque,
-         .shape = ShapeKind::Circle},
-        {.name = "Palla",
-         .kind = Kind::Shape,
-         .left = 3330,
-         .top = 450,
-         .width = 1005,
-         .height = 1005,
-         .back = Red,
-         .backStyle = BackStyle::Opaque,
-         .shape = ShapeKind::Circle},
-        {.name = "Label17",
-         .kind = Kind::Label,
-         .left = 4710,
-         .top = 4770,
-         .width = 675,
-         .height = 315,
-         .caption = "-40 m",
-         .font = scale,
-         .backStyle = BackStyle::Transparent},
-        {.name = "Line8",
-         .kind = Kind::Line,
-         .left = 4300,
-         .top = 4890,
-         .width = 4650,
-         .height = 4890},
-        {.name = "Label16",
-         .kind = Kind::Label,
-         .left = 4710,
-         .top = 3780,
-         .width = 675,
-         .height = 315,
-         .caption = "-30 m",
-         .font = scale,
-         .backStyle = BackStyle::Transparent},
-        {.name = "Line7",
-         .kind = Kind::Line,
-         .left = 4300,
-         .top = 3900,
-         .width = 4650,
-         .height = 3900},
-        {.name = "Label15",
-         .kind = Kind::Label,
-         .left = 4710,
-         .top = 2790,
-         .width = 675,
-         .height = 315,
-         .caption = "-20 m",
-         .font = scale,
-         .backStyle = BackStyle::Transparent},
-        {.name = "Line6",
-         .kind = Kind::Line,
-         .left = 4300,
-         .top = 2910,
-         .width = 4650,
-         .height = 2910},
-        {.name = "Label14",
-         .kind = Kind::Label,
-         .left = 4710,
-         .top = 1800,
-         .width = 675,
-         .height = 315,
-         .caption = "-10 m",
-         .font = scale,
-         .backStyle = BackStyle::Transparent},
-        {.name = "Label13",
-         .kind = Kind::Label,
-         .left = 4710,
-         .top = 810,
-         .width = 675,
-         .height = 315,
-         .caption = "0 m",
-         .font = scale,
-         .backStyle = BackStyle::Transparent},
-        {.name = "Shape1",
-         .kind = Kind::Shape,
-         .left = 2970,
-         .top = 915,
-         .width = 2325,
-         .height = 4170,
-         .back = Cyan,
-         .backStyle = BackStyle::Opaque,
-         .borderStyle = BorderStyle::None},
-        {.name = "Shape2",
-         .kind = Kind::Shape,
-         .left = 270,
-         .top = 240,
-         .width = 5025,
-         .height = 795,
-         .back = White,
-         .backStyle = BackStyle::Opaque,
-         .borderStyle = BorderStyle::None},
+        pictureBox("Picture1",   {270,   570,  2745, 4485},              ":/assets/cliff.gif")
+            .backColour(shell::colour::WindowBackground).foreColour(White).withoutBorder(),
+        button("ContinuaButton", {10380, 1920, 1335, 435},  "Continua",  command).disabled(),
+        button("About",          {10590, 4410, 915,  435},  "?",         command),
+        timer("Timer1", 0),
+        button("ResetButton",    {10590, 2610, 915,  435},  "Reset",     command),
+        button("StopButton",     {10560, 1260, 915,  435},  "Stop",      command).disabled(),
+        frame("Frame2",          {6240,  2730, 3735, 2355}, "Valori",    title, DarkBlue),
+        button("StartButton",    {10560, 690,  915,  435},  "Start",     command),
+        frame("Frame1",          {6240,  210,  3735, 2385}, "Parametri", title, DarkBlue),
+        frame("Frame3",          {10050, 210,  2025, 4875}, "Comandi",   title, DarkBlue),
+        markDepth("vquartiText", {5400,  2580, 885,  255},               scale),
+        line("Line5",            {4300,  1920, 4650, 1920}),
+        markDepth("vmezziText",  {5340,  1800, 885,  255},               scale),
+        markName("vquartiLabel", {5610,  4290, 705,  195},  "V/4",       scale),
+        markName("vmezziLabel",  {5640,  3360, 705,  195},  "V/2",       scale),
+        markBall("PallaVquarti", {5700,  3870, 1005, 1005}),
+        markBall("PallaVmezzi",  {5550,  3030, 1005, 1005}),
+        ball("Palla",            {3330,  450,  1005, 1005},              Red),
+        scaleLabel("Label17",    {4710,  4770, 675,  315},  "-40 m",     scale),
+        line("Line8",            {4300,  4890, 4650, 4890}),
+        scaleLabel("Label16",    {4710,  3780, 675,  315},  "-30 m",     scale),
+        line("Line7",            {4300,  3900, 4650, 3900}),
+        scaleLabel("Label15",    {4710,  2790, 675,  315},  "-20 m",     scale),
+        line("Line6",            {4300,  2910, 4650, 2910}),
+        scaleLabel("Label14",    {4710,  1800, 675,  315},  "-10 m",     scale),
+        scaleLabel("Label13",    {4710,  810,  675,  315},  "0 m",       scale),
+        backdrop("Shape1",       {2970,  915,  2325, 4170},              Cyan),
+        backdrop("Shape2",       {270,   240,  5025, 795},               White),
     };
+    // clang-format on
 }
 
 // "Valori": the four read-only value boxes and their names and units.
 std::vector<ControlRow> valueRows() {
     const shell::Font big = arial(14.25f);
     const shell::Font exponent = arial(9.75f, true);
-    auto valueBox = [&](const char* name, float top) {
-        return ControlRow{.name = name,
-                          .kind = Kind::TextBox,
-                          .container = "Frame2",
-                          .left = 1620,
-                          .top = top,
-                          .width = 1095,
-                          .height = 390,
-                          .caption = "0",
-                          .font = big,
-                          .alignment = Alignment::Right,
-                          .locked = true};
-    };
-    auto label = [&](const char* name, float left, float top, float width, const char* caption) {
-        return ControlRow{.name = name,
-                          .kind = Kind::Label,
-                          .container = "Frame2",
-                          .left = left,
-                          .top = top,
-                          .width = width,
-                          .height = 375,
-                          .caption = caption,
-                          .font = big};
-    };
-    return {
-        valueBox("ErreText", 1320),
-        valueBox("VolumeText", 1740),
-        valueBox("PressioneText", 900),
-        valueBox("ProfonditàText", 480),
-        label("Label12", 240, 1320, 1335, "Raggio"),
-        label("Label11", 2760, 1320, 915, "[ cm  ]"),
-        {.name = "Label10",
-         .kind = Kind::Label,
-         .container = "Frame2",
-         .left = 3300,
-         .top = 1680,
-         .width = 195,
-         .height = 255,
-         .caption = "3",
-         .font = exponent,
-         .backStyle = BackStyle::Transparent},
-        label("Label9", 2760, 1740, 915, "[ cm  ]"),
-        label("Label8", 270, 1740, 1335, "Volume"),
-        label("Label7", 2760, 900, 915, "[ atm ]"),
-        label("Label6", 240, 900, 1455, "Pressione"),
-        label("Label3", 2760, 480, 735, "[ m ]"),
-        label("Label2", 240, 480, 1455, "Profondità"),
-    };
+    // clang-format off
+    return inFrame("Frame2", {
+        valueBox("ErreText", 1320, big),
+        valueBox("VolumeText", 1740, big),
+        valueBox("PressioneText", 900, big),
+        valueBox("ProfonditàText", 480, big),
+        label("Label12", {240,  1320, 1335, 375}, "Raggio",     big),
+        label("Label11", {2760, 1320, 915,  375}, "[ cm  ]",    big),
+        label("Label10", {3300, 1680, 195,  255}, "3",          exponent).transparent(),
+        label("Label9",  {2760, 1740, 915,  375}, "[ cm  ]",    big),
+        label("Label8",  {270,  1740, 1335, 375}, "Volume",     big),
+        label("Label7",  {2760, 900,  915,  375}, "[ atm ]",    big),
+        label("Label6",  {240,  900,  1455, 375}, "Pressione",  big),
+        label("Label3",  {2760, 480,  735,  375}, "[ m ]",      big),
+        label("Label2",  {240,  480,  1455, 375}, "Profondità", big),
+    });
+    // clang-format on
 }
 
 // "Parametri": sea or lake, the density, the maximum depth and the speed.
 std::vector<ControlRow> parameterRows() {
     const shell::Font big = arial(14.25f);
-    auto label = [&](const char* name, float left, float top, float width, float height,
-                     const char* caption) {
-        return ControlRow{.name = name,
-                          .kind = Kind::Label,
-                          .container = "Frame1",
-                          .left = left,
-                          .top = top,
-                          .width = width,
-                          .height = height,
-                          .caption = caption,
-                          .font = big};
-    };
-    return {
-        {.name = "Combo1",
-         .kind = Kind::ComboBox,
-         .container = "Frame1",
-         .left = 2160,
-         .top = 1830,
-         .width = 735,
-         .height = 390,
-         .entries = {"6", "5", "4", "3", "2", "1"},
-         .font = arial(11.25f, true),
-         .style = ComboStyle::DropdownList},
-        {.name = "ProfMaxText",
-         .kind = Kind::TextBox,
-         .container = "Frame1",
-         .left = 2160,
-         .top = 1320,
-         .width = 735,
-         .height = 390,
-         .caption = "40,0",
-         .font = big,
-         .alignment = Alignment::Right},
-        {.name = "Option2",
-         .kind = Kind::OptionButton,
-         .container = "Frame1",
-         .left = 1860,
-         .top = 360,
-         .width = 1095,
-         .height = 435,
-         .caption = "Lago",
-         .font = big},
-        {.name = "Option1",
-         .kind = Kind::OptionButton,
-         .container = "Frame1",
-         .left = 540,
-         .top = 360,
-         .width = 1155,
-         .height = 435,
-         .caption = "Mare",
-         .font = big,
-         .value = 1},
-        {.name = "RhoText",
-         .kind = Kind::TextBox,
-         .container = "Frame1",
-         .left = 1320,
-         .top = 780,
-         .width = 975,
-         .height = 375,
-         .caption = "1025",
-         .font = big,
-         .alignment = Alignment::Right},
-        label("Label20", 1050, 1860, 1905, 375, "Velocità"),
-        label("Label19", 180, 1320, 1905, 375, "Profondità max"),
-        label("Label18", 2940, 1320, 735, 375, "[ m ]"),
-        {.name = "Label5",
-         .kind = Kind::Label,
-         .container = "Frame1",
-         .left = 3120,
-         .top = 720,
-         .width = 195,
-         .height = 315,
-         .caption = "3",
-         .font = arial(9.75f, true),
-         .backStyle = BackStyle::Transparent},
-        label("Label1", 2340, 780, 1095, 495, "[ kg/m  ]"),
-        label("Label4", 180, 780, 1035, 435, "Densità"),
-    };
+    const shell::Font exponent = arial(9.75f, true);
+    const shell::Font list = arial(11.25f, true);
+    const std::vector<const char*> speeds = {"6", "5", "4", "3", "2", "1"};
+    // clang-format off
+    return inFrame("Frame1", {
+        pickList("Combo1",      {2160, 1830, 735,  390},                   speeds, list),
+        textBox("ProfMaxText",  {2160, 1320, 735,  390}, "40,0",           big).right(),
+        optionButton("Option2", {1860, 360,  1095, 435}, "Lago",           big),
+        optionButton("Option1", {540,  360,  1155, 435}, "Mare",           big).selected(),
+        textBox("RhoText",      {1320, 780,  975,  375}, "1025",           big).right(),
+        label("Label20",        {1050, 1860, 1905, 375}, "Velocità",       big),
+        label("Label19",        {180,  1320, 1905, 375}, "Profondità max", big),
+        label("Label18",        {2940, 1320, 735,  375}, "[ m ]",          big),
+        label("Label5",         {3120, 720,  195,  315}, "3",              exponent).transparent(),
+        label("Label1",         {2340, 780,  1095, 495}, "[ kg/m  ]",      big),
+        label("Label4",         {180,  780,  1035, 435}, "Densità",        big),
+    });
+    // clang-format on
 }
 
 // "Comandi": the marks switch (the run buttons lie on the window, over this frame).
 std::vector<ControlRow> commandRows() {
-    return {
-        {.name = "Check1",
-         .kind = Kind::CheckBox,
-         .container = "Frame3",
-         .left = 240,
-         .top = 3180,
-         .width = 1575,
-         .height = 255,
-         .caption = "Visualizza",
-         .font = arial(14.25f),
-         .value = 0},
-        {.name = "Label21",
-         .kind = Kind::Label,
-         .container = "Frame3",
-         .left = 540,
-         .top = 3450,
-         .width = 1365,
-         .height = 375,
-         .caption = "V/2 e V/4",
-         .font = arial(14.25f)},
-    };
+    const shell::Font big = arial(14.25f);
+    // clang-format off
+    return inFrame("Frame3", {
+        checkBox("Check1", {240, 3180, 1575, 255}, "Visualizza", big),
+        label("Label21",   {540, 3450, 1365, 375}, "V/2 e V/4",  big),
+    });
+    // clang-format on
 }
 
 void append(std::vector<ControlRow>& rows, std::vector<ControlRow> more) {
@@ -459,6 +200,19 @@ shell::FormTable form1Table() {
     t.firstFocus = "StartButton";
     t.sceneName = "Scena: il palloncino immerso nell'acqua, con la scala delle profondità";
     t.spokenNames = {{"Picture1", "La scogliera sul mare"}, {"About", "Informazioni"}};
+    // The units its boxes, scale and lesson write, and how a screen reader says them.
+    t.spokenUnits = {
+        {"m", "metri"},
+        {"cm", "centimetri"},
+        {"cm³", "centimetri cubi"},
+        {"kg/m³", "chilogrammi per metro cubo"},
+        {"atm", "atmosfere"},
+    };
+    // Symbols of the scene that speech would spell out, read as a teacher reads them.
+    t.spokenSymbols = {
+        {"V/2", "V mezzi"},
+        {"V/4", "V quarti"},
+    };
     return t;
 }
 

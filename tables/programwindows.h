@@ -1,47 +1,40 @@
-// Every window of the three programs, loaded as it opens: the three main windows and their
-// about dialogs.
+// Every window of the programs, loaded as it opens: each program's main window, then each one's
+// about dialog, from the project's list of programs (programforms.h, made by the build).
 #pragma once
 
-#include "barometer/form1.h"
-#include "barometer/form1table.h"
-#include "buoyancy/form1.h"
-#include "buoyancy/form1table.h"
-#include "dive/form1.h"
-#include "dive/form1table.h"
+#include "programforms.h"
 
 #include "shell/about/aboutform.h"
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace tables {
 
 struct ProgramWindow {
-    const char* name;
+    std::string label; // "Corvalen", "Corvalen, about"
     std::function<std::unique_ptr<shell::Form>()> open;
+    const char* name() const { return label.c_str(); }
 };
 
-template <typename F> std::unique_ptr<shell::Form> loaded() {
-    auto form = std::make_unique<F>();
-    form->load();
-    return form;
-}
-
-inline std::unique_ptr<shell::Form> loadedAbout(const shell::AboutContent& content) {
-    auto form = std::make_unique<shell::AboutForm>(content);
-    form->load();
-    return form;
-}
-
 inline std::vector<ProgramWindow> programWindows() {
-    return {
-        {"Corvalen", [] { return loaded<dive::Form1>(); }},
-        {"Velmora", [] { return loaded<buoyancy::Form1>(); }},
-        {"Quimbrel", [] { return loaded<barometer::Form1>(); }},
-        {"Corvalen, about", [] { return loadedAbout(dive::aboutContent()); }},
-        {"Velmora, about", [] { return loadedAbout(buoyancy::aboutContent()); }},
-        {"Quimbrel, about", [] { return loadedAbout(barometer::aboutContent()); }},
-    };
+    std::vector<ProgramWindow> windows;
+    const std::vector<demo::ProgramForms> programs = demo::programForms();
+    for (const demo::ProgramForms& program : programs)
+        windows.push_back({program.name, [make = program.mainForm] {
+                               auto form = make();
+                               form->load();
+                               return form;
+                           }});
+    for (const demo::ProgramForms& program : programs)
+        windows.push_back({std::string(program.name) + ", about", [content = program.aboutContent] {
+                               auto form = std::make_unique<shell::AboutForm>(content());
+                               form->load();
+                               return std::unique_ptr<shell::Form>(std::move(form));
+                           }});
+    return windows;
 }
 
 } // namespace tables

@@ -114,7 +114,7 @@ void TestDesktopTheme::darkThemeChangesNoPixel_data() {
     int index = 0;
     for (const tables::ProgramWindow& w : tables::programWindows()) {
         for (qreal scale : Scales)
-            QTest::addRow("%s at %g", w.name, scale) << index << scale;
+            QTest::addRow("%s at %g", w.name(), scale) << index << scale;
         ++index;
     }
 }

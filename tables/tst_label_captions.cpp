@@ -81,7 +81,7 @@ void TestLabelCaptions::everyCaptionShowsWhole_data() {
             const auto& label = static_cast<const shell::Label&>(*c);
             if (label.caption().trimmed().isEmpty())
                 continue;
-            QTest::addRow("%s %s", window.name, qPrintable(label.name()))
+            QTest::addRow("%s %s", window.name(), qPrintable(label.name()))
                 << label.caption() << shell::widgetFont(label.font())
                 << QSizeF(label.width() / Px, label.height() / Px)
                 << int(alignmentOf(label.alignment));

@@ -88,8 +88,8 @@ void TestTeacherToolsOnPrograms::initTestCase() {
 void TestTeacherToolsOnPrograms::addProgramRows() {
     QTest::addColumn<std::function<std::unique_ptr<shell::Form>()>>("open");
     for (const tables::ProgramWindow& w : tables::programWindows())
-        if (!QByteArray(w.name).contains("about"))
-            QTest::newRow(w.name) << w.open;
+        if (!QByteArray(w.name()).contains("about"))
+            QTest::newRow(w.name()) << w.open;
 }
 
 void TestTeacherToolsOnPrograms::toolsLeaveTheWindowAsItWas() {

@@ -45,7 +45,7 @@ void TestWindowPalette::initTestCase() {
 void TestWindowPalette::darkDesktopChangesNothing_data() {
     QTest::addColumn<std::function<std::unique_ptr<shell::Form>()>>("open");
     for (const tables::ProgramWindow& w : tables::programWindows())
-        QTest::newRow(w.name) << w.open;
+        QTest::newRow(w.name()) << w.open;
 }
 
 void TestWindowPalette::darkDesktopChangesNothing() {

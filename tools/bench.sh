@@ -33,7 +33,8 @@ if [ "${1:-}" != dive ]; then
     base_ms=$(start_ms build/bench/bench_baseline)
     base_kib=$(peak_kib build/bench/bench_baseline)
     echo "baseline: start ${base_ms} ms, peak ${base_kib} KiB"
-    for program in Corvalen Velmora Quimbrel; do
+    mapfile -t programs <build/programs.txt # as their folders describe them
+    for program in "${programs[@]}"; do
         exe=build/bench/bench_start_$program
         [ -x "$exe" ] || continue
         ms=$(start_ms "$exe")

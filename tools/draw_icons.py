@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Draws the program icons for menus, docks and windows: one SVG and one PNG per size for each
 of Corvalen (a balloon that shrinks as it sinks), Velmora (a body in a tank with its weight and
-its upthrust) and Quimbrel (a mercury barometer), into desktop/icons/, and from the same PNGs
-one multi-size ICO each for the Windows programs and their shortcuts.
+its upthrust) and Quimbrel (a mercury barometer), into the icons/ folder of each program's
+folder, and from the same PNGs one multi-size ICO each for the Windows programs and their
+shortcuts.
 
 Run with Debian's Python (python3-pil): /usr/bin/python3 tools/draw_icons.py
 Each icon is one list of shapes in a 64 x 64 grid, written once as SVG and once as PNGs; the
@@ -14,7 +15,6 @@ import os
 from PIL import Image, ImageDraw
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-ICONS = os.path.join(ROOT, "desktop", "icons")
 GRID = 64  # the icons are drawn in a grid of 64 x 64 units
 SIZES = (16, 22, 24, 32, 48, 64, 128, 256)  # pixels, the hicolor sizes that are installed
 ICO_SIZES = (16, 24, 32, 48, 64, 128, 256)  # pixels, the sizes that Windows picks from
@@ -91,7 +91,9 @@ def quimbrel():
     return shapes
 
 
-ICON_SHAPES = {"Corvalen": corvalen, "Velmora": velmora, "Quimbrel": quimbrel}
+# Each program's icon: its folder and its shapes.
+ICON_SHAPES = {"Corvalen": ("dive", corvalen), "Velmora": ("buoyancy", velmora),
+               "Quimbrel": ("barometer", quimbrel)}
 
 
 def svg_paint(fill, edge, width):
@@ -119,12 +121,12 @@ def svg_shape(shape):
             f'stroke-width="{width:g}" stroke-linecap="round"/>')
 
 
-def write_svg(name, shapes):
+def write_svg(icons, name, shapes):
     lines = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{GRID}" height="{GRID}" '
              f'viewBox="0 0 {GRID} {GRID}">']
     lines += ["  " + svg_shape(shape) for shape in shapes]
     lines.append("</svg>")
-    with open(os.path.join(ICONS, f"{name}.svg"), "w", encoding="utf-8") as out:
+    with open(os.path.join(icons, f"{name}.svg"), "w", encoding="utf-8") as out:
         out.write("\n".join(lines) + "\n")
 
 
@@ -153,7 +155,7 @@ def draw_shape(draw, shape, unit):
         draw.line([px(x1), px(y1), px(x2), px(y2)], fill=colour, width=round(px(width)))
 
 
-def write_pngs(name, shapes):
+def write_pngs(icons, name, shapes):
     drawn = {}
     for size in SIZES:
         large = size * SUPERSAMPLE
@@ -162,25 +164,26 @@ def write_pngs(name, shapes):
         for shape in shapes:
             draw_shape(draw, shape, large / GRID)
         small = image.resize((size, size), Image.LANCZOS)
-        small.save(os.path.join(ICONS, f"{name}-{size}.png"), optimize=True)
+        small.save(os.path.join(icons, f"{name}-{size}.png"), optimize=True)
         drawn[size] = small
     return drawn
 
 
-def write_ico(name, drawn):
+def write_ico(icons, name, drawn):
     """Every size as drawn, none scaled from another (the largest is stored as PNG)."""
     largest = drawn[ICO_SIZES[-1]]
-    largest.save(os.path.join(ICONS, f"{name}.ico"), format="ICO",
+    largest.save(os.path.join(icons, f"{name}.ico"), format="ICO",
                  sizes=[(size, size) for size in ICO_SIZES],
                  append_images=[drawn[size] for size in ICO_SIZES[:-1]])
 
 
 def main():
-    os.makedirs(ICONS, exist_ok=True)
-    for name, shapes_of in ICON_SHAPES.items():
+    for name, (folder, shapes_of) in ICON_SHAPES.items():
+        icons = os.path.join(ROOT, folder, "icons")
+        os.makedirs(icons, exist_ok=True)
         shapes = shapes_of()
-        write_svg(name, shapes)
-        write_ico(name, write_pngs(name, shapes))
+        write_svg(icons, name, shapes)
+        write_ico(icons, name, write_pngs(icons, name, shapes))
 
 
 if __name__ == "__main__":

@@ -4,6 +4,8 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation2 fontconfig qt6-translations-l10n
           desktop-file-utils appstream
+          # tools/lint.sh
+          clang-format shellcheck
           # the tests under a real X server and window manager, the desktop's GTK theme, and the
           # AT-SPI tests' screen-reader client library
           xvfb openbox xdotool qt6-gtk-platformtheme dbus at-spi2-core python3 python3-pyatspi

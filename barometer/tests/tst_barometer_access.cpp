@@ -1,6 +1,6 @@
 // Quimbrel with the keyboard alone and with a screen reader: roles, names and states of the
 // controls that take the focus, the scene's labels, and the Tab order that its table gives.
-#include "../form1.h"
+#include "barometer/form1.h"
 
 #include "shell/model/application.h"
 #include "shell/model/numbertext.h"

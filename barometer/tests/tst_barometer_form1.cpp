@@ -2,11 +2,11 @@
 // the user picks it, texts that are no weather name, and weather pictures that cannot be read
 // or must not be (pipes, folders, pictures far larger than their box).
 // Every test runs under Italian regional settings, whose decimal separator is a comma.
-#include "../../shell/tests/hugegif.h"
-#include "../../shell/tests/regionalsettings.h"
-#include "../form1.h"
-#include "../picturefolder.h"
-#include "../weathertable.h"
+#include "barometer/form1.h"
+#include "barometer/picturefolder.h"
+#include "barometer/weathertable.h"
+#include "shell/tests/hugegif.h"
+#include "shell/tests/regionalsettings.h"
 
 #include "shell/model/application.h"
 #include "shell/model/numbertext.h"

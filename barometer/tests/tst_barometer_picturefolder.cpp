@@ -1,9 +1,9 @@
 // Where Quimbrel finds its weather pictures: in the folder Img beside it (a copied folder), or in
 // the installed data folder reached from bin/ (a system install, a folder install under any
 // prefix, a staged DESTDIR), and which wins when both or neither are there.
-#include "../form1.h"
-#include "../picturefolder.h"
-#include "../weathertable.h"
+#include "barometer/form1.h"
+#include "barometer/picturefolder.h"
+#include "barometer/weathertable.h"
 
 #include "shell/model/application.h"
 

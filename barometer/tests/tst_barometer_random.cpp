@@ -3,12 +3,12 @@
 // folder now whole and now holding a broken picture. After each action the mercury stays inside
 // the glass, the pressure texts fit their boxes, and the sky is a picture the box can hold or
 // none at all.
-#include "../form1.h"
-#include "../picturefolder.h"
-#include "../weathertable.h"
+#include "barometer/form1.h"
+#include "barometer/picturefolder.h"
+#include "barometer/weathertable.h"
 
-#include "../../shell/tests/randomactions.h"
-#include "../../shell/tests/textroom.h"
+#include "shell/tests/randomactions.h"
+#include "shell/tests/textroom.h"
 
 #include "shell/model/application.h"
 

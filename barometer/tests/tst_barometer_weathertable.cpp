@@ -1,8 +1,8 @@
 // The weather table against the physics it draws and against the window it is drawn in: the
 // mercury bottoms stay put, the magnified top sits on its scale tick, the basin rises as the tube
 // falls, and every pressure text is the pressure of its row.
-#include "../form1.h"
-#include "../weathertable.h"
+#include "barometer/form1.h"
+#include "barometer/weathertable.h"
 
 #include <QTest>
 

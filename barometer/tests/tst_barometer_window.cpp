@@ -1,8 +1,8 @@
 // The barometer window as the student sees it: the magnified mercury on its scale tick, the width
 // of the pressure arrows and the sky picture, before and after a pick; the scale's ticks and the
 // glass's sides of one width at every zoom.
-#include "../form1.h"
-#include "../weathertable.h"
+#include "barometer/form1.h"
+#include "barometer/weathertable.h"
 
 #include "shell/model/application.h"
 #include "shell/tests/linewidths.h"

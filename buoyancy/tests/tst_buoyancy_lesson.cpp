@@ -1,7 +1,7 @@
 // Velmora's graph and table of values against the window: each material's row is what the boxes
 // show after a run with it, in the sea and in a lake; the graph's end mark is where the run ends,
 // its points are the boxes' values, and its live point follows the body.
-#include "buoyancylesson.h"
+#include "buoyancy/buoyancylesson.h"
 #include "velmoradriver.h"
 
 #include <QTest>

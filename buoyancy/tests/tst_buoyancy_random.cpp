@@ -6,9 +6,9 @@
 // the window.
 #include "velmoradriver.h"
 
-#include "../../shell/tests/randomactions.h"
-#include "../../shell/tests/textroom.h"
-#include "../lowering.h"
+#include "buoyancy/lowering.h"
+#include "shell/tests/randomactions.h"
+#include "shell/tests/textroom.h"
 
 #include <QTest>
 

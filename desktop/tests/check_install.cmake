@@ -1,6 +1,6 @@
 # Installs the build into a staging folder through DESTDIR, as the package does, and checks that
 # every file lies where the desktop and the programs look for it, and nothing lies elsewhere.
-# Takes BUILD_DIR, STAGE, APP_ID_PREFIX, PACKAGE and ICON_SIZES (comma-separated).
+# Takes BUILD_DIR, STAGE, APP_ID_PREFIX, PACKAGE, ICON_SIZES and PROGRAMS (both comma-separated).
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${STAGE})
 execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${STAGE}
@@ -11,8 +11,9 @@ if(NOT result EQUAL 0)
 endif()
 
 set(usr ${STAGE}/usr)
+string(REPLACE "," ";" programs "${PROGRAMS}")
 set(expected "")
-foreach(program Corvalen Velmora Quimbrel)
+foreach(program IN LISTS programs)
     set(id ${APP_ID_PREFIX}.${program})
     list(APPEND expected
         bin/${program}
@@ -47,7 +48,7 @@ file(GLOB inPrefix RELATIVE ${usr} ${usr}/*)
 if(NOT top STREQUAL "usr" OR NOT inPrefix STREQUAL "bin;share")
     message(FATAL_ERROR "files outside usr/bin and usr/share: ${top} / ${inPrefix}")
 endif()
-foreach(program Corvalen Velmora Quimbrel)
+foreach(program IN LISTS programs)
     file(READ ${usr}/share/applications/${APP_ID_PREFIX}.${program}.desktop entry)
     if(NOT entry MATCHES "Icon=${APP_ID_PREFIX}.${program}\n")
         message(FATAL_ERROR "the menu entry of ${program} names another icon")

@@ -1,6 +1,8 @@
-// The three programs started as a launcher or a technician starts them, with no display at all:
+// Every program started as a launcher or a technician starts them, with no display at all:
 // --help and --version print and end with 0, a bad option ends with 2, and a plain start prints
 // one line on the error output and ends with 1 instead of aborting.
+#include "programlist.h"
+
 #include <QProcess>
 #include <QTest>
 
@@ -46,8 +48,8 @@ void TestProgramStart::withoutDisplay_data() {
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("output");      // what the output starts with
     QTest::addColumn<QString>("errorOutput"); // what the only line of the error output says
-    for (const char* name : {"Corvalen", "Velmora", "Quimbrel"}) {
-        const QString program = QString::fromLatin1(name);
+    for (const demo::ProgramName& name : demo::Programs) {
+        const QString program = QString::fromLatin1(name.name);
         // The row's name lives until the end of the statement that adds the row.
         auto row = [&](const char* what) { return (program + ' ' + what).toUtf8(); };
         QTest::newRow(row("--help").constData()) << program << QStringList{"--help"} << 0

@@ -1,6 +1,8 @@
-// The Windows resources of the three programs as Explorer, Task Manager and the loader read
+// The Windows resources of the programs as Explorer, Task Manager and the loader read
 // them: the version of the one project version with an Italian description, an icon at every
 // size Windows picks from, and a manifest for Windows 10 and 11 with per-monitor DPI awareness.
+#include "programlist.h"
+
 #include <QTest>
 
 #include <qt_windows.h>
@@ -64,12 +66,10 @@ QString versionString(const QByteArray& info, const wchar_t* name) {
 void TestWindowsResources::programs() {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("description");
-    QTest::newRow("Corvalen") << "Corvalen"
-                              << "Corvalen, dimostratore dell'immersione";
-    QTest::newRow("Velmora") << "Velmora"
-                             << "Velmora, dimostratore della spinta";
-    QTest::newRow("Quimbrel") << "Quimbrel"
-                              << "Quimbrel, dimostratore del barometro";
+    for (const demo::ProgramName& program : demo::Programs)
+        QTest::newRow(program.name)
+            << QString::fromUtf8(program.name)
+            << QString::fromUtf8(program.name) + ", " + QString::fromUtf8(program.kindItalian);
 }
 
 void TestWindowsResources::versionResource() {

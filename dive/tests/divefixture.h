@@ -2,7 +2,7 @@
 // share: running ticks and reading the run state.
 #pragma once
 
-#include "form1.h"
+#include "dive/form1.h"
 
 #include <QString>
 

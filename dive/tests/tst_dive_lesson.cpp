@@ -1,8 +1,8 @@
 // Corvalen's graph and table of values against the window: the table's row at a dive's end depth
 // and its half- and quarter-volume rows are what the boxes and the marks show, the graph's points
 // at a few depths are the same values, both waters side by side, and the live point on the tick.
+#include "dive/divelesson.h"
 #include "divefixture.h"
-#include "divelesson.h"
 
 #include <QTest>
 

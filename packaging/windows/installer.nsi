@@ -2,6 +2,8 @@
 ; it installs into Program Files for all users, without them into the user's own programs folder;
 ; /S installs silently, /D=FOLDER (last on the command line) chooses the folder. The uninstaller,
 ; listed in Apps & features, removes every file and registry key that the installer wrote.
+;   The programs' lines are filled in by the build: cmake/Windows.cmake writes this
+;   file into build-windows/packaging/windows/, where makensis reads it.
 ; makensis -DVERSION=1.0.0 -DSOURCE=<portable folder> -DOUTFILE=<setup.exe> -DICONS=<icons>
 ;          -DFILES=<files.nsh> -DUNFILES=<unfiles.nsh> installer.nsi   (tools/windows/package.sh)
 Unicode true
@@ -35,9 +37,9 @@ VIAddVersionKey /LANG=1040 "LegalCopyright" "© ${PUBLISHER}"
 !define MUI_ICON "${ICONS}\Corvalen.ico"
 !define MUI_UNICON "${ICONS}\Corvalen.ico"
 !define MUI_ABORTWARNING
-!define MUI_WELCOMEPAGE_TEXT "Saranno installati i tre dimostratori per i corsi di subacquea:$\r$\n$\r$\n\
-  Corvalen, dimostratore dell'immersione$\r$\nVelmora, dimostratore della spinta$\r$\n\
-  Quimbrel, dimostratore del barometro$\r$\n$\r$\nRichiede Windows 10 o Windows 11 a 64 bit."
+!define MUI_WELCOMEPAGE_TEXT "Saranno installati i @DEMO_PROGRAM_COUNT_IT@ dimostratori per i corsi di subacquea:$\r$\n$\r$\n\
+@DEMO_NSIS_WELCOME@
+  $\r$\nRichiede Windows 10 o Windows 11 a 64 bit."
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "${SOURCE}\licenze\LEGGIMI-licenze.txt"
 !insertmacro MUI_PAGE_DIRECTORY
@@ -144,9 +146,7 @@ Section "Dimostratori"
     WriteUninstaller "$INSTDIR\Disinstalla.exe"
 
     CreateDirectory "${MENU_FOLDER}"
-    !insertmacro Shortcuts Corvalen "Dimostratore dell'immersione"
-    !insertmacro Shortcuts Velmora "Dimostratore della spinta"
-    !insertmacro Shortcuts Quimbrel "Dimostratore del barometro"
+@DEMO_NSIS_SHORTCUTS@
 
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -173,9 +173,7 @@ Function un.onInit
 FunctionEnd
 
 !macro UninstallShortcuts
-    !insertmacro RemoveShortcuts Corvalen
-    !insertmacro RemoveShortcuts Velmora
-    !insertmacro RemoveShortcuts Quimbrel
+@DEMO_NSIS_REMOVE_SHORTCUTS@
     RMDir "${MENU_FOLDER}"
 !macroend
 !macro RemoveShortcuts PROGRAM

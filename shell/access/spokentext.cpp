@@ -1,6 +1,8 @@
 // Composing the names that a screen reader says from the captions and labels of the table, and
-// the words for the units and symbols that speech would otherwise spell out.
+// the words that the programs' tables give for the units and symbols speech would spell out.
 #include "spokentext.h"
+
+#include "shell/model/spokenwords.h"
 
 #include <QRectF>
 #include <QRegularExpression>
@@ -10,37 +12,6 @@
 namespace shell {
 
 namespace {
-
-// The units of the windows, as painted and as said.
-constexpr std::pair<const char*, const char*> UnitWords[] = {
-    {"m", "metri"},
-    {"cm", "centimetri"},
-    {"cm³", "centimetri cubi"},
-    {"kg/m³", "chilogrammi per metro cubo"},
-    {"Kg", "chilogrammi"},
-    {"kg", "chilogrammi"},
-    {"N", "newton"},
-    {"atm", "atmosfere"},
-    {"mm Hg", "millimetri di mercurio"},
-    {"torr", "torr"},
-    {"Pa", "pascal"},
-    {"mbar", "millibar"},
-};
-
-// Symbols of the scenes that speech would spell out: the volume marks are read as a teacher
-// reads them, the mercury's symbol without its brackets.
-constexpr std::pair<const char*, const char*> SymbolWords[] = {
-    {"V/2", "V mezzi"},
-    {"V/4", "V quarti"},
-    {"(Hg)", ", Hg"},
-};
-
-QString unitWords(const QString& unit) {
-    for (const auto& [symbol, words] : UnitWords)
-        if (unit == QString::fromUtf8(symbol))
-            return QString::fromUtf8(words);
-    return {};
-}
 
 QRectF rectOf(const Control& c) {
     return QRectF(c.left(), c.top(), c.width(), c.height());
@@ -235,10 +206,7 @@ QString inWords(const QString& caption) {
     if (const QRegularExpressionMatch m = measure.match(text); m.hasMatch())
         if (const QString words = unitWords(m.captured(2)); !words.isEmpty())
             return m.captured(1) + u' ' + words;
-    QString spoken = text;
-    for (const auto& [symbol, words] : SymbolWords)
-        spoken.replace(QString::fromUtf8(symbol), QString::fromUtf8(words));
-    return spoken.simplified().replace(QStringLiteral(" ,"), QStringLiteral(","));
+    return symbolsInWords(text).simplified().replace(QStringLiteral(" ,"), QStringLiteral(","));
 }
 
 namespace {
@@ -266,13 +234,17 @@ QString unitsReplaced(const QString& text, const QRegularExpression& pattern, QS
 QString unitsInWords(const QString& text) {
     static const QRegularExpression bracketed(QStringLiteral(" ?\\[ ?(?<unit>[^\\]]+?) ?\\]"));
     // The known units after a number, longest first, so that "cm³" is not read as "cm".
-    static const QRegularExpression measure(QStringLiteral(
-        "(?<kept>\\d) (?<unit>kg/m³|mm Hg|cm³|mbar|torr|atm|cm|Kg|kg|Pa|m|N)(?=$|[\\s.,;:)])"));
+    // Made again when a table has taught new units.
+    static QString units;
+    static QRegularExpression measure;
+    if (const QString known = unitAlternatives(); known != units || measure.pattern().isEmpty()) {
+        units = known;
+        measure.setPattern(QStringLiteral("(?<kept>\\d) (?<unit>") + units +
+                           QStringLiteral(")(?=$|[\\s.,;:)])"));
+    }
     static const QRegularExpression gap(QStringLiteral(" {2,}"));
     QString spoken = unitsReplaced(unitsReplaced(text, bracketed, u", "), measure, u" ");
-    for (const auto& [symbol, words] : SymbolWords)
-        spoken.replace(QString::fromUtf8(symbol), QString::fromUtf8(words));
-    return spoken.replace(gap, QStringLiteral(", "));
+    return symbolsInWords(spoken).replace(gap, QStringLiteral(", "));
 }
 
 QString spokenText(const QString& text, bool readOnly, QChar decimalSeparator) {

@@ -76,6 +76,11 @@ struct FormTable {
     // Names for a screen reader where a control's caption and labels do not tell what it is
     // (a picture box, a list): control name, spoken name (UTF-8).
     std::vector<std::pair<const char*, const char*>> spokenNames = {};
+    // The units that the window and its lesson write, as written and as said ("kg/m³",
+    // "chilogrammi per metro cubo"), and the symbols that speech would spell out ("V/2",
+    // "V mezzi"): a screen reader is given the words (shell/model/spokenwords.h).
+    std::vector<std::pair<const char*, const char*>> spokenUnits = {};
+    std::vector<std::pair<const char*, const char*>> spokenSymbols = {};
 };
 
 } // namespace shell

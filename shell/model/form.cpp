@@ -2,6 +2,7 @@
 #include "form.h"
 
 #include "picture.h"
+#include "spokenwords.h"
 
 #include <QtGlobal>
 
@@ -204,6 +205,7 @@ FormPresenter* formPresenter() {
 }
 
 Form::Form(const FormTable& table) : table_(table), caption_(QString::fromUtf8(table.caption)) {
+    learnSpokenWords(table_);
     stacks_[nullptr];
     controls_.reserve(table_.rows.size());
     for (const ControlRow& row : table_.rows)

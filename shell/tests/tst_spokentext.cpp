@@ -1,6 +1,7 @@
 // The words a screen reader is given for what the windows write in symbols: units, marks, the
 // pressures written with a point, and the sentence of values that a window says once.
 #include "shell/access/spokentext.h"
+#include "shell/model/spokenwords.h"
 
 #include <QTest>
 
@@ -9,6 +10,7 @@ using namespace shell;
 class TestSpokenText : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void symbolsReadAsWords_data();
     void symbolsReadAsWords();
     void linesReadWithUnitsInWords_data();
@@ -17,7 +19,23 @@ private slots:
     void readOnlyNumbersTakeTheDesktopSeparator();
     void boxesAreNamedByLabelAndUnit();
     void valuesSentenceInReadingOrder();
+    void aTableBringsItsOwnUnits();
 };
+
+// The units and symbols the programs' tables give, as the free functions below meet them.
+void TestSpokenText::initTestCase() {
+    FormTable t;
+    t.spokenUnits = {{"m", "metri"},
+                     {"cm", "centimetri"},
+                     {"cm³", "centimetri cubi"},
+                     {"kg/m³", "chilogrammi per metro cubo"},
+                     {"kg", "chilogrammi"},
+                     {"N", "newton"},
+                     {"atm", "atmosfere"},
+                     {"mm Hg", "millimetri di mercurio"}};
+    t.spokenSymbols = {{"V/2", "V mezzi"}, {"V/4", "V quarti"}, {"(Hg)", ", Hg"}};
+    learnSpokenWords(t);
+}
 
 void TestSpokenText::symbolsReadAsWords_data() {
     QTest::addColumn<QString>("caption");
@@ -202,6 +220,21 @@ void TestSpokenText::valuesSentenceInReadingOrder() {
              QString("Volume 16,88 centimetri cubi, profondità 20,0 metri, il corpo galleggia"));
     QCOMPARE(valuesSentence(form, {}, u'.'),
              QString("Volume 16.88 centimetri cubi, profondità 20,0 metri"));
+}
+
+// A unit no table has named stays as written; once a form of a table that names it is made, the
+// captions, box names and lines of every window read it in words, after a number as well.
+void TestSpokenText::aTableBringsItsOwnUnits() {
+    QCOMPARE(inWords("[ kn ]"), QString("[ kn ]"));
+    QCOMPARE(unitsInWords("Velocità 12 kn"), QString("Velocità 12 kn"));
+    FormTable t;
+    t.spokenUnits = {{"kn", "nodi"}};
+    t.spokenSymbols = {{"V/8", "V ottavi"}};
+    const Form form(t);
+    QCOMPARE(inWords("[ kn ]"), QString("nodi"));
+    QCOMPARE(unitsInWords("Velocità 12 kn, V/8"), QString("Velocità 12 nodi, V ottavi"));
+    // Longer units still match before the shorter ones they begin with.
+    QCOMPARE(unitsInWords("Volume 16,88 cm³"), QString("Volume 16,88 centimetri cubi"));
 }
 
 QTEST_MAIN(TestSpokenText)

@@ -68,6 +68,7 @@ FormTable sceneTable() {
          .caption = "Start"},
     };
     t.focusOrder = {"Start", "Box"};
+    t.spokenUnits = {{"m", "metri"}, {"cm³", "centimetri cubi"}};
     return t;
 }
 

@@ -276,6 +276,7 @@ void TestView::assistiveNamesComeFromCaptions() {
          .height = 400,
          .caption = "Start"},
     };
+    t.spokenUnits = {{"m", "metri"}};
     Form form(t);
     FormView view(form);
     QCOMPARE(view.widget("DepthText")->accessibleName(), QString("Profondità, metri"));

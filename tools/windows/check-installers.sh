@@ -69,11 +69,12 @@ check_shortcuts() {
         echo "   (Wine put the MSI's shortcuts into the user's Start menu)"
         menu=$user_menu
     fi
-    for program in Corvalen Velmora Quimbrel; do
+    # The programs as the build lists them, one a line.
+    while read -r program; do
         [ -f "$menu/$program.lnk" ] || problem "no Start menu shortcut $program.lnk"
         [ -f "$menu/$program a schermo intero.lnk" ] ||
             problem "no Start menu shortcut \"$program a schermo intero.lnk\""
-    done
+    done <"$root/build-windows/programs.txt"
     /usr/bin/python3 - "$menu" <<'PY' || problem "a shortcut points elsewhere"
 import pathlib, sys
 menu = pathlib.Path(sys.argv[1])

@@ -8,8 +8,8 @@ demo_qt_prefix() { echo "$(demo_cache_dir)/qt-$QT_VERSION-mingw64"; }
 # The project's version as the Windows build folder $1 was configured with.
 demo_version_of() { sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$1/CMakeCache.txt"; }
 # The artefacts that package.sh makes from the Windows build folder $1: sets version, name (of
-# the portable folder), out (their folder), folder, zip, setup (the NSIS installer), msi and
-# sums (their SHA256SUMS).
+# the portable folder), out (their folder), folder, zip, setup (the NSIS installer), msi,
+# sums (their SHA256SUMS) and generated (the installers' sources that CMake wrote).
 # shellcheck disable=SC2034 # the variables are what the function gives its caller
 demo_artefacts() {
     version=$(demo_version_of "$1")
@@ -20,14 +20,14 @@ demo_artefacts() {
     sums=$out/SHA256SUMS
     setup=$out/Dimostratori-$version-setup.exe
     msi=$out/$name.msi
+    generated=$1/packaging/windows
 }
 
 # Builds the MSI $1 from the portable folder and the files.wxs that package.sh wrote, after
 # demo_artefacts; wixl takes the files' paths relative to where it runs.
 demo_wixl() {
     (cd "$out" && wixl -a x64 -D SourceDir="$name" -D Version="$version" -D Icons=icons \
-        -o "$1" "$(dirname "${BASH_SOURCE[0]}")/../../packaging/windows/dimostratori.wxs" \
-        files.wxs >wixl.log 2>&1)
+        -o "$1" "$generated/dimostratori.wxs" files.wxs >wixl.log 2>&1)
 }
 
 # A Linux path as Windows programs under Wine see it, on drive Z:.

@@ -76,7 +76,9 @@ step "Adding Qt's Italian translation, qt.conf, LEGGIMI.txt and the licences"
 mkdir -p "$folder/translations" "$folder/licenze"
 cp "$qt/translations/qtbase_it.qm" "$folder/translations/"
 cp "$root/packaging/windows/qt.conf" "$folder/"
-sed "s/@VERSION@/$version/g" "$root/packaging/windows/LEGGIMI.txt" | sed 's/$/\r/' >"$folder/LEGGIMI.txt"
+# The build wrote LEGGIMI.txt and the installers' sources with the programs' lines filled in,
+# and put the programs' icons beside them (in $generated, see demo_artefacts).
+sed 's/$/\r/' "$generated/LEGGIMI.txt" >"$folder/LEGGIMI.txt"
 {
     cat "$root/packaging/windows/licences.txt"
     echo
@@ -120,9 +122,9 @@ step "Building the NSIS installer $(basename "$setup")"
     done
 ) >"$out/unfiles.nsh"
 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSOURCE="$folder" \
-    -DOUTFILE="$setup" -DICONS="$root/desktop/icons" \
+    -DOUTFILE="$setup" -DICONS="$generated/icons" \
     -DFILES="$out/files.nsh" -DUNFILES="$out/unfiles.nsh" \
-    "$root/packaging/windows/installer.nsi" >"$out/makensis.log" 2>&1 ||
+    "$generated/installer.nsi" >"$out/makensis.log" 2>&1 ||
     { tail -20 "$out/makensis.log" >&2; fail "makensis failed (see $out/makensis.log)"; }
 
 step "Building the MSI $(basename "$msi")"
@@ -130,7 +132,7 @@ step "Building the MSI $(basename "$msi")"
     wixl-heat --prefix "$name/" --directory-ref INSTALLDIR --component-group ProgramFiles \
         --var var.SourceDir >"$out/files.wxs") || fail "wixl-heat failed"
 mkdir -p "$out/icons"
-cp "$root"/desktop/icons/*.ico "$out/icons/"
+cp "$generated"/icons/*.ico "$out/icons/"
 demo_wixl "$msi" || { tail -20 "$out/wixl.log" >&2; fail "wixl failed (see $out/wixl.log)"; }
 
 step "Writing SHA256SUMS"
