@@ -16,9 +16,11 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QScreen>
 
+#include <cmath>
 #include <utility>
 
 namespace shell {
@@ -69,8 +71,47 @@ void ToolWindow::setZoom(double scale) {
     if (changed)
         styleChildren();
     client_ = sizeAt(scale);
+}
+
+void ToolWindow::followZoomInPlace(double scale) {
+    setZoom(scale);
     if (isVisible() && !isFullScreen() && !isMaximized())
         resize(client_.boundedTo(screen() ? screen()->availableGeometry().size() : client_));
+}
+
+ToolNeed ToolWindow::need() const {
+    const auto atNormal = [this](int pixels) { return int(std::ceil(pixels / zoom_)); };
+    return {QSize(atNormal(client_.width()), atNormal(client_.height())), atNormal(leastHeight()),
+            minimumSizeHint()};
+}
+
+void ToolWindow::place(const PlacedTool& placed, const QMargins& frame) {
+    const QMargins margins = frameMarginsOf(*this, frame);
+    const QSize room = placed.frame.size().shrunkBy(margins);
+    double zoom = placed.zoom;
+    setZoom(zoom);
+    // Texts do not grow quite in step with the zoom: a few tries at most to fit the width.
+    for (int tries = 0; tries < 3 && leastHeight() > 0 && client_.width() > room.width(); ++tries) {
+        zoom *= double(room.width()) / client_.width();
+        setZoom(zoom);
+    }
+    resize(room);
+    moveFrameTo(*this, placed.frame.topLeft(), margins);
+    moves_.asked(placed.frame.topLeft());
+}
+
+void ToolWindow::open() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void ToolWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (!isVisible() || isFullScreen() || isMaximized())
+        return;
+    const QMargins margins = frameMarginsOf(*this);
+    moves_.moved(event->pos() - QPoint(margins.left(), margins.top()));
 }
 
 // The desktop style with its marks and margins grown with the text, as in the main window.

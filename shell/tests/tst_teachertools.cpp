@@ -311,16 +311,20 @@ void TestTeacherTools::toolWindowsFollowTheZoom() {
     QVERIFY(main.show());
     main.tools.showGraph();
     GraphWindow* graph = main.tools.graphWindow();
-    const QSize atNormal = graph->size();
+    const double atNormal = graph->zoom();
+    const QRect placedAtNormal = graph->geometry();
+    // A step in lays the windows out anew: the graph clear of the grown main window.
     main.window.runZoomCommand(ZoomCommand::In);
-    QCOMPARE(graph->zoom(), 1.1);
-    QVERIFY(graph->width() > atNormal.width() && graph->height() > atNormal.height());
-    // The zoom keys in the graph window zoom the main window, and with it the graph.
+    QCOMPARE(main.window.zoomPercent(), 110);
+    QVERIFY(!graph->geometry().intersects(main.window.geometry()));
+    // The zoom keys in the graph window zoom the main window, and the graph takes its place and
+    // zoom at 100 % again.
     QApplication::setActiveWindow(graph);
     QVERIFY(QTest::qWaitForWindowActive(graph));
     QTest::keyClick(graph, Qt::Key_Minus, Qt::ControlModifier);
     QCOMPARE(main.window.zoomPercent(), 100);
-    QCOMPARE(graph->zoom(), 1.0);
+    QCOMPARE(graph->zoom(), atNormal);
+    QCOMPARE(graph->geometry(), placedAtNormal);
 }
 
 void TestTeacherTools::graphFollowsTheModelOnlyWhileOpen() {
@@ -384,7 +388,8 @@ void TestTeacherTools::picturesAndTablesAreSaved() {
     main.tools.graphWindow()->savePicture();
     QCOMPARE(asked.size(), 2);
     const QImage graph(folder.filePath(asked[1].fileName));
-    QVERIFY(graph.width() >= 2 * main.tools.graphWindow()->view().width());
+    QVERIFY(graph.width() >= 2 * GraphBaseSize.width());
+    QVERIFY(graph.width() >= main.tools.graphWindow()->view().width());
 
     main.tools.showTable();
     main.tools.tableWindow()->saveTable();
