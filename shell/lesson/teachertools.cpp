@@ -18,11 +18,19 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMoveEvent>
 #include <QScreen>
 
 namespace shell {
+
+namespace {
+
+// How long a window manager takes to make a window full screen or give it back its frame, in ms.
+constexpr int FullScreenSettleMs = 400;
+
+} // namespace
 
 TeacherTools::TeacherTools(FormWindow& window) : QObject(&window), window_(window) {
     setObjectName(QStringLiteral("teacherTools"));
@@ -293,14 +301,30 @@ void TeacherTools::applyLayout(const LessonLayout& layout, const QWidget* closin
         if (layout.zoom != window_.zoomPercent())
             window_.setZoomPercent(layout.zoom);
         if (!mainMoves_.byHand() && !window_.isMaximized()) {
-            moveFrameTo(window_, layout.main.topLeft(), frame);
             mainMoves_.asked(layout.main.topLeft());
+            moveFrameTo(window_, layout.main.topLeft(), frame);
         }
     }
-    if (ToolWindow* graph = laidOut(graph_, closing); graph && layout.graph)
-        graph->place(*layout.graph, frame);
-    if (ToolWindow* table = laidOut(table_, closing); table && layout.table)
-        table->place(*layout.table, frame);
+    for (const auto& [tool, placed] : {std::pair{laidOut(graph_, closing), layout.graph},
+                                       std::pair{laidOut(table_, closing), layout.table}})
+        if (tool && placed)
+            tool->place(*placed, frame);
+    if (window_.isPresenting())
+        keepToolsOverTheScreen(closing);
+}
+
+// The window manager keeps a full screen with the keyboard over every other window: the keyboard
+// goes to a tool, whose Esc and F11 then end presentation mode, and the tools come over it.
+void TeacherTools::keepToolsOverTheScreen(const QWidget* closing) {
+    ToolWindow* graph = laidOut(graph_, closing);
+    ToolWindow* table = laidOut(table_, closing);
+    if (ToolWindow* keyboard = graph ? graph : table) {
+        qApp->installEventFilter(this);
+        keyboard->activateWindow();
+    }
+    for (ToolWindow* tool : {table, graph})
+        if (tool)
+            tool->raise();
 }
 
 // Opening or closing a tool, or a change of presentation mode: the main window at the zoom the
@@ -316,16 +340,44 @@ void TeacherTools::layOut(const QWidget* closing) {
 // Presentation mode begun or ended, or its full screen given: a new layout. The main window's
 // moves, to tell the user's.
 bool TeacherTools::eventFilter(QObject* watched, QEvent* event) {
+    if (endsPresentation(watched, event))
+        return true;
     if (watched == &window_) {
+        if (event->type() == QEvent::WindowStateChange || event->type() == QEvent::Resize)
+            mainMoves_.settle(); // presentation mode or a zoom moves it too
         if (event->type() == QEvent::WindowStateChange ||
             (event->type() == QEvent::Resize && window_.isPresenting())) {
-            if (laidOut(graph_) || laidOut(table_))
+            if (laidOut(graph_) || laidOut(table_)) {
                 layoutSoon_.start();
-        } else if (event->type() == QEvent::Move) {
+                // Once more after the window manager has made it full screen, or not.
+                QTimer::singleShot(FullScreenSettleMs, this, [this] { layOut(); });
+            }
+        } else if (event->type() == QEvent::Move && event->spontaneous()) {
             mainMoved(static_cast<QMoveEvent*>(event)->pos());
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+// Esc or F11 in a tool that shares the screen with the main window in presentation mode.
+bool TeacherTools::endsPresentation(QObject* watched, QEvent* event) {
+    const bool shortcut = event->type() == QEvent::ShortcutOverride;
+    if ((!shortcut && event->type() != QEvent::KeyPress) || !window_.isPresenting())
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if ((key->key() != Qt::Key_Escape && key->key() != Qt::Key_F11) ||
+        key->modifiers() != Qt::NoModifier || !widget)
+        return false;
+    QWidget* top = widget->window();
+    if (!top || (top != laidOut(graph_) && top != laidOut(table_)))
+        return false;
+    if (shortcut) {
+        event->accept(); // the key is this filter's, not the tool's shortcut's
+        return true;
+    }
+    window_.setPresenting(false);
+    return true;
 }
 
 void TeacherTools::mainMoved(QPoint clientCorner) {

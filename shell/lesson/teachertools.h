@@ -66,6 +66,8 @@ private:
     void applyLayout(const LessonLayout& layout, const QWidget* closing = nullptr);
     void layOut(const QWidget* closing = nullptr);
     void mainMoved(QPoint clientCorner);
+    bool endsPresentation(QObject* watched, QEvent* event);
+    void keepToolsOverTheScreen(const QWidget* closing);
 
     FormWindow& window_;
     std::unique_ptr<Lesson> lesson_;

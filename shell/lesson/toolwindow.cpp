@@ -19,6 +19,7 @@
 #include <QMoveEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include <cmath>
 #include <utility>
@@ -79,10 +80,13 @@ void ToolWindow::followZoomInPlace(double scale) {
         resize(client_.boundedTo(screen() ? screen()->availableGeometry().size() : client_));
 }
 
-ToolNeed ToolWindow::need() const {
-    const auto atNormal = [this](int pixels) { return int(std::ceil(pixels / zoom_)); };
-    return {QSize(atNormal(client_.width()), atNormal(client_.height())), atNormal(leastHeight()),
-            minimumSizeHint()};
+// Measured at 100 % (the table's columns do not grow quite in step with the zoom), then laid out
+// at its zoom again.
+ToolNeed ToolWindow::need() {
+    const QSize normal = sizeAt(1.0);
+    const ToolNeed need{normal, leastHeight(), minimumSizeHint()};
+    client_ = sizeAt(zoom_);
+    return need;
 }
 
 void ToolWindow::place(const PlacedTool& placed, const QMargins& frame) {
@@ -95,20 +99,31 @@ void ToolWindow::place(const PlacedTool& placed, const QMargins& frame) {
         zoom *= double(room.width()) / client_.width();
         setZoom(zoom);
     }
+    moves_.asked(placed.frame.topLeft());
     resize(room);
     moveFrameTo(*this, placed.frame.topLeft(), margins);
-    moves_.asked(placed.frame.topLeft());
 }
 
 void ToolWindow::open() {
+    keepAboveMain();
     show();
     raise();
     activateWindow();
 }
 
+// Told to the window manager as a window of the main window's, which it keeps above the main
+// window, also when that fills the screen in presentation mode and has the keyboard.
+void ToolWindow::keepAboveMain() {
+    if (!windowHandle())
+        create();
+    if (windowHandle() && main_ && main_->windowHandle())
+        windowHandle()->setTransientParent(main_->windowHandle());
+}
+
 void ToolWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    if (!isVisible() || isFullScreen() || isMaximized())
+    // Only what the window system tells: the program's own moves are told at once.
+    if (!event->spontaneous() || !isVisible() || isFullScreen() || isMaximized())
         return;
     const QMargins margins = frameMarginsOf(*this);
     moves_.moved(event->pos() - QPoint(margins.left(), margins.top()));
@@ -128,6 +143,7 @@ void ToolWindow::showBeside(const std::vector<QRect>& others) {
     if (others.empty())
         makeRoomBesideMain();
     placeBesideMain(others);
+    keepAboveMain();
     show();
     raise();
     activateWindow();

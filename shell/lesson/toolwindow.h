@@ -41,7 +41,7 @@ public:
     void keepClear(const std::vector<QRect>& others);
 
     // What the lesson layout needs to know of it, at 100 %.
-    ToolNeed need() const;
+    ToolNeed need();
     // Takes the zoom and the frame the lesson layout gives it, `frame` being the window manager's
     // frame around a window: a little less zoom where its contents at that zoom are wider than
     // the frame, so that nothing is cut.
@@ -75,6 +75,7 @@ protected:
 
 private:
     void styleChildren();
+    void keepAboveMain();
     void makeRoomBesideMain();
     void placeBesideMain(const std::vector<QRect>& others);
 
