@@ -249,6 +249,10 @@ LessonLayout lessonLayout(const LayoutRequest& request) {
     const Tools tools(request);
     if (request.presenting)
         return presentationLayout(request, tools);
+    if (request.zoomFixed)
+        if (const std::optional<Choice> fixed = bestAtZoom(request, tools, request.zoom);
+            fixed && fixed->arrangement.least > 0)
+            return fixed->layout;
     std::optional<Choice> fallback;
     std::optional<Choice> last;
     for (auto step = ZoomSteps.rbegin(); step != ZoomSteps.rend(); ++step) {

@@ -33,6 +33,7 @@ struct LayoutRequest {
     QSize main;              // the main window's client area at 100 %
     int zoom = 100;          // the main window's zoom, percent: the largest it is shown at
     int lowestZoom = 100;    // the least zoom step the main window may take to give the tools room
+    bool zoomFixed = false;  // the main window at `zoom` where the tools fit at all (Ctrl+0)
     QPoint mainCorner;       // the main window's frame corner now
     bool mainKept = false;   // the user put it there by hand: it stays
     bool presenting = false; // the main window fills the screen, no frame

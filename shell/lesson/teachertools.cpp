@@ -241,7 +241,9 @@ int TeacherTools::followZoom(int percent) {
             w->followZoomInPlace(percent / 100.0);
     if (onOtherScreen() || (!laidOut(graph_) && !laidOut(table_)))
         return percent;
-    std::optional<LessonLayout> layout = layoutFor(percent, percent);
+    // Ctrl+0 always gives the window at 100 %, whatever room that leaves the tools.
+    std::optional<LessonLayout> layout =
+        layoutFor(percent, percent, nullptr, percent == NormalZoom);
     if (layout && layout->zoom < percent && percent > before) {
         userZoom_ = before;
         if (window_.beep)
@@ -270,7 +272,7 @@ bool TeacherTools::onOtherScreen() const {
 // The layout of the main window and the tools laid out, the main window at `zoom` or down to
 // `lowestZoom` to give them room; none while no tool is laid out.
 std::optional<LessonLayout> TeacherTools::layoutFor(int zoom, int lowestZoom,
-                                                    const QWidget* closing) const {
+                                                    const QWidget* closing, bool zoomFixed) const {
     ToolWindow* graph = laidOut(graph_, closing);
     ToolWindow* table = laidOut(table_, closing);
     const QScreen* screen = window_.screen();
@@ -283,6 +285,7 @@ std::optional<LessonLayout> TeacherTools::layoutFor(int zoom, int lowestZoom,
     request.main = window_.normalClientSize();
     request.zoom = zoom;
     request.lowestZoom = lowestZoom;
+    request.zoomFixed = zoomFixed;
     request.mainCorner = frameOf(window_).topLeft();
     request.mainKept = mainMoves_.byHand() || window_.isMaximized();
     if (graph)

@@ -62,7 +62,8 @@ private:
     ToolWindow* laidOut(ToolWindow* tool, const QWidget* closing = nullptr) const;
     bool onOtherScreen() const;
     std::optional<LessonLayout> layoutFor(int zoom, int lowestZoom,
-                                          const QWidget* closing = nullptr) const;
+                                          const QWidget* closing = nullptr,
+                                          bool zoomFixed = false) const;
     void applyLayout(const LessonLayout& layout, const QWidget* closing = nullptr);
     void layOut(const QWidget* closing = nullptr);
     void mainMoved(QPoint clientCorner);

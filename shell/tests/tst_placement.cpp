@@ -244,23 +244,31 @@ void TestPlacement::lessonLayoutSharesTheScreen() {
 
 // A step in takes the main window to that zoom only while the tools keep half their size beside
 // it; opening a tool at a large zoom takes the main window back to the largest step at which the
-// tools read well, never under 100 %.
+// tools read well, not under 100 % where they keep half their size there; Ctrl+0 gives 100 %
+// wherever the tools fit at all.
 void TestPlacement::zoomStepsLeaveRoomForTheTools_data() {
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<int>("program");
     QTest::addColumn<int>("asked");
     QTest::addColumn<int>("lowest");
+    QTest::addColumn<bool>("fixed");
     QTest::addColumn<int>("given");
     QTest::newRow("1920x1080 Corvalen: a step in to 150 %")
-        << QSize(1920, 1080) << 0 << 150 << 150 << 150;
+        << QSize(1920, 1080) << 0 << 150 << 150 << false << 150;
     QTest::newRow("1366x768 Corvalen: 150 % leaves the graph too little")
-        << QSize(1366, 768) << 0 << 150 << 150 << 110;
+        << QSize(1366, 768) << 0 << 150 << 150 << false << 110;
     QTest::newRow("1366x768 Corvalen: opened at 150 %, readable at 100 %")
-        << QSize(1366, 768) << 0 << 150 << 100 << 100;
+        << QSize(1366, 768) << 0 << 150 << 100 << false << 100;
     QTest::newRow("1920x1080 Quimbrel: opened at 200 %, readable at 175 %")
-        << QSize(1920, 1080) << 2 << 200 << 100 << 175;
+        << QSize(1920, 1080) << 2 << 200 << 100 << false << 175;
     QTest::newRow("1024x768 Corvalen: a step out always")
-        << QSize(1024, 768) << 0 << 90 << 90 << 90;
+        << QSize(1024, 768) << 0 << 90 << 90 << false << 90;
+    QTest::newRow("1024x768 Quimbrel: 100 % leaves the graph too little")
+        << QSize(1024, 768) << 2 << 100 << 100 << false << 90;
+    QTest::newRow("1366x768 Corvalen: Ctrl+0 gives 100 % all the same")
+        << QSize(1366, 768) << 0 << 100 << 100 << true << 100;
+    QTest::newRow("1024x768 Quimbrel: Ctrl+0, but the graph would not fit at all")
+        << QSize(1024, 768) << 2 << 100 << 100 << true << 90;
 }
 
 void TestPlacement::zoomStepsLeaveRoomForTheTools() {
@@ -268,14 +276,18 @@ void TestPlacement::zoomStepsLeaveRoomForTheTools() {
     QFETCH(int, program);
     QFETCH(int, asked);
     QFETCH(int, lowest);
+    QFETCH(bool, fixed);
     QFETCH(int, given);
     LayoutRequest request = requestFor(Programs[program], screen, GraphOnly);
     request.zoom = asked;
     request.lowestZoom = lowest;
+    request.zoomFixed = fixed;
     const LessonLayout layout = lessonLayout(request);
     QCOMPARE(layout.zoom, given);
     QVERIFY2(sharesWithoutCover(layout, request.area), describe(layout));
-    QVERIFY2(layout.graph->zoom >= LeastToolZoom, describe(layout));
+    QVERIFY2(layout.graph->zoom > 0, describe(layout));
+    if (!fixed)
+        QVERIFY2(layout.graph->zoom >= LeastToolZoom, describe(layout));
 }
 
 // The main window where the user took it stays there; the tools go around it.
