@@ -139,6 +139,7 @@ QMenu& GraphWindow::menu() {
 }
 
 void GraphWindow::contextMenuEvent(QContextMenuEvent* event) {
+    zoomMenu(menu(), zoom());
     menu().popup(event->globalPos());
     event->accept();
 }

@@ -140,13 +140,7 @@ void TeacherTools::updateMenu() {
 void TeacherTools::openMenu(const QPoint& at) {
     QMenu& m = menu();
     updateMenu();
-    QFont font = QApplication::font(&m);
-    const double scale = window_.scale(); // the zoom, or the fit of presentation mode
-    if (font.pixelSize() > 0)
-        font.setPixelSize(int(font.pixelSize() * scale));
-    else
-        font.setPointSizeF(font.pointSizeF() * scale);
-    m.setFont(font);
+    zoomMenu(m, window_.scale()); // the zoom, or the fit of presentation mode
     m.popup(at);
 }
 

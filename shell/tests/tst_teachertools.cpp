@@ -25,9 +25,12 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <tuple>
 
 using namespace shell;
 
@@ -156,6 +159,8 @@ private slots:
     void menuOffersTheCommandsWithTheirKeys();
     void menuZoomsAsTheKeysDo();
     void rightClickAndKeysOpenTheMenu();
+    void menuGrowsWithTheZoom_data();
+    void menuGrowsWithTheZoom();
     void textBoxKeepsItsOwnMenu();
     void graphAndTableOpenBesideAndCloseWithEsc();
     void toolWindowsFollowTheZoom();
@@ -249,6 +254,45 @@ void TestTeacherTools::rightClickAndKeysOpenTheMenu() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
     QTRY_VERIFY(menu.isVisible());
     menu.close();
+}
+
+// The menu reads at the back of the room as the window does: its text, its rows and its marks
+// grow with the zoom.
+void TestTeacherTools::menuGrowsWithTheZoom_data() {
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("150 %") << 150;
+    QTest::newRow("200 %") << 200;
+    QTest::newRow("300 %") << 300;
+}
+
+void TestTeacherTools::menuGrowsWithTheZoom() {
+    QFETCH(int, zoom);
+    MainWindow main;
+    QVERIFY(main.show());
+    QMenu& menu = main.tools.menu();
+    const auto openAt = [&](int percent) {
+        main.window.setZoomPercent(percent);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(20, 20),
+                                main.window.content()->mapToGlobal(QPoint(20, 20)));
+        QApplication::sendEvent(main.window.content(), &click);
+        const QSize size = menu.sizeHint();
+        const int text = QFontMetrics(menu.font()).height();
+        const int mark = menu.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &menu);
+        menu.close();
+        return std::tuple{size, text, mark};
+    };
+    const auto [normalSize, normalText, normalMark] = openAt(100);
+    const auto [size, text, mark] = openAt(zoom);
+    const double scale = zoom / 100.0;
+    const auto grown = [scale](double now, double normal) {
+        return now >= 0.9 * scale * normal && now <= 1.1 * scale * normal;
+    };
+    QVERIFY2(grown(text, normalText), qPrintable(QStringLiteral("text %1 px").arg(text)));
+    QVERIFY2(grown(mark, normalMark), qPrintable(QStringLiteral("marks %1 px").arg(mark)));
+    QVERIFY2(
+        grown(size.height(), normalSize.height()),
+        qPrintable(
+            QStringLiteral("%1 px tall, %2 at 100 %").arg(size.height()).arg(normalSize.height())));
 }
 
 void TestTeacherTools::textBoxKeepsItsOwnMenu() {
