@@ -62,6 +62,15 @@ bool better(const Arrangement& a, const Arrangement& b) {
     return a.sum > b.sum + SameZoom;
 }
 
+// The share of a table's rows that its frame shows, so that of two arrangements at the same zooms
+// the one that shows more rows wins; 0 for a graph.
+double shownShare(const PlacedTool& placed, const ToolNeed& need, const QMargins& frame) {
+    if (need.leastHeight <= 0 || placed.zoom <= 0)
+        return 0;
+    const double full = need.client.height() * placed.zoom;
+    return std::min(1.0, (placed.frame.height() - frame.top() - frame.bottom()) / full);
+}
+
 Arrangement arranged(const Tools& tools, const std::vector<QRect>& rooms, const QMargins& frame,
                      double scale) {
     Arrangement a;
@@ -70,7 +79,7 @@ Arrangement arranged(const Tools& tools, const std::vector<QRect>& rooms, const 
     for (std::size_t i = 0; i < tools.needs.size(); ++i) {
         a.placed[i] = placeIn(rooms[i], *tools.needs[i], frame, toolCap(*tools.needs[i], scale));
         a.least = std::min(a.least, a.placed[i].zoom);
-        a.sum += a.placed[i].zoom;
+        a.sum += a.placed[i].zoom + shownShare(a.placed[i], *tools.needs[i], frame);
     }
     return a;
 }
