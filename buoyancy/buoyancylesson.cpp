@@ -31,7 +31,9 @@ std::unique_ptr<shell::Lesson> Form1::makeLesson() {
 
 BuoyancyLesson::BuoyancyLesson(const Form1& form)
     : form_(form), body_(form.get<shell::Shape>("Corpo")),
-      material_(form.get<shell::ComboBox>("Combo2")) {}
+      material_(form.get<shell::ComboBox>("Combo2")),
+      displaced_(form.get<shell::TextBox>("PesoAcquaSpostText")),
+      force_(form.get<shell::TextBox>("ForzaVelmoraText")) {}
 
 double BuoyancyLesson::depthOfBottom(float top) const {
     return (double(bottomOf(top, body_.height())) - form_.WaterTop) / TwipsPerCentimetre;
@@ -83,7 +85,9 @@ shell::Graph BuoyancyLesson::graph() const {
     return graph;
 }
 
-// Where the body hangs now, once its lower edge is in the water.
+// Where the body hangs now, once its lower edge is in the water, with the displaced water and the
+// force as their boxes show them: what the last tick wrote (the body's weight once it floats),
+// which a change of water or material leaves standing until the next tick.
 void BuoyancyLesson::addLivePoint(shell::Graph& graph) const {
     const Immersion at = immersionAt(body_.top(), body_.width(), body_.height(), form_.WaterTop,
                                      form_.WaterDensity, form_.BodyWeight);
@@ -91,15 +95,18 @@ void BuoyancyLesson::addLivePoint(shell::Graph& graph) const {
         graph.readout = QStringLiteral("Il corpo non è ancora in acqua");
         return;
     }
-    const double depth = depthOfBottom(body_.top());
-    const double shown = kilograms(at.displaced);
-    graph.liveX = depth;
-    graph.live.push_back({QPointF(depth, shown), shell::GraphSide::Left, {}, DisplacedStyle});
-    graph.live.push_back({QPointF(depth, newtons(shown)), shell::GraphSide::Right, {}, ForceStyle});
     const shell::NumberText& numbers = form_.numbers();
-    graph.readout = QStringLiteral("Fondo a %1 cm   Acqua spostata %2 kg   Forza di Velmora %3 N")
-                        .arg(numbers.formatPattern(depth, shell::Pattern::TwoDecimals),
-                             valueText(numbers, shown), valueText(numbers, newtons(shown)));
+    const double depth = depthOfBottom(body_.top());
+    const QString displaced = displaced_.text().trimmed();
+    const QString force = force_.text().trimmed();
+    graph.liveX = depth;
+    if (const std::optional<double> kg = numbers.textToNumber(displaced))
+        graph.live.push_back({QPointF(depth, *kg), shell::GraphSide::Left, {}, DisplacedStyle});
+    if (const std::optional<double> n = numbers.textToNumber(force))
+        graph.live.push_back({QPointF(depth, *n), shell::GraphSide::Right, {}, ForceStyle});
+    graph.readout =
+        QStringLiteral("Fondo a %1 cm   Acqua spostata %2 kg   Forza di Velmora %3 N")
+            .arg(numbers.formatPattern(depth, shell::Pattern::TwoDecimals), displaced, force);
 }
 
 // The five materials in the window's water: fully under water, and where a run from the start

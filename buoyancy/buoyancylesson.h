@@ -25,6 +25,8 @@ private:
     const Form1& form_;
     const shell::Shape& body_;
     const shell::ComboBox& material_;
+    const shell::TextBox& displaced_; // the boxes of the displaced water and of the force
+    const shell::TextBox& force_;
 };
 
 } // namespace buoyancy

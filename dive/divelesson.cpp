@@ -126,27 +126,28 @@ void DiveLesson::addMarks(shell::Graph& graph, double density, int style,
     }
 }
 
-// The balloon's depth now, on the curves of the window's water.
+// The moment as the value boxes show it: what the last tick wrote, which a change of water after
+// it leaves standing until the next tick. The point's depth is the model's, its pressure the
+// box's, its volume the last one the tick computed.
 void DiveLesson::addLivePoint(shell::Graph& graph) const {
-    const double depth = form_.Depth;
-    const double pressure = pressureAt(form_.Density, depth);
-    const std::optional<Balloon> balloon =
-        balloonAt(pressure, form_.SurfacePressure, form_.InitialRadius);
-    graph.liveX = depth;
-    QStringList readout{QStringLiteral("Profondità %1 m").arg(oneDecimal(depth))};
-    if (std::isfinite(pressure)) {
-        readout << QStringLiteral("Pressione %1 atm").arg(twoDecimals(pressure));
-        if (!bothWaters_)
-            graph.live.push_back(
-                {QPointF(depth, pressure), shell::GraphSide::Right, {}, PressureStyle});
-    }
-    if (balloon) {
-        readout
-            << QStringLiteral("Volume %1 cm³").arg(balloonText(form_.numbers(), balloon->volume));
+    const QString depth = boxText("ProfonditàText");
+    const QString pressure = boxText("PressioneText");
+    const QString volume = boxText("VolumeText");
+    graph.liveX = form_.Depth;
+    graph.readout = QStringList{QStringLiteral("Profondità %1 m").arg(depth),
+                                QStringLiteral("Pressione %1 atm").arg(pressure),
+                                QStringLiteral("Volume %1 cm³").arg(volume)}
+                        .join(QStringLiteral("   "));
+    if (const std::optional<double> shown = form_.numbers().textToNumber(pressure);
+        shown && !bothWaters_)
         graph.live.push_back(
-            {QPointF(depth, balloon->volume), shell::GraphSide::Left, {}, VolumeStyle});
-    }
-    graph.readout = readout.join(QStringLiteral("   "));
+            {QPointF(form_.Depth, *shown), shell::GraphSide::Right, {}, PressureStyle});
+    graph.live.push_back(
+        {QPointF(form_.Depth, form_.Volume), shell::GraphSide::Left, {}, VolumeStyle});
+}
+
+QString DiveLesson::boxText(const char* box) const {
+    return form_.get<shell::TextBox>(box).text().trimmed();
 }
 
 // One row a whole metre from the surface to the maximum depth, the maximum depth itself, and

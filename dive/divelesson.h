@@ -23,6 +23,7 @@ private:
     shell::GraphCurve pressureCurve() const;
     void addMarks(shell::Graph& graph, double density, int style, const QString& water = {}) const;
     void addLivePoint(shell::Graph& graph) const;
+    QString boxText(const char* box) const;
     QString oneDecimal(double value) const;
     QString twoDecimals(double value) const;
     QString densityText(double density) const;

@@ -6,6 +6,7 @@
 
 #include "shell/app/display.h"
 #include "shell/lesson/graphwindow.h"
+#include "shell/lesson/lessonlayout.h"
 #include "shell/lesson/tablewindow.h"
 #include "shell/lesson/teachertools.h"
 #include "shell/model/application.h"
@@ -139,12 +140,12 @@ void TestTeacherToolsOnPrograms::toolsOpenBesideTheWindow() {
     QVERIFY2(!table.intersects(main), qPrintable(QStringLiteral("table over the window")));
     QVERIFY(!table.intersects(graph));
     QVERIFY(MainScreen.contains(graph) && MainScreen.contains(table));
-    // At the main window's zoom, the graph takes its full size where there is room.
-    QCOMPARE(shown.tools->graphWindow()->zoom(), 1.0);
+    // Where there is room, the graph reads well beside the main window at its zoom.
+    QVERIFY(shown.tools->graphWindow()->zoom() >= shell::ReadableToolZoom);
     // Zoomed in, the main window grows over where they stood, and they move clear of it.
     shown.window->runZoomCommand(shell::ZoomCommand::In);
     shown.window->runZoomCommand(shell::ZoomCommand::In);
-    QCOMPARE(shown.tools->graphWindow()->zoom(), 1.25);
+    QCOMPARE(shown.window->zoomPercent(), 125);
     const QRect zoomed = shown.window->frameGeometry();
     QVERIFY(!shown.tools->graphWindow()->frameGeometry().intersects(zoomed));
     QVERIFY(!shown.tools->tableWindow()->frameGeometry().intersects(zoomed));

@@ -4,6 +4,7 @@
 #include "buoyancy/buoyancylesson.h"
 #include "velmoradriver.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -22,6 +23,15 @@ double valueAt(const shell::GraphCurve& curve, double depth) {
     return std::nan("");
 }
 
+// The numbers a text holds, in their order.
+QStringList numbersIn(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("-?\\d+(?:[.,]\\d+)?"));
+    QStringList found;
+    for (const QRegularExpressionMatch& m : number.globalMatch(text))
+        found << m.captured();
+    return found;
+}
+
 } // namespace
 
 class TestBuoyancyLesson : public QObject {
@@ -32,6 +42,8 @@ private slots:
     void graphEndsWhereTheRunEnds_data();
     void graphEndsWhereTheRunEnds();
     void livePointFollowsTheBody();
+    void readoutIsWhatTheBoxesShow_data();
+    void readoutIsWhatTheBoxesShow();
 };
 
 void TestBuoyancyLesson::rowIsWhatTheBoxesShowAfterARun_data() {
@@ -138,6 +150,39 @@ void TestBuoyancyLesson::livePointFollowsTheBody() {
         QCOMPARE(v.numbers.formatPattern(graph.live[1].at.y(), shell::Pattern::OneDecimal),
                  v.text("ForzaVelmoraText"));
         QVERIFY(graph.readout.contains(v.text("ForzaVelmoraText") + QStringLiteral(" N")));
+    }
+}
+
+// The graph's readout and its live point show the displaced water and the force as the boxes show
+// them: the body's weight and the force that balances it once it floats, and what the last tick
+// wrote after a change of water or material.
+void TestBuoyancyLesson::readoutIsWhatTheBoxesShow_data() {
+    QTest::addColumn<QStringList>("script");
+    QTest::newRow("wood floats in the sea") << QStringList{"start", "end"};
+    QTest::newRow("wood floats in a lake") << QStringList{"lake", "start", "end"};
+    QTest::newRow("polistirolo floats") << QStringList{"material:polistirolo", "start", "end"};
+    QTest::newRow("piombo on the bottom") << QStringList{"material:piombo", "start", "end"};
+    QTest::newRow("wood floats, then Lago") << QStringList{"start", "end", "lake"};
+    QTest::newRow("wood floats, then piombo") << QStringList{"start", "end", "material:piombo"};
+    QTest::newRow("during a run") << QStringList{"material:ferro", "start", "ticks:45"};
+    QTest::newRow("stopped, then a density typed")
+        << QStringList{"material:ferro", "start", "ticks:45", "stop", "density:1100"};
+}
+
+void TestBuoyancyLesson::readoutIsWhatTheBoxesShow() {
+    QFETCH(QStringList, script);
+    VelmoraDriver v;
+    const auto lesson = lessonOf(v.form);
+    v.perform(script);
+    const shell::Graph graph = lesson->graph();
+    const QStringList boxes{v.text("PesoAcquaSpostText").trimmed(),
+                            v.text("ForzaVelmoraText").trimmed()};
+    QCOMPARE(numbersIn(graph.readout).mid(1), boxes); // after the depth of the body's lower edge
+    QCOMPARE(graph.live.size(), std::size_t(2));
+    for (std::size_t i = 0; i < graph.live.size(); ++i) {
+        const double shown = *v.numbers.textToNumber(boxes[qsizetype(i)]);
+        QVERIFY2(qAbs(graph.live[i].at.y() - shown) <= 0.05,
+                 qPrintable(QStringLiteral("%1 against %2").arg(graph.live[i].at.y()).arg(shown)));
     }
 }
 

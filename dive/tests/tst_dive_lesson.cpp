@@ -4,6 +4,7 @@
 #include "dive/divelesson.h"
 #include "divefixture.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -38,6 +39,45 @@ void chooseWater(dive::Form1& form, bool lake) {
         form.get<shell::OptionButton>("Option2").click();
 }
 
+// The numbers a text holds, in their order ("Profondità 40,0 m ..." gives "40,0", ...).
+QStringList numbersIn(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("-?\\d+(?:[.,]\\d+)?"));
+    QStringList found;
+    for (const QRegularExpressionMatch& m : number.globalMatch(text))
+        found << m.captured();
+    return found;
+}
+
+// Steps such as "start", "stop", "continua", "reset", "end", "ticks:200", "sea", "lake",
+// "density:1100", "maxDepth:12,3".
+void perform(dive::Form1& form, const QStringList& script) {
+    for (const QString& step : script) {
+        const QString arg = step.section(u':', 1);
+        if (step == u"start")
+            click(form, "StartButton");
+        else if (step == u"stop")
+            click(form, "StopButton");
+        else if (step == u"continua")
+            click(form, "ContinuaButton");
+        else if (step == u"reset")
+            click(form, "ResetButton");
+        else if (step == u"end")
+            runToEnd(form);
+        else if (step == u"sea")
+            form.get<shell::OptionButton>("Option1").click();
+        else if (step == u"lake")
+            form.get<shell::OptionButton>("Option2").click();
+        else if (step.startsWith(u"ticks:"))
+            tick(form, arg.toInt());
+        else if (step.startsWith(u"density:"))
+            form.get<shell::TextBox>("RhoText").userEdit(arg);
+        else if (step.startsWith(u"maxDepth:"))
+            form.get<shell::TextBox>("ProfMaxText").userEdit(arg);
+        else
+            qFatal("unknown step %s", qPrintable(step));
+    }
+}
+
 } // namespace
 
 class TestDiveLesson : public QObject {
@@ -51,6 +91,8 @@ private slots:
     void graphPointsAreTheTablesValues();
     void seaAndLakeSideBySide();
     void livePointFollowsTheBalloon();
+    void readoutIsWhatTheBoxesShow_data();
+    void readoutIsWhatTheBoxesShow();
     void densityWithoutARadiusLeavesGaps();
 };
 
@@ -185,6 +227,44 @@ void TestDiveLesson::livePointFollowsTheBalloon() {
         QCOMPARE(graph.live[1].at.y(), form->Volume);
         QVERIFY(graph.readout.contains(text(*form, "ProfonditàText") + QStringLiteral(" m")));
         QVERIFY(graph.readout.contains(text(*form, "VolumeText") + QStringLiteral(" cm³")));
+    }
+}
+
+// The graph's readout and its live point show the moment as the boxes show it, also once the
+// water changes after the last tick: the boxes keep what that tick wrote until the next one.
+void TestDiveLesson::readoutIsWhatTheBoxesShow_data() {
+    QTest::addColumn<QStringList>("script");
+    QTest::newRow("sea dive to 40 m, then Lago") << QStringList{"start", "end", "lake"};
+    QTest::newRow("lake dive to 40 m, then Mare") << QStringList{"lake", "start", "end", "sea"};
+    QTest::newRow("stopped at 20 m, then Lago")
+        << QStringList{"start", "ticks:201", "stop", "lake"};
+    QTest::newRow("a density typed while stopped")
+        << QStringList{"start", "ticks:150", "stop", "density:1100"};
+    QTest::newRow("during a dive") << QStringList{"start", "ticks:237"};
+    QTest::newRow("at the surface, after Lago") << QStringList{"lake"};
+    QTest::newRow("past the radius: the boxes keep the last volume")
+        << QStringList{"density:-1000", "start", "ticks:150"};
+}
+
+void TestDiveLesson::readoutIsWhatTheBoxesShow() {
+    QFETCH(QStringList, script);
+    auto form = loadedForm();
+    const auto lesson = lessonOf(*form);
+    perform(*form, script);
+    const shell::Graph graph = lesson->graph();
+    const QStringList boxes{text(*form, "ProfonditàText").trimmed(),
+                            text(*form, "PressioneText").trimmed(),
+                            text(*form, "VolumeText").trimmed()};
+    QCOMPARE(numbersIn(graph.readout), boxes);
+    QCOMPARE(form->numbers().formatPattern(*graph.liveX, shell::Pattern::OneDecimal), boxes[0]);
+    // The points at the boxes' values, pressure then volume, within the boxes' rounding.
+    QCOMPARE(graph.live.size(), std::size_t(2));
+    for (std::size_t i = 0; i < graph.live.size(); ++i) {
+        const QString box = boxes[qsizetype(i) + 1];
+        const double shown = *form->numbers().textToNumber(box);
+        const double lastDecimal = box.contains(form->numbers().separator()) ? 0.005 : 0.5;
+        QVERIFY2(qAbs(graph.live[i].at.y() - shown) <= lastDecimal,
+                 qPrintable(QStringLiteral("%1 against %2").arg(graph.live[i].at.y()).arg(shown)));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "commandkeys.h"
 #include "graphpainter.h"
 #include "graphview.h"
+#include "lessonlayout.h"
 #include "menus.h"
 #include "pictures.h"
 #include "savefile.h"
@@ -21,6 +22,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace shell {
 
@@ -95,8 +98,10 @@ void GraphWindow::refresh() {
 }
 
 QSize GraphWindow::sizeAt(double scale) {
-    setFont(widgetFont(fonts::arial(BarPoints), scale));
-    view_->setZoom(scale);
+    setFont(widgetFont(fonts::arial(BarPoints), std::max(scale, ReadableToolZoom)));
+    // The graph's texts no smaller than they read at the back of a room, where the layout makes
+    // the window small: its digits 12 pixels tall at the least.
+    view_->setZoom(std::max(scale, ReadableToolZoom / SmallestTextShare));
     bar_->adjustSize();
     const QSize graph(int(GraphBaseSize.width() * scale), int(GraphBaseSize.height() * scale));
     return QSize(std::max(graph.width(), bar_->sizeHint().width()),
@@ -139,6 +144,7 @@ QMenu& GraphWindow::menu() {
 }
 
 void GraphWindow::contextMenuEvent(QContextMenuEvent* event) {
+    zoomMenu(menu(), zoom());
     menu().popup(event->globalPos());
     event->accept();
 }

@@ -1,14 +1,43 @@
-// Menu items and the keyboard's context menu.
+// Menu items, the menu's zoom and the keyboard's context menu.
 #include "menus.h"
+
+#include "shell/widgets/zoomstyle.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QStyleOptionMenuItem>
+
+#include <algorithm>
+#include <cmath>
 
 #include <utility>
 
 namespace shell {
+
+namespace {
+
+// The zoomed style with a menu's rows grown too: the desktop style pads each row's text and draws
+// its separators by sizes at 100 %.
+class MenuZoomStyle : public ZoomStyle {
+public:
+    using ZoomStyle::ZoomStyle;
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override {
+        QSize size = ZoomStyle::sizeFromContents(type, option, contents, widget);
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (type != CT_MenuItem || !item)
+            return size;
+        if (item->menuItemType == QStyleOptionMenuItem::Separator)
+            return QSize(size.width(), int(std::lround(size.height() * scale())));
+        const int text = option->fontMetrics.height();
+        const int padding = std::max(0, size.height() - text);
+        return QSize(size.width(), text + int(std::lround(padding * scale())));
+    }
+};
+
+} // namespace
 
 QAction* addMenuItem(QMenu& menu, const QString& text, const QKeySequence& key,
                      std::function<void()> command) {
@@ -18,6 +47,26 @@ QAction* addMenuItem(QMenu& menu, const QString& text, const QKeySequence& key,
     QObject::connect(action, &QAction::triggered, &menu,
                      [command = std::move(command)] { command(); });
     return action;
+}
+
+void zoomMenu(QMenu& menu, double scale) {
+    QFont font = QApplication::font(&menu);
+    if (font.pixelSize() > 0)
+        font.setPixelSize(int(font.pixelSize() * scale));
+    else
+        font.setPointSizeF(font.pointSizeF() * scale);
+    menu.setFont(font);
+    auto* old = menu.findChild<MenuZoomStyle*>(QString(), Qt::FindDirectChildrenOnly);
+    if (old && old->scale() == scale)
+        return;
+    QStyle* style = nullptr; // the application's at 100 %
+    if (scale != 1.0) {
+        auto* zoomed = new MenuZoomStyle(scale);
+        zoomed->setParent(&menu);
+        style = zoomed;
+    }
+    menu.setStyle(style);
+    delete old;
 }
 
 void openKeyboardContextMenu(QWidget& window) {

@@ -1,5 +1,5 @@
 // Building the teacher's menus: an item with its Italian text, the key shown beside it, and the
-// command it runs.
+// command it runs; the menu at the zoom of its window.
 #pragma once
 
 #include <QKeySequence>
@@ -17,6 +17,10 @@ namespace shell {
 // opens the menu binds the same key for itself.
 QAction* addMenuItem(QMenu& menu, const QString& text, const QKeySequence& key,
                      std::function<void()> command);
+
+// Gives `menu` the text and the desktop style's marks and margins of a window at `scale` (its
+// zoom, or the fit of presentation mode), so that it reads as well as the window.
+void zoomMenu(QMenu& menu, double scale);
 
 // Opens the context menu of the widget that has the keyboard in `window` (Shift+F10), at that
 // widget, as the Menu key does: a text box opens its own.

@@ -31,6 +31,8 @@ namespace {
 // Text sizes in points at 100 %.
 constexpr float CellPoints = 12;
 constexpr float TitlePoints = 12;
+// The rows a table shows at the least, below its header, where it has that many.
+constexpr int LeastRows = 5;
 
 // A UTF-8 byte order mark, by which spreadsheets tell UTF-8 from the desktop's old code page.
 const QByteArray Utf8Mark("\xEF\xBB\xBF");
@@ -117,16 +119,18 @@ QSize TableWindow::sizeAt(double scale) {
     for (int c = 0; c < view_->columnCount(); ++c)
         width += view_->columnWidth(c);
     int height = frame + header.sizeHint().height();
-    for (int r = 0; r < view_->rowCount(); ++r)
+    int leastRows = height;
+    for (int r = 0; r < view_->rowCount(); ++r) {
         height += view_->rowHeight(r);
+        if (r < LeastRows)
+            leastRows += view_->rowHeight(r);
+    }
     const QMargins margins = layout()->contentsMargins();
     const int extra = title_->sizeHint().height() + 2 * layout()->spacing() +
-                      findChild<QPushButton*>(QStringLiteral("copyTable"))->sizeHint().height();
-    QSize wanted(width + margins.left() + margins.right(),
-                 height + extra + margins.top() + margins.bottom());
-    if (const QScreen* s = mainWindow().screen())
-        wanted = wanted.boundedTo(s->availableGeometry().size() * 0.9);
-    return wanted;
+                      findChild<QPushButton*>(QStringLiteral("copyTable"))->sizeHint().height() +
+                      margins.top() + margins.bottom();
+    leastHeight_ = leastRows + extra;
+    return QSize(width + margins.left() + margins.right(), height + extra);
 }
 
 // Tab-separated text for spreadsheets and an HTML table for word processors, with the header row.

@@ -25,6 +25,7 @@ public:
 
 protected:
     QSize sizeAt(double scale) override;
+    int leastHeight() const override { return leastHeight_; }
 
 private:
     void fill();
@@ -33,6 +34,7 @@ private:
     ValueTable shown_;
     QLabel* title_ = nullptr;
     QTableWidget* view_ = nullptr;
+    int leastHeight_ = 0; // the window with the header and the first rows, at the last zoom
 };
 
 // The desktop's decimal separator, which the copied and saved numbers carry.

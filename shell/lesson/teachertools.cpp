@@ -17,9 +17,21 @@
 #include "shell/window/zoom.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QMoveEvent>
+#include <QScreen>
 
 namespace shell {
+
+namespace {
+
+// How long a window manager takes to make a window full screen or give it back its frame, in ms.
+constexpr int FullScreenSettleMs = 400;
+
+} // namespace
 
 TeacherTools::TeacherTools(FormWindow& window) : QObject(&window), window_(window) {
     setObjectName(QStringLiteral("teacherTools"));
@@ -34,13 +46,19 @@ TeacherTools::TeacherTools(FormWindow& window) : QObject(&window), window_(windo
     window_.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&window_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { openMenu(window_.mapToGlobal(at)); });
-    // The zoom the user chooses, remembered as before, and followed by the open windows.
+    // The zoom the user chooses, followed by the open windows and remembered as the layout leaves
+    // it.
     auto remember = std::move(window_.onZoomChanged);
     window_.onZoomChanged = [this, remember = std::move(remember)](int percent) {
+        const int kept = followZoom(percent);
         if (remember)
-            remember(percent);
-        followZoom(percent);
+            remember(kept);
     };
+    userZoom_ = window_.zoomPercent();
+    layoutSoon_.setSingleShot(true);
+    layoutSoon_.setInterval(FrameMs);
+    connect(&layoutSoon_, &QTimer::timeout, this, [this] { layOut(); });
+    window_.installEventFilter(this);
     bindKeys();
 }
 
@@ -126,13 +144,7 @@ void TeacherTools::updateMenu() {
 void TeacherTools::openMenu(const QPoint& at) {
     QMenu& m = menu();
     updateMenu();
-    QFont font = QApplication::font(&m);
-    const double scale = window_.scale(); // the zoom, or the fit of presentation mode
-    if (font.pixelSize() > 0)
-        font.setPixelSize(int(font.pixelSize() * scale));
-    else
-        font.setPointSizeF(font.pointSizeF() * scale);
-    m.setFont(font);
+    zoomMenu(m, window_.scale()); // the zoom, or the fit of presentation mode
     m.popup(at);
 }
 
@@ -156,12 +168,21 @@ void TeacherTools::showTable() {
     present(*table_, made);
 }
 
-// A window just made opens beside the main window; one already open comes forward as it is (full
+// A window just made opens in the lesson layout (or beside the main window, on another screen
+// than the main window's in presentation mode); one already open comes forward as it is (full
 // screen on a projector, say). While one is open, the main window tells of its changes.
 void TeacherTools::present(ToolWindow& tool, bool made) {
     if (made) {
         tool.onClosed = [this, &tool] { toolClosed(&tool); };
-        tool.showBeside(openToolFrames());
+        if (!laidOut(graph_) && !laidOut(table_))
+            userZoom_ = window_.zoomPercent(); // the zoom before any layout lowered it
+        if (onOtherScreen()) {
+            tool.showBeside(openToolFrames());
+        } else {
+            tool.setZoom(window_.zoomPercent() / 100.0);
+            tool.open(); // shown before it is laid out, so that the layout counts it
+            layOut();
+        }
     } else {
         if (tool.isMinimized())
             tool.showNormal();
@@ -180,15 +201,25 @@ std::vector<QRect> TeacherTools::openToolFrames() const {
     return frames;
 }
 
-// Once no window beside is open, the main window tells nobody of its changes.
+// Once no window beside is open, the main window tells nobody of its changes, and takes back the
+// zoom and the whole screen that the user gave it; else the others are laid out anew.
 void TeacherTools::toolClosed(const QWidget* closing) {
     const auto open = [closing](const QWidget* w) { return w && w != closing && w->isVisible(); };
     const bool graphOpen = open(graph_);
     const bool tableOpen = open(table_);
-    if (!graphOpen && !tableOpen) {
-        window_.onFormChanged = nullptr;
-        frame_.stop();
+    if (graphOpen || tableOpen) {
+        layOut(closing);
+        return;
     }
+    window_.onFormChanged = nullptr;
+    frame_.stop();
+    layoutSoon_.stop();
+    window_.setPresentationRoom(std::nullopt);
+    if (!window_.isPresenting() && window_.zoomPercent() != userZoom_) {
+        window_.setZoomPercent(userZoom_);
+        keepOnScreen(window_);
+    }
+    mainMoves_.forget();
 }
 
 void TeacherTools::followForm() {
@@ -196,21 +227,166 @@ void TeacherTools::followForm() {
         frame_.start();
 }
 
-// The open windows take the new zoom, and move clear of the main window where it now covers them.
-void TeacherTools::followZoom(int percent) {
+// The open windows take the new zoom: in the layout, a step in only while it leaves the tools room
+// beside the main window (else the main window goes back, with a beep); a window moved by hand
+// where it stands. Gives the zoom the main window is left at.
+int TeacherTools::followZoom(int percent) {
+    const int before = userZoom_;
+    userZoom_ = percent;
     const std::vector<ToolWindow*> open{graph_.data(), table_.data()};
     for (ToolWindow* w : open)
-        if (w)
-            w->setZoom(percent / 100.0);
-    for (ToolWindow* w : open) {
-        if (!w)
-            continue;
-        std::vector<QRect> others;
-        for (const ToolWindow* other : open)
-            if (other && other != w && other->isVisible())
-                others.push_back(frameOf(*other));
-        w->keepClear(others);
+        if (w && w->isVisible() && !laidOut(w) && !w->isFullScreen())
+            w->followZoomInPlace(percent / 100.0);
+    if (onOtherScreen() || (!laidOut(graph_) && !laidOut(table_)))
+        return percent;
+    // Ctrl+0 always gives the window at 100 %, whatever room that leaves the tools.
+    std::optional<LessonLayout> layout =
+        layoutFor(percent, percent, nullptr, percent == NormalZoom);
+    if (layout && layout->zoom < percent && percent > before) {
+        userZoom_ = before;
+        if (window_.beep)
+            window_.beep();
+        else
+            QApplication::beep();
+        layout = layoutFor(before, before);
     }
+    if (layout)
+        applyLayout(*layout);
+    return userZoom_;
+}
+
+ToolWindow* TeacherTools::laidOut(ToolWindow* tool, const QWidget* closing) const {
+    if (!tool || tool == closing || !tool->isVisible() || tool->isFullScreen() ||
+        tool->isMinimized() || tool->movedByHand())
+        return nullptr;
+    return tool;
+}
+
+// In presentation mode with a second screen, the tools go there, as before the layout.
+bool TeacherTools::onOtherScreen() const {
+    return window_.isPresenting() && QGuiApplication::screens().size() > 1;
+}
+
+// The layout of the main window and the tools laid out, the main window at `zoom` or down to
+// `lowestZoom` to give them room; none while no tool is laid out.
+std::optional<LessonLayout> TeacherTools::layoutFor(int zoom, int lowestZoom,
+                                                    const QWidget* closing, bool zoomFixed) const {
+    ToolWindow* graph = laidOut(graph_, closing);
+    ToolWindow* table = laidOut(table_, closing);
+    const QScreen* screen = window_.screen();
+    if ((!graph && !table) || !screen || window_.isMinimized())
+        return std::nullopt;
+    LayoutRequest request;
+    request.presenting = window_.isPresenting();
+    request.area = request.presenting ? screen->geometry() : screen->availableGeometry();
+    request.frame = frameMarginsOf(window_);
+    request.main = window_.normalClientSize();
+    request.zoom = zoom;
+    request.lowestZoom = lowestZoom;
+    request.zoomFixed = zoomFixed;
+    request.mainCorner = frameOf(window_).topLeft();
+    request.mainKept = mainMoves_.byHand() || window_.isMaximized();
+    if (graph)
+        request.graph = graph->need();
+    if (table)
+        request.table = table->need();
+    return lessonLayout(request);
+}
+
+void TeacherTools::applyLayout(const LessonLayout& layout, const QWidget* closing) {
+    const QMargins frame = frameMarginsOf(window_);
+    if (window_.isPresenting()) {
+        window_.setPresentationRoom(layout.main.translated(-window_.geometry().topLeft()));
+    } else {
+        window_.setPresentationRoom(std::nullopt);
+        if (layout.zoom != window_.zoomPercent())
+            window_.setZoomPercent(layout.zoom);
+        if (!mainMoves_.byHand() && !window_.isMaximized()) {
+            mainMoves_.asked(layout.main.topLeft());
+            moveFrameTo(window_, layout.main.topLeft(), frame);
+        }
+    }
+    for (const auto& [tool, placed] : {std::pair{laidOut(graph_, closing), layout.graph},
+                                       std::pair{laidOut(table_, closing), layout.table}})
+        if (tool && placed)
+            tool->place(*placed, frame);
+    if (window_.isPresenting())
+        keepToolsOverTheScreen(closing);
+}
+
+// The window manager keeps a full screen with the keyboard over every other window: the keyboard
+// goes to a tool, whose Esc and F11 then end presentation mode, and the tools come over it.
+void TeacherTools::keepToolsOverTheScreen(const QWidget* closing) {
+    ToolWindow* graph = laidOut(graph_, closing);
+    ToolWindow* table = laidOut(table_, closing);
+    if (ToolWindow* keyboard = graph ? graph : table) {
+        qApp->installEventFilter(this);
+        keyboard->activateWindow();
+    }
+    for (ToolWindow* tool : {table, graph})
+        if (tool)
+            tool->raise();
+}
+
+// Opening or closing a tool, or a change of presentation mode: the main window at the zoom the
+// user chose, or lower, never under 100 % for room alone, where the tools then read well.
+void TeacherTools::layOut(const QWidget* closing) {
+    if (onOtherScreen())
+        return;
+    if (const std::optional<LessonLayout> layout =
+            layoutFor(userZoom_, std::min(userZoom_, NormalZoom), closing))
+        applyLayout(*layout, closing);
+}
+
+// Presentation mode begun or ended, or its full screen given: a new layout. The main window's
+// moves, to tell the user's.
+bool TeacherTools::eventFilter(QObject* watched, QEvent* event) {
+    if (endsPresentation(watched, event))
+        return true;
+    if (watched == &window_) {
+        if (event->type() == QEvent::WindowStateChange || event->type() == QEvent::Resize)
+            mainMoves_.settle(); // presentation mode or a zoom moves it too
+        if (event->type() == QEvent::WindowStateChange ||
+            (event->type() == QEvent::Resize && window_.isPresenting())) {
+            if (laidOut(graph_) || laidOut(table_)) {
+                layoutSoon_.start();
+                // Once more after the window manager has made it full screen, or not.
+                QTimer::singleShot(FullScreenSettleMs, this, [this] { layOut(); });
+            }
+        } else if (event->type() == QEvent::Move && event->spontaneous()) {
+            mainMoved(static_cast<QMoveEvent*>(event)->pos());
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// Esc or F11 in a tool that shares the screen with the main window in presentation mode.
+bool TeacherTools::endsPresentation(QObject* watched, QEvent* event) {
+    const bool shortcut = event->type() == QEvent::ShortcutOverride;
+    if ((!shortcut && event->type() != QEvent::KeyPress) || !window_.isPresenting())
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if ((key->key() != Qt::Key_Escape && key->key() != Qt::Key_F11) ||
+        key->modifiers() != Qt::NoModifier || !widget)
+        return false;
+    QWidget* top = widget->window();
+    if (!top || (top != laidOut(graph_) && top != laidOut(table_)))
+        return false;
+    if (shortcut) {
+        event->accept(); // the key is this filter's, not the tool's shortcut's
+        return true;
+    }
+    window_.setPresenting(false);
+    return true;
+}
+
+void TeacherTools::mainMoved(QPoint clientCorner) {
+    if (!window_.isVisible() || window_.isPresenting() || window_.isFullScreen() ||
+        window_.isMaximized())
+        return;
+    const QMargins margins = frameMarginsOf(window_);
+    mainMoves_.moved(clientCorner - QPoint(margins.left(), margins.top()));
 }
 
 void TeacherTools::copyPicture() {

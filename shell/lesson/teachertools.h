@@ -1,8 +1,13 @@
 // What a teacher adds to a program's main window: the context menu (right click, the Menu key or
 // Shift+F10) with the zoom, presentation mode, the graph, the table of values and the window's
 // picture, each with its key; and the graph and table windows it opens beside the main window,
-// made when first asked for and kept in step with the model only while they are open.
+// made when first asked for, kept in step with the model only while they are open, and laid out
+// with the main window on its screen whenever one opens or closes, the zoom changes or
+// presentation mode begins or ends.
 #pragma once
+
+#include "handmoves.h"
+#include "lessonlayout.h"
 
 #include "shell/model/lesson.h"
 
@@ -11,6 +16,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QWidget;
@@ -47,10 +53,22 @@ private:
     void openMenu(const QPoint& at);
     void updateMenu();
     void followForm();
-    void followZoom(int percent);
+    int followZoom(int percent);
     void present(ToolWindow& tool, bool made);
     void toolClosed(const QWidget* closing);
     std::vector<QRect> openToolFrames() const;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The open tools that the layout places: shown, neither full screen nor taken away by hand.
+    ToolWindow* laidOut(ToolWindow* tool, const QWidget* closing = nullptr) const;
+    bool onOtherScreen() const;
+    std::optional<LessonLayout> layoutFor(int zoom, int lowestZoom,
+                                          const QWidget* closing = nullptr,
+                                          bool zoomFixed = false) const;
+    void applyLayout(const LessonLayout& layout, const QWidget* closing = nullptr);
+    void layOut(const QWidget* closing = nullptr);
+    void mainMoved(QPoint clientCorner);
+    bool endsPresentation(QObject* watched, QEvent* event);
+    void keepToolsOverTheScreen(const QWidget* closing);
 
     FormWindow& window_;
     std::unique_ptr<Lesson> lesson_;
@@ -64,7 +82,11 @@ private:
     QAction* fullScreen_ = nullptr;
     QAction* graphItem_ = nullptr;
     QAction* tableItem_ = nullptr;
-    QTimer frame_; // what the model changed, shown in the open windows once a frame
+    QTimer frame_;        // what the model changed, shown in the open windows once a frame
+    QTimer layoutSoon_;   // a new layout once the window manager has made the main window full
+                          // screen, or given it back its frame
+    int userZoom_ = 0;    // the main window's zoom that the user chose, which the layout may lower
+    HandMoves mainMoves_; // the user's moves of the main window, after which it stays put
 };
 
 // Gives `window`, a program's main window, the teacher's menu and keys. Nothing else is built

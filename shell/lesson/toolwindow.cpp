@@ -16,9 +16,12 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
+#include <cmath>
 #include <utility>
 
 namespace shell {
@@ -69,8 +72,61 @@ void ToolWindow::setZoom(double scale) {
     if (changed)
         styleChildren();
     client_ = sizeAt(scale);
+}
+
+void ToolWindow::followZoomInPlace(double scale) {
+    setZoom(scale);
     if (isVisible() && !isFullScreen() && !isMaximized())
         resize(client_.boundedTo(screen() ? screen()->availableGeometry().size() : client_));
+}
+
+// Measured at 100 % (the table's columns do not grow quite in step with the zoom), then laid out
+// at its zoom again.
+ToolNeed ToolWindow::need() {
+    const QSize normal = sizeAt(1.0);
+    const ToolNeed need{normal, leastHeight(), minimumSizeHint()};
+    client_ = sizeAt(zoom_);
+    return need;
+}
+
+void ToolWindow::place(const PlacedTool& placed, const QMargins& frame) {
+    const QMargins margins = frameMarginsOf(*this, frame);
+    const QSize room = placed.frame.size().shrunkBy(margins);
+    double zoom = placed.zoom;
+    setZoom(zoom);
+    // Texts do not grow quite in step with the zoom: a few tries at most to fit the width.
+    for (int tries = 0; tries < 3 && leastHeight() > 0 && client_.width() > room.width(); ++tries) {
+        zoom *= double(room.width()) / client_.width();
+        setZoom(zoom);
+    }
+    moves_.asked(placed.frame.topLeft());
+    resize(room);
+    moveFrameTo(*this, placed.frame.topLeft(), margins);
+}
+
+void ToolWindow::open() {
+    keepAboveMain();
+    show();
+    raise();
+    activateWindow();
+}
+
+// Told to the window manager as a window of the main window's, which it keeps above the main
+// window, also when that fills the screen in presentation mode and has the keyboard.
+void ToolWindow::keepAboveMain() {
+    if (!windowHandle())
+        create();
+    if (windowHandle() && main_ && main_->windowHandle())
+        windowHandle()->setTransientParent(main_->windowHandle());
+}
+
+void ToolWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // Only what the window system tells: the program's own moves are told at once.
+    if (!event->spontaneous() || !isVisible() || isFullScreen() || isMaximized())
+        return;
+    const QMargins margins = frameMarginsOf(*this);
+    moves_.moved(event->pos() - QPoint(margins.left(), margins.top()));
 }
 
 // The desktop style with its marks and margins grown with the text, as in the main window.
@@ -87,6 +143,7 @@ void ToolWindow::showBeside(const std::vector<QRect>& others) {
     if (others.empty())
         makeRoomBesideMain();
     placeBesideMain(others);
+    keepAboveMain();
     show();
     raise();
     activateWindow();

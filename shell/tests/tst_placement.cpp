@@ -1,9 +1,16 @@
 // Where the graph and the table open: beside the main window where there is room, clear of each
 // other, smaller rather than over the main window, on a second screen when the main window fills
-// its own; and where the main window moves when it stands where there is no room beside it.
+// its own; and where the main window moves when it stands where there is no room beside it. The
+// lesson layout of the three programs' windows on a projector's, a laptop's and two desktops'
+// screens: none over another, all on the screen, every table column shown, the zooms it gives.
+#include "shell/lesson/lessonlayout.h"
 #include "shell/lesson/placement.h"
 
+#include "shell/window/zoom.h"
+
 #include <QTest>
+
+#include <map>
 
 using namespace shell;
 
@@ -17,7 +24,99 @@ private slots:
     void placeBesideTheMainWindow();
     void mainWindowMovesToMakeRoom_data();
     void mainWindowMovesToMakeRoom();
+    void lessonLayoutSharesTheScreen_data();
+    void lessonLayoutSharesTheScreen();
+    void zoomStepsLeaveRoomForTheTools_data();
+    void zoomStepsLeaveRoomForTheTools();
+    void windowPutByHandStays();
+    void presentationSharesTheScreenWithTheTools_data();
+    void presentationSharesTheScreenWithTheTools();
 };
+
+namespace {
+
+// The windows of a program at 100 %, in pixels, as they measure under openbox: the main window's
+// client area, and the table with every row, with its header and first rows, and at its least.
+struct ProgramWindows {
+    const char* name;
+    QSize main;
+    QSize table;
+    int tableLeastHeight;
+};
+const ProgramWindows Programs[] = {
+    {"Corvalen", {818, 353}, {531, 1045}, 220},
+    {"Velmora", {829, 373}, {1550, 231}, 231},
+    {"Quimbrel", {713, 450}, {857, 275}, 225},
+};
+const ToolNeed Graph{{720, 544}, 0, {402, 294}};
+const QSize TableLeast(188, 148);
+const QMargins Openbox(1, 24, 1, 5);
+const QSize Screens[] = {{1024, 768}, {1366, 768}, {1600, 1000}, {1920, 1080}};
+
+enum Open { GraphOnly = 1, TableOnly = 2, Both = 3 };
+
+LayoutRequest requestFor(const ProgramWindows& program, QSize screen, int open) {
+    LayoutRequest r;
+    r.area = QRect(QPoint(), screen);
+    r.frame = Openbox;
+    r.main = program.main;
+    if (open & GraphOnly)
+        r.graph = Graph;
+    if (open & TableOnly)
+        r.table = ToolNeed{program.table, program.tableLeastHeight, TableLeast};
+    return r;
+}
+
+QByteArray describe(const LessonLayout& l) {
+    QString text = QStringLiteral("main %1,%2 %3x%4 at %5 %")
+                       .arg(l.main.x())
+                       .arg(l.main.y())
+                       .arg(l.main.width())
+                       .arg(l.main.height())
+                       .arg(l.zoom);
+    for (const auto& [name, tool] : {std::pair{"graph", l.graph}, std::pair{"table", l.table}})
+        if (tool)
+            text += QStringLiteral("; %1 %2,%3 %4x%5 at %6")
+                        .arg(QLatin1String(name))
+                        .arg(tool->frame.x())
+                        .arg(tool->frame.y())
+                        .arg(tool->frame.width())
+                        .arg(tool->frame.height())
+                        .arg(tool->zoom);
+    return text.toUtf8();
+}
+
+std::vector<QRect> framesOf(const LessonLayout& l) {
+    std::vector<QRect> frames{l.main};
+    for (const std::optional<PlacedTool>& tool : {l.graph, l.table})
+        if (tool)
+            frames.push_back(tool->frame);
+    return frames;
+}
+
+// Every window on the screen, none over another.
+bool sharesWithoutCover(const LessonLayout& l, const QRect& screen) {
+    const std::vector<QRect> frames = framesOf(l);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        if (!screen.contains(frames[i]))
+            return false;
+        for (std::size_t j = i + 1; j < frames.size(); ++j)
+            if (frames[i].intersects(frames[j]))
+                return false;
+    }
+    return true;
+}
+
+// The table's frame holds all its columns and at least its first rows at its zoom.
+bool tableWhole(const LessonLayout& l, const LayoutRequest& r) {
+    if (!l.table)
+        return true;
+    const QSize client = l.table->frame.size().shrunkBy(r.frame);
+    return client.width() >= r.table->client.width() * l.table->zoom - 1 &&
+           client.height() >= r.table->leastHeight * l.table->zoom - 1;
+}
+
+} // namespace
 
 void TestPlacement::placeBesideTheMainWindow_data() {
     QTest::addColumn<QRect>("main");
@@ -87,6 +186,145 @@ void TestPlacement::mainWindowMovesToMakeRoom() {
     QFETCH(QRect, screen);
     QFETCH(std::optional<QPoint>, movedTo);
     QCOMPARE(mainPlaceWithRoom(main, size, screen), movedTo);
+}
+
+// Each program on each screen with its graph, its table or both, at the zoom the user chose
+// (100 %): all on the screen and clear of each other, the main window at 100 % where the tools
+// keep half their size beside it, the tools at least at that half and as large as the room lets
+// them (the graph's zoom is what its frame gives both ways).
+void TestPlacement::lessonLayoutSharesTheScreen_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("program");
+    QTest::addColumn<int>("open");
+    QTest::addColumn<int>("mainZoom");
+    // The main window's zoom where 100 % would leave a tool under half its size.
+    const std::map<QByteArray, int> smaller{
+        {"1024x768 Velmora, both", 50},
+        {"1024x768 Quimbrel, graph", 90},
+        {"1024x768 Quimbrel, both", 90},
+    };
+    for (const QSize screen : Screens)
+        for (int program = 0; program < 3; ++program)
+            for (const auto& [open, what] :
+                 {std::pair{GraphOnly, "graph"}, std::pair{TableOnly, "table"},
+                  std::pair{Both, "both"}}) {
+                const QByteArray name =
+                    QStringLiteral("%1x%2 %3, %4")
+                        .arg(screen.width())
+                        .arg(screen.height())
+                        .arg(QLatin1String(Programs[program].name), QLatin1String(what))
+                        .toUtf8();
+                const auto it = smaller.find(name);
+                QTest::newRow(name.constData())
+                    << screen << program << int(open) << (it == smaller.end() ? 100 : it->second);
+            }
+}
+
+void TestPlacement::lessonLayoutSharesTheScreen() {
+    QFETCH(QSize, screen);
+    QFETCH(int, program);
+    QFETCH(int, open);
+    QFETCH(int, mainZoom);
+    const LayoutRequest request = requestFor(Programs[program], screen, open);
+    const LessonLayout layout = lessonLayout(request);
+    QVERIFY2(sharesWithoutCover(layout, request.area), describe(layout));
+    QVERIFY2(tableWhole(layout, request), describe(layout));
+    QCOMPARE(layout.zoom, mainZoom);
+    QCOMPARE(layout.main.size(), scaledSize(request.main, mainZoom / 100.0).grownBy(Openbox));
+    for (const std::optional<PlacedTool>& tool : {layout.graph, layout.table})
+        if (tool)
+            QVERIFY2(tool->zoom >= LeastToolZoom, describe(layout));
+    if (layout.graph) {
+        const QSize client = layout.graph->frame.size().shrunkBy(Openbox);
+        const double fit = std::min({1.5, double(client.width()) / Graph.client.width(),
+                                     double(client.height()) / Graph.client.height()});
+        QVERIFY2(qAbs(layout.graph->zoom - fit) < 0.01, describe(layout));
+    }
+}
+
+// A step in takes the main window to that zoom only while the tools keep half their size beside
+// it; opening a tool at a large zoom takes the main window back to the largest step at which the
+// tools read well, not under 100 % where they keep half their size there; Ctrl+0 gives 100 %
+// wherever the tools fit at all.
+void TestPlacement::zoomStepsLeaveRoomForTheTools_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("program");
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("lowest");
+    QTest::addColumn<bool>("fixed");
+    QTest::addColumn<int>("given");
+    QTest::newRow("1920x1080 Corvalen: a step in to 150 %")
+        << QSize(1920, 1080) << 0 << 150 << 150 << false << 150;
+    QTest::newRow("1366x768 Corvalen: 150 % leaves the graph too little")
+        << QSize(1366, 768) << 0 << 150 << 150 << false << 110;
+    QTest::newRow("1366x768 Corvalen: opened at 150 %, readable at 100 %")
+        << QSize(1366, 768) << 0 << 150 << 100 << false << 100;
+    QTest::newRow("1920x1080 Quimbrel: opened at 200 %, readable at 175 %")
+        << QSize(1920, 1080) << 2 << 200 << 100 << false << 175;
+    QTest::newRow("1024x768 Corvalen: a step out always")
+        << QSize(1024, 768) << 0 << 90 << 90 << false << 90;
+    QTest::newRow("1024x768 Quimbrel: 100 % leaves the graph too little")
+        << QSize(1024, 768) << 2 << 100 << 100 << false << 90;
+    QTest::newRow("1366x768 Corvalen: Ctrl+0 gives 100 % all the same")
+        << QSize(1366, 768) << 0 << 100 << 100 << true << 100;
+    QTest::newRow("1024x768 Quimbrel: Ctrl+0, but the graph would not fit at all")
+        << QSize(1024, 768) << 2 << 100 << 100 << true << 90;
+}
+
+void TestPlacement::zoomStepsLeaveRoomForTheTools() {
+    QFETCH(QSize, screen);
+    QFETCH(int, program);
+    QFETCH(int, asked);
+    QFETCH(int, lowest);
+    QFETCH(bool, fixed);
+    QFETCH(int, given);
+    LayoutRequest request = requestFor(Programs[program], screen, GraphOnly);
+    request.zoom = asked;
+    request.lowestZoom = lowest;
+    request.zoomFixed = fixed;
+    const LessonLayout layout = lessonLayout(request);
+    QCOMPARE(layout.zoom, given);
+    QVERIFY2(sharesWithoutCover(layout, request.area), describe(layout));
+    QVERIFY2(layout.graph->zoom > 0, describe(layout));
+    if (!fixed)
+        QVERIFY2(layout.graph->zoom >= LeastToolZoom, describe(layout));
+}
+
+// The main window where the user took it stays there; the tools go around it.
+void TestPlacement::windowPutByHandStays() {
+    LayoutRequest request = requestFor(Programs[0], QSize(1920, 1080), Both);
+    request.mainCorner = QPoint(540, 300);
+    const LessonLayout moved = lessonLayout(request);
+    QCOMPARE(moved.main.topLeft(), QPoint(0, 0)); // to the corner that leaves the most room
+    request.mainKept = true;
+    const LessonLayout kept = lessonLayout(request);
+    QCOMPARE(kept.main.topLeft(), QPoint(540, 300));
+    QVERIFY2(sharesWithoutCover(kept, request.area), describe(kept));
+    QVERIFY2(kept.graph->zoom >= ReadableToolZoom, describe(kept));
+}
+
+// F11 with the graph open: the main window's content and the graph side by side or one above
+// the other, together across the whole screen, neither over the other, neither much smaller.
+void TestPlacement::presentationSharesTheScreenWithTheTools_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("program");
+    for (const QSize screen : Screens)
+        for (int program = 0; program < 3; ++program)
+            QTest::addRow("%dx%d %s", screen.width(), screen.height(), Programs[program].name)
+                << screen << program;
+}
+
+void TestPlacement::presentationSharesTheScreenWithTheTools() {
+    QFETCH(QSize, screen);
+    QFETCH(int, program);
+    LayoutRequest request = requestFor(Programs[program], screen, GraphOnly);
+    request.presenting = true;
+    const LessonLayout layout = lessonLayout(request);
+    QVERIFY2(sharesWithoutCover(layout, request.area), describe(layout));
+    QCOMPARE(layout.main.united(layout.graph->frame), request.area);
+    const double ratio = layout.mainScale / layout.graph->zoom;
+    QVERIFY2(ratio > 0.8 && ratio < 1.25, describe(layout));
+    QVERIFY2(layout.graph->zoom >= LeastToolZoom, describe(layout));
 }
 
 QTEST_APPLESS_MAIN(TestPlacement)

@@ -25,9 +25,12 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <tuple>
 
 using namespace shell;
 
@@ -157,6 +160,8 @@ private slots:
     void menuOffersTheCommandsWithTheirKeys();
     void menuZoomsAsTheKeysDo();
     void rightClickAndKeysOpenTheMenu();
+    void menuGrowsWithTheZoom_data();
+    void menuGrowsWithTheZoom();
     void textBoxKeepsItsOwnMenu();
     void graphAndTableOpenBesideAndCloseWithEsc();
     void toolWindowsFollowTheZoom();
@@ -253,6 +258,45 @@ void TestTeacherTools::rightClickAndKeysOpenTheMenu() {
     menu.close();
 }
 
+// The menu reads at the back of the room as the window does: its text, its rows and its marks
+// grow with the zoom.
+void TestTeacherTools::menuGrowsWithTheZoom_data() {
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("150 %") << 150;
+    QTest::newRow("200 %") << 200;
+    QTest::newRow("300 %") << 300;
+}
+
+void TestTeacherTools::menuGrowsWithTheZoom() {
+    QFETCH(int, zoom);
+    MainWindow main;
+    QVERIFY(main.show());
+    QMenu& menu = main.tools.menu();
+    const auto openAt = [&](int percent) {
+        main.window.setZoomPercent(percent);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(20, 20),
+                                main.window.content()->mapToGlobal(QPoint(20, 20)));
+        QApplication::sendEvent(main.window.content(), &click);
+        const QSize size = menu.sizeHint();
+        const int text = QFontMetrics(menu.font()).height();
+        const int mark = menu.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &menu);
+        menu.close();
+        return std::tuple{size, text, mark};
+    };
+    const auto [normalSize, normalText, normalMark] = openAt(100);
+    const auto [size, text, mark] = openAt(zoom);
+    const double scale = zoom / 100.0;
+    const auto grown = [scale](double now, double normal) {
+        return now >= 0.9 * scale * normal && now <= 1.1 * scale * normal;
+    };
+    QVERIFY2(grown(text, normalText), qPrintable(QStringLiteral("text %1 px").arg(text)));
+    QVERIFY2(grown(mark, normalMark), qPrintable(QStringLiteral("marks %1 px").arg(mark)));
+    QVERIFY2(
+        grown(size.height(), normalSize.height()),
+        qPrintable(
+            QStringLiteral("%1 px tall, %2 at 100 %").arg(size.height()).arg(normalSize.height())));
+}
+
 void TestTeacherTools::textBoxKeepsItsOwnMenu() {
     MainWindow main;
     QVERIFY(main.show());
@@ -313,16 +357,20 @@ void TestTeacherTools::toolWindowsFollowTheZoom() {
     QVERIFY(main.show());
     main.tools.showGraph();
     GraphWindow* graph = main.tools.graphWindow();
-    const QSize atNormal = graph->size();
+    const double atNormal = graph->zoom();
+    const QRect placedAtNormal = graph->geometry();
+    // A step in lays the windows out anew: the graph clear of the grown main window.
     main.window.runZoomCommand(ZoomCommand::In);
-    QCOMPARE(graph->zoom(), 1.1);
-    QVERIFY(graph->width() > atNormal.width() && graph->height() > atNormal.height());
-    // The zoom keys in the graph window zoom the main window, and with it the graph.
+    QCOMPARE(main.window.zoomPercent(), 110);
+    QVERIFY(!graph->geometry().intersects(main.window.geometry()));
+    // The zoom keys in the graph window zoom the main window, and the graph takes its place and
+    // zoom at 100 % again.
     QApplication::setActiveWindow(graph);
     QVERIFY(QTest::qWaitForWindowActive(graph));
     QTest::keyClick(graph, Qt::Key_Minus, Qt::ControlModifier);
     QCOMPARE(main.window.zoomPercent(), 100);
-    QCOMPARE(graph->zoom(), 1.0);
+    QCOMPARE(graph->zoom(), atNormal);
+    QCOMPARE(graph->geometry(), placedAtNormal);
 }
 
 void TestTeacherTools::graphFollowsTheModelOnlyWhileOpen() {
@@ -386,7 +434,8 @@ void TestTeacherTools::picturesAndTablesAreSaved() {
     main.tools.graphWindow()->savePicture();
     QCOMPARE(asked.size(), 2);
     const QImage graph(folder.filePath(asked[1].fileName));
-    QVERIFY(graph.width() >= 2 * main.tools.graphWindow()->view().width());
+    QVERIFY(graph.width() >= 2 * GraphBaseSize.width());
+    QVERIFY(graph.width() >= main.tools.graphWindow()->view().width());
 
     main.tools.showTable();
     main.tools.tableWindow()->saveTable();

@@ -66,6 +66,9 @@ public:
     // on its screen when it was shown first in presentation mode), its title bar on the screen.
     void setPresenting(bool presenting);
     bool isPresenting() const { return presenting_; }
+    // The part of the window, in its own coordinates, that the content fills in presentation
+    // mode, where windows beside it share the screen; none: the whole window.
+    void setPresentationRoom(std::optional<QRect> room);
     // The widget that holds the canvas and the controls' widgets.
     QWidget* content() const { return content_; }
     // Ctrl+plus, Ctrl+minus, Ctrl+0, Ctrl with the wheel, F11 and Esc: for a program's main window.
@@ -118,6 +121,7 @@ private:
     double scale_ = 1.0;
     int zoomPercent_ = 100;
     bool presenting_ = false;
+    std::optional<QRect> presentationRoom_;
     bool zoomKeys_ = false;
     int wheelAngle_ = 0; // eighths of a degree turned with Ctrl held, not yet a whole step
     // Where the window stood before presentation mode, if it was shown: its frame's corner and

@@ -137,9 +137,18 @@ void FormWindow::leavePresentation() {
 }
 
 void FormWindow::fitPresentation() {
-    const Presentation fit = presentationFor(normalClientSize(), size());
+    const QRect room = presentationRoom_ ? *presentationRoom_ : rect();
+    const Presentation fit = presentationFor(normalClientSize(), room.size());
     setScale(fit.scale);
-    content_->move(fit.offset);
+    content_->move(room.topLeft() + fit.offset);
+}
+
+void FormWindow::setPresentationRoom(std::optional<QRect> room) {
+    if (room == presentationRoom_)
+        return;
+    presentationRoom_ = room;
+    if (presenting_)
+        fitPresentation();
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
