@@ -107,7 +107,7 @@ void TestDiveAccess::windowIsAFrameAndTheSceneReadsItsLabels() {
     QCOMPARE(window->text(QAccessible::Name), QString("Corvalen"));
     QAccessibleInterface* scene = canvasOf(view, nullptr);
     QCOMPARE(scene->role(), QAccessible::Canvas);
-    QVERIFY(scene->text(QAccessible::Name).startsWith("Scena: "));
+    QVERIFY(scene->text(QAccessible::Name).startsWith("Scena, "));
     QVERIFY(!scene->state().focusable);
     // The depth scale, top to bottom; the marks are hidden until a tick places them.
     QCOMPARE(visibleLabels(scene),

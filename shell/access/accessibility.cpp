@@ -6,6 +6,7 @@
 #include "announcer.h"
 #include "canvasaccessible.h"
 #include "comboaccessible.h"
+#include "menuitemaccessible.h"
 #include "shell/model/numbertext.h"
 #include "shell/widgets/canvas.h"
 #include "shell/widgets/formhost.h"
@@ -14,6 +15,7 @@
 #include "textboxaccessible.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -71,7 +73,11 @@ public:
     }
 };
 
+// The lists, boxes and menu entries of every window of the program, the toolkit's dialogs
+// included; the rest only in the windows of forms.
 QAccessibleInterface* formInterface(const QString&, QObject* object) {
+    if (auto* action = qobject_cast<QAction*>(object); action && isNamedWithKey(action))
+        return new MenuItemAccessible(action);
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* w = static_cast<QWidget*>(object);
@@ -79,14 +85,14 @@ QAccessibleInterface* formInterface(const QString&, QObject* object) {
         return new WindowAccessible(w, windowRole(*window));
     if (auto* canvas = dynamic_cast<Canvas*>(w))
         return new CanvasAccessible(canvas);
-    if (!formHostOf(w))
-        return nullptr;
     if (auto* combo = qobject_cast<QComboBox*>(w))
         return new ComboAccessible(combo);
     if (auto* edit = qobject_cast<QLineEdit*>(w))
         return new TextBoxAccessible(edit);
     if (auto* box = qobject_cast<ValueBox*>(w))
         return new TextBoxAccessible(box);
+    if (!formHostOf(w))
+        return nullptr;
     if (qobject_cast<QListWidget*>(w))
         return new ParagraphAccessible(w);
     if (w->metaObject() == &QWidget::staticMetaObject)

@@ -4,6 +4,7 @@
 #include "shell/model/numbertext.h"
 #include "shell/widgets/textview.h"
 #include "shell/widgets/valuebox.h"
+#include "spokenpunctuation.h"
 #include "spokentext.h"
 
 #include <QFontMetrics>
@@ -59,6 +60,8 @@ QString TextBoxAccessible::spoken() const {
 QString TextBoxAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Value)
         return spoken();
+    if (t == QAccessible::Name) // a dialog's "Nome file:" without its colon
+        return punctuationInWords(QAccessibleWidget::text(t));
     return QAccessibleWidget::text(t);
 }
 

@@ -1,20 +1,50 @@
 // Menu items and the keyboard's context menu.
 #include "menus.h"
 
+#include "shell/access/menuitemaccessible.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QTimer>
 
 #include <utility>
 
 namespace shell {
+
+namespace {
+
+constexpr char FirstEntryOnOpen[] = "shellFirstEntryOnOpen";
+
+// A menu opens with its first entry that can run chosen, as the desktop's menus do from the
+// keyboard: a screen reader says that entry, and so that a menu opened.
+void chooseFirstEntryOnOpen(QMenu& menu) {
+    if (menu.property(FirstEntryOnOpen).toBool())
+        return;
+    menu.setProperty(FirstEntryOnOpen, true);
+    QObject::connect(&menu, &QMenu::aboutToShow, &menu, [&menu] {
+        QTimer::singleShot(0, &menu, [&menu] {
+            if (!menu.isVisible() || menu.activeAction())
+                return;
+            for (QAction* a : menu.actions())
+                if (!a->isSeparator() && a->isEnabled() && a->isVisible()) {
+                    menu.setActiveAction(a);
+                    return;
+                }
+        });
+    });
+}
+
+} // namespace
 
 QAction* addMenuItem(QMenu& menu, const QString& text, const QKeySequence& key,
                      std::function<void()> command) {
     QAction* action = menu.addAction(text);
     action->setShortcut(key);
     action->setShortcutContext(Qt::WidgetShortcut); // the window's own key does the rest
+    nameWithKey(*action);
+    chooseFirstEntryOnOpen(menu);
     QObject::connect(action, &QAction::triggered, &menu,
                      [command = std::move(command)] { command(); });
     return action;

@@ -25,6 +25,7 @@ public:
 
 protected:
     QSize sizeAt(double scale) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fill();

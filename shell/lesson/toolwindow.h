@@ -49,6 +49,7 @@ protected:
     // F11: full screen on whatever screen the window is on (a projector), and back.
     void toggleFullScreen();
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void styleChildren();
