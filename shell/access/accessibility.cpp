@@ -12,6 +12,7 @@
 #include "shell/widgets/formhost.h"
 #include "shell/widgets/valuebox.h"
 #include "spokentext.h"
+#include "tableaccessible.h"
 #include "textboxaccessible.h"
 
 #include <QAccessibleWidget>
@@ -19,6 +20,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTableView>
 
 namespace shell {
 
@@ -91,6 +93,10 @@ QAccessibleInterface* formInterface(const QString&, QObject* object) {
         return new TextBoxAccessible(edit);
     if (auto* box = qobject_cast<ValueBox*>(w))
         return new TextBoxAccessible(box);
+    if (auto* table = qobject_cast<QTableView*>(w))
+        return new TableAccessible(table);
+    if (w->isWindow() && w->metaObject() == &QWidget::staticMetaObject)
+        return new QAccessibleWidget(w, QAccessible::Window); // a window of the program's own
     if (!formHostOf(w))
         return nullptr;
     if (qobject_cast<QListWidget*>(w))

@@ -35,6 +35,9 @@ QString menuItemName(const QAction& action) {
     QString name = punctuationInWords(withoutMnemonic(action.text()));
     if (!action.shortcut().isEmpty())
         name += QStringLiteral(", ") + keyInWords(action.shortcut());
+    // A screen reader says "spuntata" of a ticked entry, and nothing of one not ticked.
+    if (action.isCheckable() && !action.isChecked())
+        name += QStringLiteral(", non spuntata");
     return name;
 }
 
@@ -85,9 +88,9 @@ QRect MenuItemAccessible::rect() const {
     return QRect(m->mapToGlobal(local.topLeft()), local.size());
 }
 
-// A switch reads as a check box, with its state; an entry that runs a command, as an entry.
+// An entry, switch or not: the menu finds its entries by this role.
 QAccessible::Role MenuItemAccessible::role() const {
-    return action_ && action_->isCheckable() ? QAccessible::CheckBox : QAccessible::MenuItem;
+    return QAccessible::MenuItem;
 }
 
 QAccessible::State MenuItemAccessible::state() const {

@@ -8,24 +8,18 @@
 namespace shell {
 
 QString punctuationInWords(const QString& text) {
-    // A dash between blanks, a colon before a blank or at the end, a bracket: each a pause.
+    // A dash between blanks, a colon before a blank or at the end, a bracket: each a pause, which
+    // joins the blanks and commas around it into one comma. A decimal comma is left alone.
     static const QRegularExpression dash(QStringLiteral("\\s+[-–—]\\s+"));
     static const QRegularExpression colon(QStringLiteral(":(?=\\s|$)"));
-    static const QRegularExpression opening(QStringLiteral("\\s*[(\\[]\\s*"));
-    static const QRegularExpression closing(QStringLiteral("\\s*[)\\]]"));
-    static const QRegularExpression pauses(QStringLiteral("(?:\\s*,)+"));
-    static const QRegularExpression trailing(QStringLiteral("[\\s,]+$"));
-    static const QRegularExpression leading(QStringLiteral("^[\\s,]+"));
+    static const QRegularExpression bracket(QStringLiteral("[()\\[\\]]"));
+    static const QRegularExpression pause(QStringLiteral("[\\s,]*\x01[\\s,\x01]*"));
+    static const QRegularExpression ends(QStringLiteral("^, |, $"));
     QString spoken = text;
-    spoken.replace(dash, QStringLiteral(", "))
-        .replace(colon, QStringLiteral(","))
-        .replace(opening, QStringLiteral(", "))
-        .replace(closing, QStringLiteral(","));
-    spoken.replace(pauses, QStringLiteral(","));
-    static const QRegularExpression pauseThenWord(QStringLiteral(",(?=\\S)"));
-    spoken.replace(pauseThenWord, QStringLiteral(", "));
-    spoken.replace(trailing, QString()).replace(leading, QString());
-    return spoken;
+    spoken.replace(dash, QStringLiteral("\x01"))
+        .replace(colon, QStringLiteral("\x01"))
+        .replace(bracket, QStringLiteral("\x01"));
+    return spoken.replace(pause, QStringLiteral(", ")).replace(ends, QString());
 }
 
 namespace {

@@ -52,9 +52,10 @@ QTableWidgetItem* spokenItem(const QString& text, QChar separator = QChar()) {
     return item;
 }
 
-// The child by which the toolkit's table interface tells of a cell: the header row first.
+// The child by which the table's interface tells of a cell: the header row first, and in each
+// row the place of its header first.
 int accessibleIndexOf(const QTableWidget& view, int row, int column) {
-    return (row + 1) * view.columnCount() + column;
+    return (row + 1) * (view.columnCount() + 1) + column + 1;
 }
 
 } // namespace
