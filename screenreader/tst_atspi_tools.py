@@ -87,6 +87,27 @@ class ToolWindowsSpeak(unittest.TestCase):
         finally:
             program.close()
 
+    def test_file_dialog_reads_the_file_name_whole(self):
+        program = Program("Corvalen")
+        try:
+            program.press("ctrl+t")
+            wait_for(lambda: focus_events(self.listener, CELL), 10, "the table")
+            program.press("ctrl+s")
+            dialog = wait_for(lambda: program.find(pyatspi.ROLE_DIALOG, "Salva tabella"), 10,
+                              "the file dialog")
+            name = wait_for(lambda: program.first(
+                lambda o: o.getRole() == pyatspi.ROLE_TEXT
+                and o.queryText().getText(0, -1).endswith(".csv"), dialog), 10, "the file name")
+            text = name.queryText()
+            self.assertEqual(text.getText(0, -1), "Corvalen - valori.csv")
+            # One run of attributes over the whole name, from which a screen reader builds the
+            # line it says: every character of it.
+            _, start, end = text.getAttributeRun(0, False)
+            self.assertEqual((start, end), (0, text.characterCount))
+            program.press("Escape")
+        finally:
+            program.close()
+
     def test_teachers_menu_opens_from_a_list_on_an_entry_with_its_key(self):
         program = Program("Corvalen")
         try:
