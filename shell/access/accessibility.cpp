@@ -1,6 +1,7 @@
 // Qt names a combo box by its current text on Linux, reads a line edit one character short to a
-// screen reader that builds its line from attribute runs, and makes a plain QWidget a nameless
-// "filler"; these interfaces give the form windows the roles, names and texts their controls carry.
+// screen reader that builds its line from attribute runs, hides a table's cells scrolled out
+// sideways and makes a plain QWidget a nameless "filler"; these interfaces give every window of
+// the program, and the form windows' drawn controls, the roles, names and texts they carry.
 #include "accessibility.h"
 
 #include "announcer.h"
