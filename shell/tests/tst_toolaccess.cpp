@@ -15,6 +15,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -127,6 +128,7 @@ private slots:
     void escClosesTheOpenListBeforeTheGraph();
     void tableSpeaksWithTheDesktopSeparator();
     void tableOpensOnItsFirstCellAndTabLeavesIt();
+    void narrowTableStillShowsTheWholeRow();
 };
 
 void TestToolAccess::cleanup() {
@@ -290,6 +292,27 @@ void TestToolAccess::tableOpensOnItsFirstCellAndTabLeavesIt() {
     QTest::keyClick(&view, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(),
              table->findChild<QPushButton*>(QStringLiteral("copyTable")));
+}
+
+// A screen reader reads a row from its cells on show: one scrolled out sideways still is.
+void TestToolAccess::narrowTableStillShowsTheWholeRow() {
+    MainWindow main;
+    QVERIFY(main.show());
+    main.tools.showTable();
+    TableWindow* table = main.tools.tableWindow();
+    QTableWidget& view = table->view();
+    // Columns each wider than the window, as a long row in a narrow window.
+    const int wide = 3 * view.viewport()->width();
+    view.setColumnWidth(0, wide);
+    view.setColumnWidth(1, wide);
+    view.scrollToItem(view.item(0, 1));
+    view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum());
+    QAccessibleTableInterface* cells =
+        QAccessible::queryAccessibleInterface(&view)->tableInterface();
+    for (int column = 0; column < 2; ++column)
+        QVERIFY2(!cells->cellAt(0, column)->state().invisible, qPrintable(QString::number(column)));
+    view.hide();
+    QVERIFY(cells->cellAt(0, 0)->state().invisible);
 }
 
 // Italian regional settings for the whole run, set before anything reads them.
