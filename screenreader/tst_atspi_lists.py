@@ -57,6 +57,24 @@ class ListsSayTheirEntry(unittest.TestCase):
                 finally:
                     program.close()
 
+    def test_list_reached_by_tab_from_an_edited_box_says_its_changes(self):
+        program = Program("Corvalen")
+        try:
+            program.focus_on(pyatspi.ROLE_TEXT, "Profondità max, metri")
+            program.press("ctrl+a", "2", "0", "Tab")
+            combo = wait_for(lambda: (lambda f: f if f is not None and f.name == "Velocità"
+                                      else None)(program.focused()), 5, "the speed list")
+            for entry in ("5", "6"):
+                self.listener.clear()
+                program.press("Up")
+                inserted = wait_for(lambda: self.listener.of("object:text-changed:insert",
+                                                             pyatspi.ROLE_COMBO_BOX),
+                                    5, f"the entry {entry!r} arriving")
+                self.assertEqual([(e.name, e.data) for e in inserted], [("Velocità", entry)])
+                self.assertTrue(combo.getState().contains(pyatspi.STATE_FOCUSED))
+        finally:
+            program.close()
+
     def test_editable_list_reads_through_its_text_part(self):
         program = Program("Quimbrel")
         try:

@@ -41,7 +41,7 @@ void TestBarometerAccess::controlsReportRoleNameAndState_data() {
     QTest::newRow("torr") << "torrText" << text << "Pressione, torr" << true << true;
     QTest::newRow("weather") << "ComboMeteo" << int(QAccessible::ComboBox) << "Tempo meteorologico"
                              << false << true;
-    QTest::newRow("sky") << "Picture1" << int(QAccessible::Graphic) << "Il cielo: Molto soleggiato"
+    QTest::newRow("sky") << "Picture1" << int(QAccessible::Graphic) << "Il cielo, Molto soleggiato"
                          << false << false;
     QTest::newRow("?") << "About" << int(QAccessible::PushButton) << "Informazioni" << false
                        << true;
@@ -95,7 +95,7 @@ void TestBarometerAccess::skySaysItsWeather() {
     shell::FormView view(form);
     QAccessibleInterface* sky = of(view, "Picture1");
     form.get<shell::ComboBox>("ComboMeteo").pick(6);
-    QCOMPARE(sky->text(QAccessible::Name), QString("Il cielo: Temporale"));
+    QCOMPARE(sky->text(QAccessible::Name), QString("Il cielo, Temporale"));
     shell::app().path = QStringLiteral("/nonexistent");
     form.get<shell::ComboBox>("ComboMeteo").pick(5);
     shell::app().path = QStringLiteral(BAROMETER_ASSETS);

@@ -79,7 +79,7 @@ void TestBuoyancyAccess::windowIsAFrameAndItsLabelsRead() {
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(view.window());
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), QString("Principio di Velmora"));
-    QVERIFY(canvasOf(view, nullptr)->text(QAccessible::Name).startsWith("Scena: "));
+    QVERIFY(canvasOf(view, nullptr)->text(QAccessible::Name).startsWith("Scena, "));
     // In words, each the label of its box: read with the box's name, not again on entering the
     // frame ("Peso acqua spostata" has words enough to be taken for a text of its own).
     QCOMPARE(visibleLabels(canvasOf(view, "Frame1")),

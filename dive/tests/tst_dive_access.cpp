@@ -38,6 +38,8 @@ private slots:
     void theEndIsSaidOnce();
     void stopSaysWhereTheBalloonIs();
     void speedListShowsItsEntryAsSelectedText();
+    void correctedMaxDepthIsSaidOnce_data();
+    void correctedMaxDepthIsSaidOnce();
 };
 
 void TestDiveAccess::controlsReportRoleNameAndState_data() {
@@ -107,7 +109,7 @@ void TestDiveAccess::windowIsAFrameAndTheSceneReadsItsLabels() {
     QCOMPARE(window->text(QAccessible::Name), QString("Corvalen"));
     QAccessibleInterface* scene = canvasOf(view, nullptr);
     QCOMPARE(scene->role(), QAccessible::Canvas);
-    QVERIFY(scene->text(QAccessible::Name).startsWith("Scena: "));
+    QVERIFY(scene->text(QAccessible::Name).startsWith("Scena, "));
     QVERIFY(!scene->state().focusable);
     // The depth scale, top to bottom; the marks are hidden until a tick places them.
     QCOMPARE(visibleLabels(scene),
@@ -372,6 +374,37 @@ void TestDiveAccess::speedListShowsItsEntryAsSelectedText() {
     QCOMPARE(t->text(0, t->characterCount()), QString("6"));
     QCOMPARE(speed->text(QAccessible::Name), QString("Velocità"));
     QVERIFY(!speed->state().readOnly);
+}
+
+void TestDiveAccess::correctedMaxDepthIsSaidOnce_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("leave"); // Tab away after typing
+    QTest::addColumn<QString>("said");
+    QTest::newRow("too deep") << "99" << false << "Profondità max, metri, 40,0";
+    QTest::newRow("no number") << "abc" << true << "Profondità max, metri, 40,0";
+    QTest::newRow("too shallow") << "0" << false << "Profondità max, metri, 1,0";
+    QTest::newRow("kept, in its own form") << "25" << true << "";
+    QTest::newRow("kept while typing") << "2" << false << "";
+}
+
+// A sighted user sees the box change; a screen reader hears the corrected value once.
+void TestDiveAccess::correctedMaxDepthIsSaidOnce() {
+    QFETCH(QString, typed);
+    QFETCH(bool, leave);
+    QFETCH(QString, said);
+    auto form = loadedForm();
+    shell::FormView view(*form);
+    QVERIFY(showActive(view));
+    QWidget* box = view.widget("ProfMaxText");
+    QVERIFY(of(view, "ProfMaxText")); // as a screen reader holds it
+    box->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, typed);
+    if (leave)
+        QTest::keyClick(box, Qt::Key_Tab);
+    QTest::qWait(50);
+    QCOMPARE(accessprobe::said(view), said);
 }
 
 QTEST_MAIN(TestDiveAccess)

@@ -1,22 +1,27 @@
 // Qt names a combo box by its current text on Linux, reads a line edit one character short to a
-// screen reader that builds its line from attribute runs, and makes a plain QWidget a nameless
-// "filler"; these interfaces give the form windows the roles, names and texts their controls carry.
+// screen reader that builds its line from attribute runs, hides a table's cells scrolled out
+// sideways and makes a plain QWidget a nameless "filler"; these interfaces give every window of
+// the program, and the form windows' drawn controls, the roles, names and texts they carry.
 #include "accessibility.h"
 
 #include "announcer.h"
 #include "canvasaccessible.h"
 #include "comboaccessible.h"
+#include "menuitemaccessible.h"
 #include "shell/model/numbertext.h"
 #include "shell/widgets/canvas.h"
 #include "shell/widgets/formhost.h"
 #include "shell/widgets/valuebox.h"
 #include "spokentext.h"
+#include "tableaccessible.h"
 #include "textboxaccessible.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTableView>
 
 namespace shell {
 
@@ -71,7 +76,11 @@ public:
     }
 };
 
+// The lists, boxes and menu entries of every window of the program, the toolkit's dialogs
+// included; the rest only in the windows of forms.
 QAccessibleInterface* formInterface(const QString&, QObject* object) {
+    if (auto* action = qobject_cast<QAction*>(object); action && isNamedWithKey(action))
+        return new MenuItemAccessible(action);
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* w = static_cast<QWidget*>(object);
@@ -79,14 +88,18 @@ QAccessibleInterface* formInterface(const QString&, QObject* object) {
         return new WindowAccessible(w, windowRole(*window));
     if (auto* canvas = dynamic_cast<Canvas*>(w))
         return new CanvasAccessible(canvas);
-    if (!formHostOf(w))
-        return nullptr;
     if (auto* combo = qobject_cast<QComboBox*>(w))
         return new ComboAccessible(combo);
     if (auto* edit = qobject_cast<QLineEdit*>(w))
         return new TextBoxAccessible(edit);
     if (auto* box = qobject_cast<ValueBox*>(w))
         return new TextBoxAccessible(box);
+    if (auto* table = qobject_cast<QTableView*>(w))
+        return new TableAccessible(table);
+    if (w->isWindow() && w->metaObject() == &QWidget::staticMetaObject)
+        return new QAccessibleWidget(w, QAccessible::Window); // a window of the program's own
+    if (!formHostOf(w))
+        return nullptr;
     if (qobject_cast<QListWidget*>(w))
         return new ParagraphAccessible(w);
     if (w->metaObject() == &QWidget::staticMetaObject)

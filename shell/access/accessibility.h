@@ -1,6 +1,7 @@
-// The accessibility interfaces of the form windows, installed once with Qt's factory: the main
-// window is a frame and the about dialog a dialog, each with a notification for what is said
-// once; a text box reads whole, a combo box says its label and entry, a frame is a group named
+// The accessibility interfaces of the program's windows, installed once with Qt's factory: the
+// main window is a frame and the about dialog a dialog, each with a notification for what is
+// said once; in every window a text box reads whole, a combo box says its label and entry, a
+// table reads each row whole and a teacher's menu entry says its key; a frame is a group named
 // by its caption, a list of lines reads as one paragraph, and each canvas reports its labels.
 #pragma once
 

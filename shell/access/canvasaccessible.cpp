@@ -5,6 +5,7 @@
 #include "partaccessible.h"
 #include "shell/widgets/canvas.h"
 #include "shell/widgets/formhost.h"
+#include "spokenpunctuation.h"
 #include "spokentext.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ public:
     QString text(QAccessible::Text t) const override {
         if (!canvas() || (t != QAccessible::Name && t != QAccessible::Value))
             return {};
-        return spokenLabel(canvas()->form(), label_);
+        return punctuationInWords(spokenLabel(canvas()->form(), label_));
     }
     QRect rect() const override {
         if (!canvas())
@@ -96,7 +97,7 @@ QString CanvasAccessible::text(QAccessible::Text t) const {
     if (t != QAccessible::Name || canvas()->container())
         return QAccessibleWidget::text(t);
     const char* scene = canvas()->form().table().sceneName;
-    return scene ? QString::fromUtf8(scene) : QString();
+    return scene ? punctuationInWords(QString::fromUtf8(scene)) : QString();
 }
 
 QAccessible::State CanvasAccessible::state() const {
@@ -110,14 +111,32 @@ void CanvasAccessible::labelChanged(const Label& label, Property property) {
     if (index < 0 || index >= children_.size() || !children_[index])
         return; // never asked for: nothing to correct
     QAccessibleInterface* child = QAccessible::accessibleInterface(children_[index]);
-    if (property == Property::Visible) {
-        QAccessibleEvent event(child, label.isVisible() ? QAccessible::ObjectShow
-                                                        : QAccessible::ObjectHide);
+    if (property == Property::Visible && label.isVisible()) {
+        showAnew(int(index));
+    } else if (property == Property::Visible) {
+        QAccessibleEvent event(child, QAccessible::ObjectHide);
         QAccessible::updateAccessibility(&event);
     } else if (property == Property::Text) {
         QAccessibleEvent event(child, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
+}
+
+// A label that shows is a new object to assistive technology: a screen reader keeps the states
+// it first read of an object and hears only "showing" change, so the label it once read hidden
+// would stay not "visible" to it (a half-volume mark during a dive, in flat review).
+void CanvasAccessible::showAnew(int index) {
+    if (QAccessibleInterface* old = QAccessible::accessibleInterface(children_[index])) {
+        QAccessibleEvent gone(old, QAccessible::ObjectDestroyed);
+        QAccessible::updateAccessibility(&gone);
+        QAccessible::deleteAccessibleInterface(children_[index]);
+    }
+    children_[index] = 0;
+    QAccessibleInterface* fresh = child(index);
+    QAccessibleEvent created(fresh, QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&created);
+    QAccessibleEvent shown(fresh, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 int CanvasAccessible::childCount() const {

@@ -33,6 +33,8 @@ public:
     void labelChanged(const Label& label, Property property);
 
 private:
+    void showAnew(int index);
+
     QList<const Label*> labels_; // in reading order: top to bottom, left to right
     mutable QList<QAccessible::Id> children_;
 };

@@ -1,6 +1,8 @@
 // The combo boxes of the forms: their name, value, children, actions, and the entry as text.
 #include "comboaccessible.h"
 
+#include "spokenpunctuation.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
@@ -28,6 +30,8 @@ bool ComboAccessible::isList() const {
 QString ComboAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Value)
         return combo()->currentText();
+    if (t == QAccessible::Name)
+        return punctuationInWords(QAccessibleWidget::text(t));
     return QAccessibleWidget::text(t);
 }
 

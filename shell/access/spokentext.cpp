@@ -155,7 +155,7 @@ QString pictureName(const Form& form, const PictureBox& picture) {
     if (picture.description().isEmpty())
         return given;
     return given.isEmpty() ? picture.description()
-                           : given + QStringLiteral(": ") + picture.description();
+                           : given + QStringLiteral(", ") + picture.description();
 }
 
 QString lowerFirst(QString text) {

@@ -1,13 +1,17 @@
 // The text interface of a form's text box, on the line edit that shows it.
 #include "textboxaccessible.h"
 
+#include "announcer.h"
 #include "shell/model/numbertext.h"
 #include "shell/widgets/textview.h"
 #include "shell/widgets/valuebox.h"
+#include "spokenpunctuation.h"
 #include "spokentext.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QTimer>
 #include <QVariant>
 
 #include <algorithm>
@@ -44,7 +48,49 @@ private:
 
 TextBoxAccessible::TextBoxAccessible(QLineEdit* edit)
     : QAccessibleWidget(edit, QAccessible::EditableText),
-      ownView_(std::make_unique<LineEditView>(*edit)), view_(ownView_.get()) {}
+      ownView_(std::make_unique<LineEditView>(*edit)), view_(ownView_.get()) {
+    followCorrections(edit);
+}
+
+namespace {
+
+constexpr char TypedText[] = "shellTypedText";
+
+// The box's name and its text, once, where the program put a value other than the one typed.
+void sayCorrection(QLineEdit* edit) {
+    const QVariant typed = edit->property(TypedText);
+    if (!typed.isValid() || edit->text() == typed.toString())
+        return;
+    edit->setProperty(TypedText, QVariant());
+    // Either separator: the box writes the one of its form.
+    const auto number = [](QString text) {
+        return NumberText(u'.').textToNumber(text.replace(u',', u'.'));
+    };
+    const std::optional<double> was = number(typed.toString());
+    const std::optional<double> now = number(edit->text());
+    if (was && now && *was == *now)
+        return; // the same number in the box's own form: "20" shown as "20,0"
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(edit);
+    announce(edit->window(),
+             box->text(QAccessible::Name) + QStringLiteral(", ") + edit->text().trimmed());
+}
+
+} // namespace
+
+// A box that the program corrects as the user types or leaves it (99 m becomes 40,0): a sighted
+// user sees the new value, a screen reader hears it once. What the program writes on its own
+// (a reset, a tick) was not typed and says nothing.
+void TextBoxAccessible::followCorrections(QLineEdit* edit) {
+    QObject::connect(edit, &QLineEdit::textEdited, edit,
+                     [edit](const QString& typed) { edit->setProperty(TypedText, typed); });
+    QObject::connect(edit, &QLineEdit::textChanged, edit,
+                     [edit] { QTimer::singleShot(0, edit, [edit] { sayCorrection(edit); }); });
+    // Once the focus has gone and the program has had its say, what was typed is over.
+    QObject::connect(qApp, &QApplication::focusChanged, edit, [edit](QWidget* old, QWidget*) {
+        if (old == edit)
+            QTimer::singleShot(0, edit, [edit] { edit->setProperty(TypedText, QVariant()); });
+    });
+}
 
 TextBoxAccessible::TextBoxAccessible(ValueBox* box)
     : QAccessibleWidget(box, QAccessible::EditableText), view_(box) {}
@@ -59,6 +105,8 @@ QString TextBoxAccessible::spoken() const {
 QString TextBoxAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Value)
         return spoken();
+    if (t == QAccessible::Name) // a dialog's "Nome file:" without its colon
+        return punctuationInWords(QAccessibleWidget::text(t));
     return QAccessibleWidget::text(t);
 }
 

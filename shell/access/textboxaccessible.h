@@ -47,6 +47,7 @@ public:
     void replaceText(int startOffset, int endOffset, const QString& text) override;
 
 private:
+    static void followCorrections(QLineEdit* edit);
     QWidget* box() const { return widget(); }
     TextView& view() const { return *view_; }
     QString spoken() const;

@@ -3,6 +3,7 @@
 
 #include "graphpainter.h"
 
+#include "shell/access/spokenpunctuation.h"
 #include "shell/access/spokentext.h"
 
 #include <QAccessibleWidget>
@@ -43,11 +44,11 @@ void GraphView::paintEvent(QPaintEvent*) {
 
 // What is drawn, in words; the table of values holds the figures.
 QString GraphView::spokenName() const {
-    return QStringLiteral("Grafico: ") + unitsInWords(shown_.title);
+    return punctuationInWords(QStringLiteral("Grafico: ") + unitsInWords(shown_.title));
 }
 
 QString GraphView::spokenDescription() const {
-    QString description = unitsInWords(shown_.readout);
+    QString description = punctuationInWords(unitsInWords(shown_.readout));
     if (!description.isEmpty())
         description += QStringLiteral(". ");
     return description +

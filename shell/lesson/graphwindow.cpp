@@ -9,6 +9,7 @@
 #include "pictures.h"
 #include "savefile.h"
 
+#include "shell/access/spokenpunctuation.h"
 #include "shell/model/application.h"
 #include "shell/model/controltable.h"
 #include "shell/widgets/fonts.h"
@@ -38,6 +39,7 @@ GraphWindow::GraphWindow(FormWindow& main, Lesson& lesson, std::function<void()>
     : ToolWindow(main), lesson_(lesson), showTable_(std::move(showTable)) {
     setObjectName(QStringLiteral("graphWindow"));
     setWindowTitle(programTitle(main) + QStringLiteral(" – Grafico"));
+    setAccessibleName(punctuationInWords(windowTitle()));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -84,6 +86,7 @@ void GraphWindow::addOption(QWidget& bar, std::size_t index, const GraphOption& 
     list->addItems(option.choices);
     list->setCurrentIndex(option.value);
     list->setAccessibleName(option.caption);
+    list->setContextMenuPolicy(Qt::NoContextMenu); // the Menu key opens the graph's menu
     caption->setBuddy(list);
     connect(list, &QComboBox::currentIndexChanged, this, [this, index](int chosen) {
         lesson_.setGraphOption(index, chosen);

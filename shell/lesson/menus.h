@@ -14,7 +14,8 @@ class QWidget;
 namespace shell {
 
 // Adds an item to `menu`. The key is shown and works while the menu is open; the window that
-// opens the menu binds the same key for itself.
+// opens the menu binds the same key for itself. A screen reader hears the item with its key in
+// words, and the menu opens with its first item chosen, which it hears.
 QAction* addMenuItem(QMenu& menu, const QString& text, const QKeySequence& key,
                      std::function<void()> command);
 

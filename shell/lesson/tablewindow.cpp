@@ -5,6 +5,7 @@
 #include "savefile.h"
 #include "tabletext.h"
 
+#include "shell/access/spokenpunctuation.h"
 #include "shell/access/spokentext.h"
 #include "shell/model/application.h"
 #include "shell/model/controltable.h"
@@ -12,6 +13,7 @@
 #include "shell/widgets/fonts.h"
 #include "shell/window/formwindow.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -22,6 +24,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace shell {
@@ -38,15 +41,41 @@ constexpr int LeastRows = 5;
 const QByteArray Utf8Mark("\xEF\xBB\xBF");
 
 // A cell or header as shown, and as a screen reader says it where that differs ("Profondità,
-// metri" for "Profondità [m]", "V mezzi" for "V/2").
-QTableWidgetItem* spokenItem(const QString& text) {
+// metri" for "Profondità [m]", "V mezzi" for "V/2"); a number written with a separator other than
+// the desktop's (the barometer's point) is said with the desktop's, as the main window's boxes.
+QTableWidgetItem* spokenItem(const QString& text, QChar separator = QChar()) {
     auto* item = new QTableWidgetItem(text);
-    if (const QString spoken = unitsInWords(text); spoken != text)
+    QString spoken = punctuationInWords(unitsInWords(text));
+    const QChar desktop = NumberText::system().separator();
+    if (!separator.isNull() && separator != desktop && isNumberText(text, separator))
+        spoken = text.trimmed().replace(separator, desktop);
+    if (spoken != text)
         item->setData(Qt::AccessibleTextRole, spoken);
     return item;
 }
 
+// The child by which the table's interface tells of a cell: the header row first, and in each
+// row the place of its header first.
+int accessibleIndexOf(const QTableWidget& view, int row, int column) {
+    return (row + 1) * (view.columnCount() + 1) + column + 1;
+}
+
 } // namespace
+
+// The table opens on its first cell, and a screen reader entering it hears that cell as it hears
+// each cell that the arrows reach, not only the table's size.
+bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view_ && event->type() == QEvent::FocusIn && QAccessible::isActive()) {
+        QTimer::singleShot(0, view_, [view = view_] {
+            if (!view->hasFocus() || !view->currentIndex().isValid())
+                return;
+            QAccessibleEvent cell(view, QAccessible::Focus);
+            cell.setChild(accessibleIndexOf(*view, view->currentRow(), view->currentColumn()));
+            QAccessible::updateAccessibility(&cell);
+        });
+    }
+    return ToolWindow::eventFilter(watched, event);
+}
 
 QChar exportSeparator() {
     return NumberText::system().separator();
@@ -55,6 +84,7 @@ QChar exportSeparator() {
 TableWindow::TableWindow(FormWindow& main, Lesson& lesson) : ToolWindow(main), lesson_(lesson) {
     setObjectName(QStringLiteral("tableWindow"));
     setWindowTitle(programTitle(main) + QStringLiteral(" – Tabella dei valori"));
+    setAccessibleName(punctuationInWords(windowTitle()));
     auto* layout = new QVBoxLayout(this);
     title_ = new QLabel(this);
     title_->setWordWrap(true);
@@ -65,6 +95,8 @@ TableWindow::TableWindow(FormWindow& main, Lesson& lesson) : ToolWindow(main), l
     view_->verticalHeader()->hide();
     view_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     view_->setWordWrap(false);
+    view_->setTabKeyNavigation(false); // Tab goes on to "Copia" and "Salva…", as from any list
+    view_->installEventFilter(this);
     layout->addWidget(view_, 1);
     title_->setBuddy(view_);
 
@@ -89,8 +121,8 @@ void TableWindow::refresh() {
 // Numbers right-aligned, as the window's value boxes show them.
 void TableWindow::fill() {
     title_->setText(shown_.title);
-    title_->setAccessibleName(unitsInWords(shown_.title));
-    view_->setAccessibleName(unitsInWords(shown_.title));
+    title_->setAccessibleName(punctuationInWords(unitsInWords(shown_.title)));
+    view_->setAccessibleName(punctuationInWords(unitsInWords(shown_.title)));
     view_->setColumnCount(int(shown_.headers.size()));
     view_->setRowCount(int(shown_.rows.size()));
     for (int c = 0; c < view_->columnCount(); ++c)
@@ -98,13 +130,15 @@ void TableWindow::fill() {
     for (int r = 0; r < int(shown_.rows.size()); ++r) {
         const QStringList& row = shown_.rows[std::size_t(r)];
         for (int c = 0; c < row.size() && c < view_->columnCount(); ++c) {
-            auto* item = spokenItem(row[c].trimmed());
+            auto* item = spokenItem(row[c].trimmed(), shown_.decimalSeparator);
             const bool number = isNumberText(row[c], shown_.decimalSeparator);
             item->setTextAlignment((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
             view_->setItem(r, c, item);
         }
     }
     view_->resizeColumnsToContents();
+    if (!view_->currentIndex().isValid() && view_->rowCount() > 0 && view_->columnCount() > 0)
+        view_->setCurrentCell(0, 0);
 }
 
 QSize TableWindow::sizeAt(double scale) {

@@ -26,6 +26,7 @@ public:
 protected:
     QSize sizeAt(double scale) override;
     int leastHeight() const override { return leastHeight_; }
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fill();

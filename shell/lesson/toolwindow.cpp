@@ -15,6 +15,7 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMoveEvent>
 #include <QPushButton>
@@ -34,12 +35,6 @@ ToolWindow::ToolWindow(FormWindow& main) : QWidget(&main, Qt::Window), main_(&ma
     setAttribute(Qt::WA_DeleteOnClose);
     setPalette(classicPalette());
     setAutoFillBackground(true);
-    bindKey(QKeySequence(Qt::Key_Escape), [this] {
-        if (isFullScreen())
-            toggleFullScreen();
-        else
-            close();
-    });
     bindKey(keys::fullScreen(), [this] { toggleFullScreen(); });
     // The zoom keys zoom the main window, which this one follows; F11 is this window's own.
     for (const ZoomShortcut& shortcut : zoomShortcuts())
@@ -189,6 +184,19 @@ void ToolWindow::placeBesideMain(const std::vector<QRect>& others) {
     // undo the place asked for the frame.
     resize((frame.size() - decoration).expandedTo(minimumSizeHint()));
     moveFrameTo(*this, frame.topLeft(), margins);
+}
+
+// Esc closes the innermost thing open: an open list or menu takes it first, then full screen
+// ends, then the window closes. So it is a key that reaches the window unused, not a shortcut.
+void ToolWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (isFullScreen())
+        toggleFullScreen();
+    else
+        close();
 }
 
 void ToolWindow::toggleFullScreen() {

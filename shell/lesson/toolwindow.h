@@ -72,6 +72,7 @@ protected:
     void toggleFullScreen();
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void styleChildren();

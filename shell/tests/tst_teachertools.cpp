@@ -497,7 +497,8 @@ void TestTeacherTools::tableIsReadAsATable() {
     QCOMPARE(cells->columnCount(), 2);
     QCOMPARE(cells->rowCount(), 2);
     QAccessibleInterface* cell = cells->cellAt(1, 1);
-    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("5,00"));
+    // Said with the desktop's separator, whatever the table writes its numbers with.
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("5,00").replace(u',', exportSeparator()));
     const QList<QAccessibleInterface*> headers = cell->tableCellInterface()->columnHeaderCells();
     QCOMPARE(headers.size(), 1);
     QCOMPARE(headers[0]->text(QAccessible::Name), QStringLiteral("y, centimetri cubi"));
@@ -514,7 +515,7 @@ void TestTeacherTools::graphIsAChartThatPointsToTheTable() {
         QAccessible::queryAccessibleInterface(&main.tools.graphWindow()->view());
     QVERIFY(graph);
     QCOMPARE(graph->role(), QAccessible::Chart);
-    QCOMPARE(graph->text(QAccessible::Name), QStringLiteral("Grafico: Prova"));
+    QCOMPARE(graph->text(QAccessible::Name), QStringLiteral("Grafico, Prova"));
     QVERIFY(graph->text(QAccessible::Description).contains(QStringLiteral("tabella dei valori")));
     // Ctrl+T there opens the table, its text alternative.
     QApplication::setActiveWindow(main.tools.graphWindow());

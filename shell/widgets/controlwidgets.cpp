@@ -236,6 +236,8 @@ QWidget* createCombo(ComboBox& c, QWidget* parent) {
     showComboText(*w, c);
     makeTypingEditOnly(*w);
     applyColours(*w, c, QPalette::Base, QPalette::Text);
+    if (!w->isEditable()) // the Menu key and Shift+F10 open the window's menu, as on a button
+        w->setContextMenuPolicy(Qt::NoContextMenu);
     QObject::connect(w, &QComboBox::activated, w, [&c](int index) { c.pick(index); });
     if (QLineEdit* edit = w->lineEdit())
         QObject::connect(edit, &QLineEdit::textEdited, w,
