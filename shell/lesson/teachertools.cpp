@@ -35,16 +35,19 @@ TeacherTools::TeacherTools(FormWindow& window) : QObject(&window), window_(windo
             [this](const QPoint& at) { openMenu(window_.mapToGlobal(at)); });
     // The zoom the user chooses, remembered as before, and followed by the open windows.
     auto remember = std::move(window_.onZoomChanged);
-    window_.onZoomChanged = [this, remember = std::move(remember)](int percent) {
+    window_.onZoomChanged = [tools = QPointer(this), remember = std::move(remember)](int percent) {
         if (remember)
             remember(percent);
-        followZoom(percent);
+        if (tools)
+            tools->followZoom(percent);
     };
     bindKeys();
 }
 
+// The tools go as a child of the main window, after the window's own destructor has run: nothing
+// of the FormWindow may be touched here, so its callbacks ask whether the tools still live
+// instead of being cleared.
 TeacherTools::~TeacherTools() {
-    window_.onFormChanged = nullptr;
     // The windows beside go with the main window, before the lesson they show.
     delete graph_.data();
     delete table_.data();
@@ -164,7 +167,10 @@ void TeacherTools::present(ToolWindow& tool, bool made) {
         tool.raise();
         tool.activateWindow();
     }
-    window_.onFormChanged = [this] { followForm(); };
+    window_.onFormChanged = [tools = QPointer(this)] {
+        if (tools)
+            tools->followForm();
+    };
 }
 
 std::vector<QRect> TeacherTools::openToolFrames() const {
