@@ -7,7 +7,9 @@ packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation2 fontconfig qt6-tr
           # the tests under a real X server and window manager, the desktop's GTK theme, and the
           # AT-SPI tests' screen-reader client library
           xvfb openbox xdotool qt6-gtk-platformtheme dbus at-spi2-core python3 python3-pyatspi
-          gir1.2-atspi-2.0)
+          gir1.2-atspi-2.0
+          # the second sanitized build, by clang, with its sanitizers' run-time libraries
+          clang-14 libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
