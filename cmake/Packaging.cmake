@@ -21,17 +21,18 @@ endfunction()
 demo_gzipped_copy(${packaging}/changelog.in ${generated}/changelog)
 install(FILES ${generated}/changelog.gz ${packaging}/copyright DESTINATION ${doc_dir})
 
-# demo_manual_page(PROGRAM SUMMARY DESCRIPTION): the program's page in section 1.
+# demo_manual_page(PROGRAM SUMMARY DESCRIPTION): the program's page in section 1, in Italian as
+# the program's help and messages are.
 function(demo_manual_page PROGRAM SUMMARY DESCRIPTION)
     demo_gzipped_copy(${packaging}/program.1.in ${generated}/${PROGRAM}.1)
     install(FILES ${generated}/${PROGRAM}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endfunction()
-demo_manual_page(Corvalen "dive demonstrator"
-    "lowers an air-filled balloon from the surface of the sea or of a lake to a depth of 1 to 40 m and shows the depth, the pressure, the balloon's radius and its volume as it sinks.")
-demo_manual_page(Velmora "buoyancy demonstrator"
-    "lowers a body of one of five materials into a water tank and shows its weight, the weight of the water it displaces and the buoyant force.")
-demo_manual_page(Quimbrel "barometer demonstrator"
-    "shows a mercury barometer; each of seven weather conditions sets the sky, the mercury levels and the pressure in five units.")
+demo_manual_page(Corvalen "dimostratore dell'immersione"
+    "cala un pallone pieno d'aria dalla superficie del mare o di un lago fino a una profondità da 1 a 40 m e mostra la profondità, la pressione, il raggio e il volume del pallone mentre scende.")
+demo_manual_page(Velmora "dimostratore della spinta di Archimede"
+    "cala un corpo di uno di cinque materiali in una vasca d'acqua e mostra il suo peso, il peso dell'acqua che sposta e la spinta che riceve.")
+demo_manual_page(Quimbrel "dimostratore del barometro"
+    "mostra un barometro a mercurio; ognuna di sette condizioni del tempo imposta il cielo, i livelli del mercurio e la pressione in cinque unità.")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${DEMO_PACKAGE_NAME})
