@@ -98,41 +98,46 @@ void take(Typed& typed, Meaning meaning, const QString& value) {
     }
 }
 
+// Reads the option at arguments[i], and its value from the next argument when it takes one that
+// is not written after '='; moves i past what it read. False, with the reason, when it cannot.
+bool readOption(const QStringList& arguments, qsizetype& i, Typed& typed) {
+    const QString& argument = arguments[i];
+    const QString body = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+    const qsizetype equals = body.indexOf(u'=');
+    const QString typedName = argument.left(argument.size() - body.size()) + body.left(equals);
+    const Option* option = optionNamed(body.left(equals));
+    if (!option) {
+        typed.error = QStringLiteral("opzione sconosciuta \"%1\"").arg(typedName);
+        return false;
+    }
+    QString value;
+    if (option->takesValue && equals >= 0) {
+        value = body.mid(equals + 1);
+    } else if (option->takesValue) {
+        if (i + 1 == arguments.size()) {
+            typed.error = QStringLiteral("l'opzione \"%1\" richiede un valore").arg(typedName);
+            return false;
+        }
+        value = arguments[++i];
+    } else if (equals >= 0) {
+        typed.error = QStringLiteral("l'opzione \"%1\" non accetta valori").arg(typedName);
+        return false;
+    }
+    take(typed, option->meaning, value);
+    return true;
+}
+
 Typed readArguments(const QStringList& arguments) {
     Typed typed;
     bool optionsEnded = false;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
-        if (optionsEnded || argument == QLatin1String("-") || !argument.startsWith(u'-')) {
+        if (optionsEnded || argument == QLatin1String("-") || !argument.startsWith(u'-'))
             typed.others << argument;
-            continue;
-        }
-        if (argument == QLatin1String("--")) {
+        else if (argument == QLatin1String("--"))
             optionsEnded = true;
-            continue;
-        }
-        const QString body = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
-        const qsizetype equals = body.indexOf(u'=');
-        const QString typedName = argument.left(argument.size() - body.size()) + body.left(equals);
-        const Option* option = optionNamed(body.left(equals));
-        if (!option) {
-            typed.error = QStringLiteral("opzione sconosciuta \"%1\"").arg(typedName);
-            return typed;
-        }
-        QString value;
-        if (option->takesValue && equals >= 0) {
-            value = body.mid(equals + 1);
-        } else if (option->takesValue) {
-            if (i + 1 == arguments.size()) {
-                typed.error = QStringLiteral("l'opzione \"%1\" richiede un valore").arg(typedName);
-                return typed;
-            }
-            value = arguments[++i];
-        } else if (equals >= 0) {
-            typed.error = QStringLiteral("l'opzione \"%1\" non accetta valori").arg(typedName);
-            return typed;
-        }
-        take(typed, option->meaning, value);
+        else if (!readOption(arguments, i, typed))
+            break;
     }
     return typed;
 }
