@@ -178,6 +178,9 @@ QString helpEntry(const QString& names, const QString& description) {
     return text + line + u'\n';
 }
 
+// Plain ASCII, as every text the command line prints: on Windows a redirected output goes out in
+// the ANSI code page while the command prompt's own tools (more, findstr) read it in the OEM one,
+// and only ASCII reads the same in both.
 QString helpText(const QString& typed, const QString& title, const QString& version) {
     return QStringLiteral("Uso: %1 [opzioni]\n").arg(typed) +
            QStringLiteral("%1 %2, un dimostratore per i corsi di subacquea.\n\n")
@@ -193,8 +196,8 @@ QString helpText(const QString& typed, const QString& title, const QString& vers
                          .arg(MaximumZoomPercent)) +
            helpEntry(
                QStringLiteral("--fullscreen"),
-               QStringLiteral("Apre la finestra in modalità presentazione (a schermo intero); "
-                              "F11 o Esc ne esce."));
+               QStringLiteral("Apre la finestra a schermo intero, per la presentazione; F11 o "
+                              "Esc ne esce."));
 }
 
 } // namespace

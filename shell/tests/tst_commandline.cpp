@@ -91,7 +91,7 @@ void TestCommandLine::arguments() {
     QCOMPARE(line.display.fullScreen, fullScreen);
 }
 
-// In Italian, as the windows are, each line within a terminal's 80 columns.
+// In Italian, as the windows are, in plain ASCII, each line within a terminal's 80 columns.
 void TestCommandLine::helpNamesTheProgramAndItsOptions() {
     const QString help = parse({QStringLiteral("--help")}).text;
     QCOMPARE(help,
@@ -104,8 +104,8 @@ void TestCommandLine::helpNamesTheProgramAndItsOptions() {
                  "  -v, --version           Mostra il nome e la versione del programma.\n"
                  "  --zoom <PERCENTUALE>    Apre la finestra con questo ingrandimento, da 50 a\n"
                  "                          300; senza, con l'ultimo usato.\n"
-                 "  --fullscreen            Apre la finestra in modalità presentazione (a schermo\n"
-                 "                          intero); F11 o Esc ne esce.\n"));
+                 "  --fullscreen            Apre la finestra a schermo intero, per la\n"
+                 "                          presentazione; F11 o Esc ne esce.\n"));
     QCOMPARE(parse({QStringLiteral("-v")}).text, QStringLiteral("Corvalen 1.2.3\n"));
 }
 
