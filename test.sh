@@ -7,7 +7,11 @@ tools/setup.sh
 cmake --preset default >/dev/null
 cmake --build --preset default
 QT_QPA_PLATFORM=offscreen ctest --preset default
-# The same suite once more with AddressSanitizer and UndefinedBehaviorSanitizer: any finding fails.
-cmake --preset asan >/dev/null
-cmake --build --preset asan
-QT_QPA_PLATFORM=offscreen ctest --preset asan
+# The same suite with AddressSanitizer and UndefinedBehaviorSanitizer, built by GCC and then by
+# clang, whose checks differ (clang's finds a member reached through an object whose destructor
+# has run): any finding fails.
+for preset in asan asan-clang; do
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset"
+    QT_QPA_PLATFORM=offscreen ctest --preset "$preset"
+done

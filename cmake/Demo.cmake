@@ -1,5 +1,18 @@
 # Helpers shared by the programs' build files.
 
+# demo_sanitizer_options(TARGET): in a sanitized build, the sanitizers' options built into the
+# executable (cmake/sanitizeroptions.cpp), so that it runs by hand as under CTest; with strict
+# string checks unless the target's DEMO_ON_X_DISPLAY property is on.
+function(demo_sanitizer_options target)
+    if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
+        return()
+    endif()
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/sanitizeroptions.cpp)
+    target_compile_definitions(${target} PRIVATE
+        DEMO_LSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tools/lsan.supp"
+        DEMO_STRICT_STRING_CHECKS="$<IF:$<BOOL:$<TARGET_PROPERTY:DEMO_ON_X_DISPLAY>>,0,1>")
+endfunction()
+
 # demo_test(NAME SOURCES... LIBS...): a Qt Test executable run headless by CTest.
 function(demo_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
@@ -10,6 +23,7 @@ function(demo_test name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    demo_sanitizer_options(${name})
 endfunction()
 
 # The sizes of the programs' icons in pixels, drawn by tools/draw_icons.py into each program's
@@ -39,21 +53,21 @@ function(demo_program name)
     if(WIN32)
         demo_windows_resources(${name})
     endif()
+    set_target_properties(${name} PROPERTIES DEMO_ON_X_DISPLAY ON)
+    demo_sanitizer_options(${name})
     install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     add_dependencies(installable ${name})
 endfunction()
 
 # demo_x_test(NAME SOURCES... LIBS...): a test that starts its own X server (Xvfb and openbox from
-# tools/setup.sh), built on Linux only. libxkbcommon-x11 hands strndup key names that are not
-# NUL-terminated, as strndup allows; the sanitized build's strict string checks would take that
-# for an overflow inside the X11 platform plugin, so these tests run without them.
+# tools/setup.sh), built on Linux only. Like the programs, it draws on an X display, so the
+# sanitized build leaves out the strict string checks (cmake/sanitizeroptions.cpp says why).
 function(demo_x_test name)
     if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
         return()
     endif()
     demo_test(${name} ${ARGN})
-    set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::strict_string_checks=0")
+    set_target_properties(${name} PROPERTIES DEMO_ON_X_DISPLAY ON)
 endfunction()
 
 # demo_model(NAME SOURCES... PICTURES...): a program's window model, plain C++ over the control
@@ -88,11 +102,12 @@ function(demo_program_get variable program field)
 endfunction()
 
 set(DEMO_PROGRAM_TEXTS KIND_EN KIND_IT COMMENT_EN COMMENT_IT SUMMARY_EN SUMMARY_IT DOES_EN
-    BRIEF_IT)
+    DOES_IT BRIEF_IT)
 set(DEMO_PROGRAM_LISTS KEYWORDS_EN KEYWORDS_IT DESCRIPTION_EN DESCRIPTION_IT)
 
 # demo_add_program(NAME MODEL library NAMESPACE namespace
-#                  KIND_EN KIND_IT COMMENT_EN COMMENT_IT SUMMARY_EN SUMMARY_IT DOES_EN BRIEF_IT
+#                  KIND_EN KIND_IT COMMENT_EN COMMENT_IT SUMMARY_EN SUMMARY_IT DOES_EN DOES_IT
+#                  BRIEF_IT
 #                  KEYWORDS_EN... KEYWORDS_IT... DESCRIPTION_EN... DESCRIPTION_IT...)
 # One of the programs, described once, in its own folder: the executable NAME (also the program's
 # title, and prefixed its desktop id) made of the model library, whose NAMESPACE::Form1 is the
@@ -101,7 +116,8 @@ set(DEMO_PROGRAM_LISTS KEYWORDS_EN KEYWORDS_IT DESCRIPTION_EN DESCRIPTION_IT)
 #                           (manual page, menu entry, version resource, shortcuts)
 #   COMMENT_EN, COMMENT_IT  the menu entry's comment, one sentence
 #   SUMMARY_EN, SUMMARY_IT  the metainfo's summary, shorter
-#   DOES_EN                 what it does, after its name: the manual page, the Debian package
+#   DOES_EN                 what it does, after its name: the Debian package's description
+#   DOES_IT                 the same in Italian: the manual page
 #   BRIEF_IT                what it shows, after its kind, in LEGGIMI.txt on Windows
 #   KEYWORDS_EN, _IT        search words of the menu entry and the metainfo
 #   DESCRIPTION_EN, _IT     the metainfo's paragraphs, the n-th Italian one the n-th's translation

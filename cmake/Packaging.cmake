@@ -24,10 +24,11 @@ demo_wrap(DEMO_FIRST_RELEASE "${first} (--help, --version, --zoom, --fullscreen)
 demo_gzipped_copy(${packaging}/changelog.in ${generated}/changelog)
 install(FILES ${generated}/changelog.gz ${packaging}/copyright DESTINATION ${doc_dir})
 
-# Each program's page in section 1, from its kind and what it does (demo_add_program).
+# Each program's page in section 1, from its kind and what it does (demo_add_program), in Italian
+# as the program's help and messages are.
 foreach(PROGRAM IN LISTS DEMO_PROGRAMS)
-    demo_program_get(SUMMARY ${PROGRAM} KIND_EN)
-    demo_program_get(DESCRIPTION ${PROGRAM} DOES_EN)
+    demo_program_get(SUMMARY ${PROGRAM} KIND_IT)
+    demo_program_get(DESCRIPTION ${PROGRAM} DOES_IT)
     demo_gzipped_copy(${packaging}/program.1.in ${generated}/${PROGRAM}.1)
     install(FILES ${generated}/${PROGRAM}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()

@@ -11,7 +11,9 @@ packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation2 fontconfig qt6-tr
           xvfb openbox xdotool qt6-gtk-platformtheme dbus at-spi2-core python3 python3-pyatspi
           gir1.2-atspi-2.0
           # pdfinfo and pdftotext, by which the worksheet's test reads its PDF back
-          poppler-utils)
+          poppler-utils
+          # the second sanitized build, by clang, with its sanitizers' run-time libraries
+          clang-14 libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

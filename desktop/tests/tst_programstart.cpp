@@ -53,17 +53,23 @@ void TestProgramStart::withoutDisplay_data() {
         // The row's name lives until the end of the statement that adds the row.
         auto row = [&](const char* what) { return (program + ' ' + what).toUtf8(); };
         QTest::newRow(row("--help").constData()) << program << QStringList{"--help"} << 0
-                                                 << "Usage: " + program + " [options]" << QString();
+                                                 << "Uso: " + program + " [opzioni]" << QString();
         QTest::newRow(row("--version").constData())
             << program << QStringList{"--version"} << 0 << program + " " + PROJECT_VERSION "\n"
             << QString();
         QTest::newRow(row("no display").constData())
-            << program << QStringList{} << 1 << QString() << program + ": cannot open its window";
+            << program << QStringList{} << 1 << QString()
+            << program + ": impossibile aprire la finestra: nessun display grafico";
         QTest::newRow(row("no display, full screen").constData())
             << program << QStringList{"--fullscreen", "--zoom", "150"} << 1 << QString()
-            << program + ": cannot open its window";
-        QTest::newRow(row("bad zoom").constData()) << program << QStringList{"--zoom", "0"} << 2
-                                                   << QString() << program + ": --zoom takes";
+            << program + ": impossibile aprire la finestra: nessun display grafico";
+        QTest::newRow(row("the display typed does not answer").constData())
+            << program << QStringList{"-display", ":9999"} << 1 << QString()
+            << program + ": impossibile aprire la finestra: impossibile collegarsi al display "
+                         "\":9999\"\n";
+        QTest::newRow(row("bad zoom").constData())
+            << program << QStringList{"--zoom", "0"} << 2 << QString()
+            << program + ": --zoom accetta una percentuale intera";
     }
 }
 

@@ -17,7 +17,6 @@ using testsupport::RandomActions;
 
 namespace {
 
-constexpr const char* ValueBoxes[] = {"ProfonditàText", "PressioneText", "ErreText", "VolumeText"};
 constexpr const char* Buttons[] = {"StartButton", "StopButton", "ContinuaButton", "ResetButton"};
 
 // Start, Stop, Continua, Reset and the timer in each run state.

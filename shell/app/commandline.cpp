@@ -1,30 +1,145 @@
-// Reading the command line with QCommandLineParser, before any application object exists.
+// Reading the command line before any application object exists, and the Italian texts it
+// prints: the help and the refusals.
 #include "commandline.h"
 
 #include "desktopidentity.h"
 #include "printedtext.h"
 
-#include <QCommandLineParser>
 #include <QFileInfo>
+
+#include <optional>
 
 namespace shell {
 
 namespace {
 
-// The options that QGuiApplication and its platform plugins read, hidden from the help.
-void letQtOptionsThrough(QCommandLineParser& parser) {
-    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "display",
-                             "style", "stylesheet", "qwindowgeometry", "qwindowtitle",
-                             "qwindowicon", "session", "name", "geometry"}) {
-        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
+enum class Meaning {
+    Help,
+    Version,
+    Zoom,
+    FullScreen,
+    Display, // Qt's -display, which names the X display the program tries
+    Qt,      // read by QGuiApplication and its platform plugins, hidden from the help
+};
+
+struct Option {
+    const char* name;
+    Meaning meaning;
+    bool takesValue = false;
+};
+
+// clang-format off
+constexpr Option Options[] = {
+    {"h",                  Meaning::Help},
+    {"?",                  Meaning::Help},
+    {"help",               Meaning::Help},
+    {"help-all",           Meaning::Help},
+    {"v",                  Meaning::Version},
+    {"version",            Meaning::Version},
+    {"zoom",               Meaning::Zoom,       true},
+    {"fullscreen",         Meaning::FullScreen},
+    {"display",            Meaning::Display,    true},
+    {"platform",           Meaning::Qt,         true},
+    {"platformpluginpath", Meaning::Qt,         true},
+    {"platformtheme",      Meaning::Qt,         true},
+    {"plugin",             Meaning::Qt,         true},
+    {"style",              Meaning::Qt,         true},
+    {"stylesheet",         Meaning::Qt,         true},
+    {"qwindowgeometry",    Meaning::Qt,         true},
+    {"qwindowtitle",       Meaning::Qt,         true},
+    {"qwindowicon",        Meaning::Qt,         true},
+    {"session",            Meaning::Qt,         true},
+    {"name",               Meaning::Qt,         true},
+    {"geometry",           Meaning::Qt,         true},
+    {"reverse",            Meaning::Qt},
+    {"nograb",             Meaning::Qt},
+    {"dograb",             Meaning::Qt},
+    {"sync",               Meaning::Qt},
+};
+// clang-format on
+
+const Option* optionNamed(const QString& name) {
+    for (const Option& option : Options)
+        if (name == QLatin1String(option.name))
+            return &option;
+    return nullptr;
+}
+
+// What the arguments say, option by option; the last value of an option given twice holds.
+struct Typed {
+    bool help = false;
+    bool version = false;
+    bool fullScreen = false;
+    std::optional<QString> zoom;
+    QString display;
+    QStringList others; // arguments that are no options
+    QString error;      // why the arguments cannot be read; empty when they can
+};
+
+void take(Typed& typed, Meaning meaning, const QString& value) {
+    switch (meaning) {
+    case Meaning::Help:
+        typed.help = true;
+        break;
+    case Meaning::Version:
+        typed.version = true;
+        break;
+    case Meaning::Zoom:
+        typed.zoom = value;
+        break;
+    case Meaning::FullScreen:
+        typed.fullScreen = true;
+        break;
+    case Meaning::Display:
+        typed.display = value;
+        break;
+    case Meaning::Qt:
+        break;
     }
-    for (const char* name : {"reverse", "nograb", "dograb", "sync"}) {
-        QCommandLineOption option(QString::fromLatin1(name));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
+}
+
+// Reads the option at arguments[i], and its value from the next argument when it takes one that
+// is not written after '='; moves i past what it read. False, with the reason, when it cannot.
+bool readOption(const QStringList& arguments, qsizetype& i, Typed& typed) {
+    const QString& argument = arguments[i];
+    const QString body = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+    const qsizetype equals = body.indexOf(u'=');
+    const QString typedName = argument.left(argument.size() - body.size()) + body.left(equals);
+    const Option* option = optionNamed(body.left(equals));
+    if (!option) {
+        typed.error = QStringLiteral("opzione sconosciuta \"%1\"").arg(typedName);
+        return false;
     }
+    QString value;
+    if (option->takesValue && equals >= 0) {
+        value = body.mid(equals + 1);
+    } else if (option->takesValue) {
+        if (i + 1 == arguments.size()) {
+            typed.error = QStringLiteral("l'opzione \"%1\" richiede un valore").arg(typedName);
+            return false;
+        }
+        value = arguments[++i];
+    } else if (equals >= 0) {
+        typed.error = QStringLiteral("l'opzione \"%1\" non accetta valori").arg(typedName);
+        return false;
+    }
+    take(typed, option->meaning, value);
+    return true;
+}
+
+Typed readArguments(const QStringList& arguments) {
+    Typed typed;
+    bool optionsEnded = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (optionsEnded || argument == QLatin1String("-") || !argument.startsWith(u'-'))
+            typed.others << argument;
+        else if (argument == QLatin1String("--"))
+            optionsEnded = true;
+        else if (!readOption(arguments, i, typed))
+            break;
+    }
+    return typed;
 }
 
 // A whole number of percent in the accepted range, with or without a final '%'; 0 when not.
@@ -39,61 +154,82 @@ int zoomPercentOf(QString text) {
 CommandLine refusal(const QString& program, const QString& reason) {
     return {CommandLine::Action::Refuse,
             {},
-            QStringLiteral("%1: %2 (see %1 --help)").arg(program, reason)};
+            QStringLiteral("%1: %2 (vedere %1 --help)").arg(program, reason),
+            {}};
+}
+
+// An option's names and value in their column, its description beside them, wrapped in words
+// at 80 columns as a terminal shows them.
+QString helpEntry(const QString& names, const QString& description) {
+    constexpr qsizetype DescriptionColumn = 26, LineWidth = 79;
+    QString text;
+    QString line = (QStringLiteral("  ") + names).leftJustified(DescriptionColumn);
+    qsizetype wordsOnLine = 0;
+    for (const QString& word : description.split(u' ')) {
+        if (wordsOnLine > 0 && line.size() + 1 + word.size() > LineWidth) {
+            text += line + u'\n';
+            line = QString(DescriptionColumn, u' ');
+            wordsOnLine = 0;
+        }
+        if (wordsOnLine++ > 0)
+            line += u' ';
+        line += word;
+    }
+    return text + line + u'\n';
+}
+
+// Plain ASCII, as every text the command line prints: on Windows a redirected output goes out in
+// the ANSI code page while the command prompt's own tools (more, findstr) read it in the OEM one,
+// and only ASCII reads the same in both.
+QString helpText(const QString& typed, const QString& title, const QString& version) {
+    return QStringLiteral("Uso: %1 [opzioni]\n").arg(typed) +
+           QStringLiteral("%1 %2, un dimostratore per i corsi di subacquea.\n\n")
+               .arg(title, version) +
+           QStringLiteral("Opzioni:\n") +
+           helpEntry(QStringLiteral("-h, --help"), QStringLiteral("Mostra queste opzioni.")) +
+           helpEntry(QStringLiteral("-v, --version"),
+                     QStringLiteral("Mostra il nome e la versione del programma.")) +
+           helpEntry(QStringLiteral("--zoom <PERCENTUALE>"),
+                     QStringLiteral("Apre la finestra con questo ingrandimento, da %1 a %2; "
+                                    "senza, con l'ultimo usato.")
+                         .arg(MinimumZoomPercent)
+                         .arg(MaximumZoomPercent)) +
+           helpEntry(
+               QStringLiteral("--fullscreen"),
+               QStringLiteral("Apre la finestra a schermo intero, per la presentazione; F11 o "
+                              "Esc ne esce."));
 }
 
 } // namespace
 
 CommandLine parseCommandLine(const QStringList& arguments, const ProgramInfo& info) {
     const QString title = QString::fromUtf8(info.title);
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("%1 %2, a teaching demonstrator for diving courses.")
-            .arg(title, versionText(info)));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption zoom(
-        QStringLiteral("zoom"),
-        QStringLiteral("Opens the window at this zoom, from %1 to %2; without it, at the zoom "
-                       "last used.")
-            .arg(MinimumZoomPercent)
-            .arg(MaximumZoomPercent),
-        QStringLiteral("PERCENT"));
-    const QCommandLineOption fullScreen(
-        QStringLiteral("fullscreen"),
-        QStringLiteral("Opens the window in presentation mode (full screen); F11 or Esc leaves "
-                       "it."));
-    parser.addOption(zoom);
-    parser.addOption(fullScreen);
-    letQtOptionsThrough(parser);
-
-    if (!parser.parse(arguments))
-        return refusal(title, parser.errorText());
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+    const Typed typed = readArguments(arguments);
+    if (!typed.error.isEmpty())
+        return refusal(title, typed.error);
+    if (typed.help) {
         // The usage line names the program as it was typed, with or without an application.
-        const QString typed = arguments.isEmpty() ? title : QFileInfo(arguments[0]).fileName();
-        QString text = parser.helpText();
-        text.replace(0, text.indexOf(QLatin1Char('\n')),
-                     QStringLiteral("Usage: %1 [options]").arg(typed));
-        return {CommandLine::Action::ShowHelp, {}, text};
+        const QString name = arguments.isEmpty() ? title : QFileInfo(arguments[0]).fileName();
+        return {CommandLine::Action::ShowHelp, {}, helpText(name, title, versionText(info)), {}};
     }
-    if (parser.isSet(version))
-        return {CommandLine::Action::ShowVersion, {}, title + ' ' + versionText(info) + '\n'};
-    if (!parser.positionalArguments().isEmpty())
-        return refusal(title, QStringLiteral("unexpected argument \"%1\"")
-                                  .arg(parser.positionalArguments().constFirst()));
+    if (typed.version)
+        return {CommandLine::Action::ShowVersion, {}, title + ' ' + versionText(info) + '\n', {}};
+    if (!typed.others.isEmpty())
+        return refusal(title,
+                       QStringLiteral("argomento inatteso \"%1\"").arg(typed.others.constFirst()));
 
     CommandLine run;
-    run.display.fullScreen = parser.isSet(fullScreen);
-    if (parser.isSet(zoom)) {
-        run.display.zoomPercent = zoomPercentOf(parser.value(zoom));
+    run.display.fullScreen = typed.fullScreen;
+    run.x11Display = typed.display;
+    if (typed.zoom) {
+        run.display.zoomPercent = zoomPercentOf(*typed.zoom);
         if (run.display.zoomPercent == 0)
-            return refusal(title, QStringLiteral("--zoom takes a whole percentage from %1 to %2, "
-                                                 "not \"%3\"")
-                                      .arg(MinimumZoomPercent)
-                                      .arg(MaximumZoomPercent)
-                                      .arg(parser.value(zoom)));
+            return refusal(title,
+                           QStringLiteral("--zoom accetta una percentuale intera da %1 a %2, "
+                                          "non \"%3\"")
+                               .arg(MinimumZoomPercent)
+                               .arg(MaximumZoomPercent)
+                               .arg(*typed.zoom));
     }
     return run;
 }

@@ -23,10 +23,15 @@ struct CommandLine {
     Action action = Action::Run;
     DisplayOptions display;
     QString text; // the help, the version line or the error, for the actions that print
+    // The X display that Qt's -display option names, the one the program then tries; empty when
+    // none was typed and $DISPLAY names it.
+    QString x11Display;
 };
 
-// Reads the arguments (the program's name first, as in argv). Qt's own window options
-// (-platform, -display, -style, ...) are let through for the application.
+// Reads the arguments (the program's name first, as in argv), as Qt does: options with one dash
+// or two, a value after '=' or in the next argument, "--" before arguments that are no options.
+// Qt's own window options (-platform, -display, -style, ...) are let through for the
+// application. The help and the refusals are Italian, as the windows are.
 CommandLine parseCommandLine(const QStringList& arguments, const ProgramInfo& info);
 
 // The arguments of main() as text.

@@ -36,17 +36,20 @@ void holdOrExit(QtMsgType type, const QMessageLogContext& context, const QString
 QString noDisplayMessage(const QString& program, const QString& x11Display,
                          const QString& waylandDisplay) {
     if (x11Display.isEmpty() && waylandDisplay.isEmpty())
-        return QStringLiteral("%1: cannot open its window: there is no graphical display "
-                              "(DISPLAY is not set); start it from a desktop session")
+        return QStringLiteral("%1: impossibile aprire la finestra: nessun display grafico "
+                              "(la variabile DISPLAY non è impostata); avviare il programma da una "
+                              "sessione grafica")
             .arg(program);
     const QString display = x11Display.isEmpty() ? waylandDisplay : x11Display;
-    return QStringLiteral("%1: cannot open its window: cannot connect to the display \"%2\"")
+    return QStringLiteral("%1: impossibile aprire la finestra: impossibile collegarsi al display "
+                          "\"%2\"")
         .arg(program, display);
 }
 
-NoDisplayGuard::NoDisplayGuard(const QString& program) {
-    noDisplayLine = noDisplayMessage(program, qEnvironmentVariable("DISPLAY"),
-                                     qEnvironmentVariable("WAYLAND_DISPLAY"))
+NoDisplayGuard::NoDisplayGuard(const QString& program, const QString& typedDisplay) {
+    const QString x11Display =
+        typedDisplay.isEmpty() ? qEnvironmentVariable("DISPLAY") : typedDisplay;
+    noDisplayLine = noDisplayMessage(program, x11Display, qEnvironmentVariable("WAYLAND_DISPLAY"))
                         .toLocal8Bit();
     heldMessages = new QList<HeldMessage>;
     previousHandler = qInstallMessageHandler(holdOrExit);

@@ -8,13 +8,16 @@
 
 namespace shell {
 
-// The line printed when the program finds no display: names the program and what is missing.
+// The Italian line printed when the program finds no display: names the program and the display
+// it tried, or says that none was set.
 QString noDisplayMessage(const QString& program, const QString& x11Display,
                          const QString& waylandDisplay);
 
 class NoDisplayGuard {
 public:
-    explicit NoDisplayGuard(const QString& program);
+    // `typedDisplay`: the X display that the command line names (-display), tried before
+    // $DISPLAY's; empty when none was typed.
+    NoDisplayGuard(const QString& program, const QString& typedDisplay);
     ~NoDisplayGuard(); // passes the held messages on to the handler that was there before
     NoDisplayGuard(const NoDisplayGuard&) = delete;
     NoDisplayGuard& operator=(const NoDisplayGuard&) = delete;

@@ -27,7 +27,8 @@ int runProgram(int argc, char** argv, const ProgramInfo& info,
         return finishWithoutWindow(commandLine, QString::fromUtf8(info.title));
     const DisplayOptions display = typedOver(given, commandLine.display);
     setApplicationNames(info);
-    std::optional<NoDisplayGuard> noDisplay(std::in_place, QString::fromUtf8(info.title));
+    std::optional<NoDisplayGuard> noDisplay(std::in_place, QString::fromUtf8(info.title),
+                                            commandLine.x11Display);
     std::optional<FramesAlongTheConnection> frames(std::in_place);
     QApplication application(argc, argv);
     frames.reset();

@@ -49,8 +49,8 @@ TeacherTools::TeacherTools(FormWindow& window) : QObject(&window), window_(windo
     // The zoom the user chooses, followed by the open windows and remembered as the layout leaves
     // it.
     auto remember = std::move(window_.onZoomChanged);
-    window_.onZoomChanged = [this, remember = std::move(remember)](int percent) {
-        const int kept = followZoom(percent);
+    window_.onZoomChanged = [tools = QPointer(this), remember = std::move(remember)](int percent) {
+        const int kept = tools ? tools->followZoom(percent) : percent;
         if (remember)
             remember(kept);
     };
@@ -62,8 +62,10 @@ TeacherTools::TeacherTools(FormWindow& window) : QObject(&window), window_(windo
     bindKeys();
 }
 
+// The tools go as a child of the main window, after the window's own destructor has run: nothing
+// of the FormWindow may be touched here, so its callbacks ask whether the tools still live
+// instead of being cleared.
 TeacherTools::~TeacherTools() {
-    window_.onFormChanged = nullptr;
     // The windows beside go with the main window, before the lesson they show.
     delete graph_.data();
     delete table_.data();
@@ -189,7 +191,10 @@ void TeacherTools::present(ToolWindow& tool, bool made) {
         tool.raise();
         tool.activateWindow();
     }
-    window_.onFormChanged = [this] { followForm(); };
+    window_.onFormChanged = [tools = QPointer(this)] {
+        if (tools)
+            tools->followForm();
+    };
 }
 
 std::vector<QRect> TeacherTools::openToolFrames() const {

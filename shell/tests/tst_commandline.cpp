@@ -1,5 +1,5 @@
 // The command line: what each set of arguments asks for, the display options it produces, the
-// errors for what cannot be used, and the line printed when there is no display.
+// Italian help and errors for what cannot be used, and the line printed when there is no display.
 #include "shell/app/commandline.h"
 #include "shell/app/nodisplayguard.h"
 
@@ -17,6 +17,8 @@ private slots:
     void helpNamesTheProgramAndItsOptions();
     void errorsNameTheProgramAndTheFault_data();
     void errorsNameTheProgramAndTheFault();
+    void displayTriedIsTheTypedOne_data();
+    void displayTriedIsTheTypedOne();
     void noDisplayMessage_data();
     void noDisplayMessage();
     void typedOptionsWinOverGivenOnes();
@@ -49,12 +51,20 @@ void TestCommandLine::arguments_data() {
                           << true;
     QTest::newRow("Qt's own options pass")
         << QStringList{"-platform", "offscreen", "-reverse"} << Action::Run << 0 << false;
+    QTest::newRow("Qt's options with two dashes and '='")
+        << QStringList{"--platform=offscreen", "--display", ":3"} << Action::Run << 0 << false;
+    QTest::newRow("one dash, value after '='")
+        << QStringList{"-zoom=120", "-fullscreen"} << Action::Run << 120 << true;
+    QTest::newRow("the last zoom holds")
+        << QStringList{"--zoom", "120", "--zoom", "80"} << Action::Run << 80 << false;
     QTest::newRow("--help") << QStringList{"--help"} << Action::ShowHelp << 0 << false;
     QTest::newRow("-h") << QStringList{"-h"} << Action::ShowHelp << 0 << false;
     QTest::newRow("--help-all") << QStringList{"--help-all"} << Action::ShowHelp << 0 << false;
     QTest::newRow("--version") << QStringList{"--version"} << Action::ShowVersion << 0 << false;
     QTest::newRow("help before a bad zoom")
         << QStringList{"--help", "--zoom", "7"} << Action::ShowHelp << 0 << false;
+    QTest::newRow("help before a stray argument")
+        << QStringList{"notes.txt", "-?"} << Action::ShowHelp << 0 << false;
     QTest::newRow("zoom below 50") << QStringList{"--zoom", "49"} << Action::Refuse << 0 << false;
     QTest::newRow("zoom above 300") << QStringList{"--zoom", "301"} << Action::Refuse << 0 << false;
     QTest::newRow("zoom not a number")
@@ -64,6 +74,10 @@ void TestCommandLine::arguments_data() {
     QTest::newRow("zoom without value") << QStringList{"--zoom"} << Action::Refuse << 0 << false;
     QTest::newRow("unknown option") << QStringList{"--colour"} << Action::Refuse << 0 << false;
     QTest::newRow("stray argument") << QStringList{"file.txt"} << Action::Refuse << 0 << false;
+    QTest::newRow("an option after --")
+        << QStringList{"--", "--fullscreen"} << Action::Refuse << 0 << false;
+    QTest::newRow("a value for a switch")
+        << QStringList{"--fullscreen=yes"} << Action::Refuse << 0 << false;
 }
 
 void TestCommandLine::arguments() {
@@ -77,30 +91,67 @@ void TestCommandLine::arguments() {
     QCOMPARE(line.display.fullScreen, fullScreen);
 }
 
+// In Italian, as the windows are, in plain ASCII, each line within a terminal's 80 columns.
 void TestCommandLine::helpNamesTheProgramAndItsOptions() {
     const QString help = parse({QStringLiteral("--help")}).text;
-    QVERIFY2(help.startsWith(QStringLiteral("Usage: Corvalen [options]")), qPrintable(help));
-    for (const char* option : {"--zoom <PERCENT>", "--fullscreen", "--version", "--help"})
-        QVERIFY2(help.contains(QLatin1String(option)), option);
-    QVERIFY(!help.contains(QStringLiteral("platform")));
+    QCOMPARE(help,
+             QStringLiteral(
+                 "Uso: Corvalen [opzioni]\n"
+                 "Corvalen 1.2.3, un dimostratore per i corsi di subacquea.\n"
+                 "\n"
+                 "Opzioni:\n"
+                 "  -h, --help              Mostra queste opzioni.\n"
+                 "  -v, --version           Mostra il nome e la versione del programma.\n"
+                 "  --zoom <PERCENTUALE>    Apre la finestra con questo ingrandimento, da 50 a\n"
+                 "                          300; senza, con l'ultimo usato.\n"
+                 "  --fullscreen            Apre la finestra a schermo intero, per la\n"
+                 "                          presentazione; F11 o Esc ne esce.\n"));
     QCOMPARE(parse({QStringLiteral("-v")}).text, QStringLiteral("Corvalen 1.2.3\n"));
 }
 
+// One Italian line that names the program, the fault as it was typed, and where to read on.
 void TestCommandLine::errorsNameTheProgramAndTheFault_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("fault");
-    QTest::newRow("bad zoom") << QStringList{"--zoom", "20"} << "from 50 to 300, not \"20\"";
-    QTest::newRow("unknown option") << QStringList{"--colour"} << "colour";
-    QTest::newRow("stray argument") << QStringList{"notes.txt"} << "\"notes.txt\"";
+    QTest::newRow("bad zoom") << QStringList{"--zoom", "20"}
+                              << "--zoom accetta una percentuale intera da 50 a 300, non \"20\"";
+    QTest::newRow("empty zoom") << QStringList{"--zoom="}
+                                << "--zoom accetta una percentuale intera da 50 a 300, non \"\"";
+    QTest::newRow("unknown option")
+        << QStringList{"--colour"} << "opzione sconosciuta \"--colour\"";
+    QTest::newRow("unknown option with a value")
+        << QStringList{"-colour=red"} << "opzione sconosciuta \"-colour\"";
+    QTest::newRow("zoom without value")
+        << QStringList{"--fullscreen", "--zoom"} << "l'opzione \"--zoom\" richiede un valore";
+    QTest::newRow("a value for a switch")
+        << QStringList{"-fullscreen=sì"} << "l'opzione \"-fullscreen\" non accetta valori";
+    QTest::newRow("stray argument")
+        << QStringList{"notes.txt"} << "argomento inatteso \"notes.txt\"";
 }
 
 void TestCommandLine::errorsNameTheProgramAndTheFault() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, fault);
-    const QString error = parse(arguments).text;
-    QVERIFY2(error.startsWith(QStringLiteral("Corvalen: ")), qPrintable(error));
-    QVERIFY2(error.contains(fault), qPrintable(error));
-    QVERIFY2(!error.contains(QLatin1Char('\n')), qPrintable(error));
+    const CommandLine line = parse(arguments);
+    QCOMPARE(line.action, CommandLine::Action::Refuse);
+    QCOMPARE(line.text, "Corvalen: " + fault + " (vedere Corvalen --help)");
+}
+
+// The display that Qt will try: the one -display names, else none (the caller takes $DISPLAY).
+void TestCommandLine::displayTriedIsTheTypedOne_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("display");
+    QTest::newRow("none typed") << QStringList{"--zoom", "150"} << "";
+    QTest::newRow("-display :9999") << QStringList{"-display", ":9999"} << ":9999";
+    QTest::newRow("--display=host:1") << QStringList{"--display=host:1.0"} << "host:1.0";
+}
+
+void TestCommandLine::displayTriedIsTheTypedOne() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, display);
+    const CommandLine line = parse(arguments);
+    QCOMPARE(line.action, CommandLine::Action::Run);
+    QCOMPARE(line.x11Display, display);
 }
 
 void TestCommandLine::noDisplayMessage_data() {
@@ -110,16 +161,16 @@ void TestCommandLine::noDisplayMessage_data() {
     QTest::newRow("no display set")
         << ""
         << ""
-        << "Quimbrel: cannot open its window: there is no graphical display (DISPLAY is not "
-           "set); start it from a desktop session";
+        << "Quimbrel: impossibile aprire la finestra: nessun display grafico (la variabile "
+           "DISPLAY non è impostata); avviare il programma da una sessione grafica";
     QTest::newRow("X display that does not answer")
         << ":5"
         << ""
-        << "Quimbrel: cannot open its window: cannot connect to the display \":5\"";
+        << "Quimbrel: impossibile aprire la finestra: impossibile collegarsi al display \":5\"";
     QTest::newRow("Wayland only") << ""
                                   << "wayland-0"
-                                  << "Quimbrel: cannot open its window: cannot connect to the "
-                                     "display \"wayland-0\"";
+                                  << "Quimbrel: impossibile aprire la finestra: impossibile "
+                                     "collegarsi al display \"wayland-0\"";
 }
 
 void TestCommandLine::noDisplayMessage() {

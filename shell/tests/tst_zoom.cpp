@@ -21,7 +21,7 @@ using namespace shell;
 
 namespace {
 
-constexpr Colour Red = 0x000000FF, Green = 0x0000FF00, Blue = 0x00FF0000, White = 0x00FFFFFF;
+constexpr Colour Red = 0x000000FF, Blue = 0x00FF0000, White = 0x00FFFFFF;
 
 // 3000 x 2100 twips: 200 x 140 pixels at 100 %, with a frame holding a box.
 FormTable sceneTable() {

@@ -1,6 +1,12 @@
-// A private X display for the tests that need a real X server (a window manager's frames, the
-// desktop's platform theme): Xvfb on a free display number, with openbox managing its windows
-// when asked. Both end with the session. Linux only: Xvfb and openbox come from tools/setup.sh.
+// A private desktop for the tests that need a real X server (a window manager's frames, the
+// desktop's platform theme): Xvfb on a free display number, a session bus of its own, and openbox
+// managing its windows when asked. All end with the session. Linux only: Xvfb, dbus-daemon and
+// openbox come from tools/setup.sh.
+//
+// A desktop session always has a session bus, and Qt's X11 platform plugin and its themes look
+// for one; without it, libdbus leaks its failed connection, which the sanitized build reports.
+// The test's own bus makes its desktop the same on every machine, whether the developer's session
+// runs a bus or a fresh machine has none, and keeps the test off the developer's own bus.
 #pragma once
 
 #include <QByteArray>
@@ -9,6 +15,7 @@
 #include <QSize>
 #include <QStandardPaths>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -43,13 +50,15 @@ public:
             return;
         }
         display_ = ':' + number.trimmed();
+        if (!startBus())
+            return;
         if (manager == Manager::Openbox && !startOpenbox())
             return;
         running_ = true;
     }
 
     ~XSession() {
-        for (QProcess* p : {manager_.get(), server_.get()})
+        for (QProcess* p : {manager_.get(), bus_.get(), server_.get()})
             if (p && p->state() != QProcess::NotRunning) {
                 p->terminate();
                 if (!p->waitForFinished(5000))
@@ -67,13 +76,24 @@ public:
     // The display's name, as DISPLAY takes it (":3").
     const QByteArray& display() const { return display_; }
 
-    // The environment of a program to run on this display, with the X11 platform plugin.
+    // The environment of a program to run on this desktop, with the X11 platform plugin.
     QProcessEnvironment environment() const {
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
         e.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display_));
         e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        e.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromLatin1(busAddress_));
+        e.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
         e.remove(QStringLiteral("WAYLAND_DISPLAY"));
         return e;
+    }
+
+    // Moves this process onto the desktop: its application, made after this, draws there.
+    void enter() const {
+        const QProcessEnvironment e = environment();
+        for (const char* name :
+             {"DISPLAY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"})
+            qputenv(name, e.value(QString::fromLatin1(name)).toLocal8Bit());
+        qunsetenv("WAYLAND_DISPLAY");
     }
 
 private:
@@ -87,6 +107,35 @@ private:
         p->start(program, arguments);
         p->waitForStarted(10000);
         return p;
+    }
+
+    // The bus of a desktop session, which starts the accessibility bus and the other services
+    // of the session when they are first asked for; it prints its address once it takes
+    // connections.
+    bool startBus() {
+        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty()) {
+            error_ = "dbus-daemon is not installed (tools/setup.sh installs it)";
+            return false;
+        }
+        if (!runtime_.isValid()) {
+            error_ = "no folder for the session's runtime files";
+            return false;
+        }
+        bus_ = start(QStringLiteral("dbus-daemon"),
+                     {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                      QStringLiteral("--print-address=1")},
+                     environment());
+        const QDeadlineTimer deadline(20000);
+        while (!busAddress_.endsWith('\n') && bus_->state() == QProcess::Running &&
+               !deadline.hasExpired())
+            if (bus_->waitForReadyRead(200))
+                busAddress_ += bus_->readAllStandardOutput();
+        if (!busAddress_.endsWith('\n')) {
+            error_ = "dbus-daemon did not start: " + bus_->readAllStandardError();
+            return false;
+        }
+        busAddress_ = busAddress_.trimmed();
+        return true;
     }
 
     // Openbox runs its start-up command once it manages the display's windows.
@@ -113,8 +162,11 @@ private:
     }
 
     std::unique_ptr<QProcess> server_;
+    std::unique_ptr<QProcess> bus_;
     std::unique_ptr<QProcess> manager_;
+    QTemporaryDir runtime_; // XDG_RUNTIME_DIR: the session's own, readable by its user only
     QByteArray display_;
+    QByteArray busAddress_;
     QByteArray error_;
     bool running_ = false;
 };
