@@ -498,7 +498,8 @@ void TestTeacherTools::tableIsReadAsATable() {
     QCOMPARE(cells->rowCount(), 2);
     QAccessibleInterface* cell = cells->cellAt(1, 1);
     // Said with the desktop's separator, whatever the table writes its numbers with.
-    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("5,00").replace(u',', exportSeparator()));
+    QCOMPARE(cell->text(QAccessible::Name),
+             QStringLiteral("5,00").replace(u',', exportSeparator()));
     const QList<QAccessibleInterface*> headers = cell->tableCellInterface()->columnHeaderCells();
     QCOMPARE(headers.size(), 1);
     QCOMPARE(headers[0]->text(QAccessible::Name), QStringLiteral("y, centimetri cubi"));
