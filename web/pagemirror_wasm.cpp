@@ -93,6 +93,25 @@ QJsonObject describe(const shell::Form& form, const shell::Control& control, con
     return item;
 }
 
+// A place on the page, in CSS pixels: x, y, width, height.
+QJsonArray placeOf(const QWidget& widget) {
+    const QPoint corner = widget.mapToGlobal(QPoint(0, 0));
+    return {corner.x(), corner.y(), widget.width(), widget.height()};
+}
+
+// Where the window's content lies and its scale, so that a place in twips can be found on the
+// page: the widget of a control of the window itself lies in the content.
+QJsonObject contentOf(const shell::FormWindow& window) {
+    for (const auto& owned : window.form().controls()) {
+        const QWidget* widget = window.widgetOf(owned.get());
+        if (owned->container() || !widget || !widget->parentWidget())
+            continue;
+        QJsonArray place = placeOf(*widget->parentWidget());
+        return {{QStringLiteral("place"), place}, {QStringLiteral("scale"), window.scale()}};
+    }
+    return {};
+}
+
 QJsonObject describe(shell::FormWindow& window, int& nextId) {
     const shell::Form& form = window.form();
     QJsonArray controls;
@@ -103,11 +122,44 @@ QJsonObject describe(shell::FormWindow& window, int& nextId) {
             continue;
         QJsonObject item = describe(form, control, role);
         item[QStringLiteral("id")] = nextId;
+        if (const QWidget* widget = window.widgetOf(&control))
+            item[QStringLiteral("place")] = placeOf(*widget);
+        if (form.focusedControl() == &control)
+            item[QStringLiteral("focused")] = true;
         mirrored()[nextId++] = {&window, &control};
         controls.append(item);
     }
     return {{QStringLiteral("title"), window.windowTitle()},
+            {QStringLiteral("place"), placeOf(window)},
+            {QStringLiteral("content"), contentOf(window)},
             {QStringLiteral("controls"), controls}};
+}
+
+// The program's main window: the one form window shown when the mirror starts.
+QPointer<QWidget>& mainWindow() {
+    static QPointer<QWidget> window;
+    return window;
+}
+
+// The visible top-level windows, the main window first and the others in the order they opened.
+QList<QWidget*> shownWindows() {
+    static QList<QPointer<QWidget>> opened;
+    opened.removeAll(nullptr);
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        const bool shown =
+            top->isVisible() && top->windowType() != Qt::Popup && top->windowType() != Qt::ToolTip;
+        if (shown && !opened.contains(top))
+            opened.append(top);
+        else if (!shown)
+            opened.removeAll(top);
+    }
+    QList<QWidget*> windows;
+    for (const QPointer<QWidget>& window : opened)
+        if (window == mainWindow())
+            windows.prepend(window);
+        else
+            windows.append(window);
+    return windows;
 }
 
 // Every visible top-level window: a form window with its controls, any other (the graph, the
@@ -116,13 +168,12 @@ QByteArray snapshot() {
     mirrored().clear();
     int nextId = 0;
     QJsonArray windows;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (!top->isVisible() || top->windowType() == Qt::Popup || top->windowType() == Qt::ToolTip)
-            continue;
+    for (QWidget* top : shownWindows()) {
         if (auto* window = dynamic_cast<shell::FormWindow*>(top))
             windows.append(describe(*window, nextId));
         else
-            windows.append(QJsonObject{{QStringLiteral("title"), top->windowTitle()}});
+            windows.append(QJsonObject{{QStringLiteral("title"), top->windowTitle()},
+                                       {QStringLiteral("place"), placeOf(*top)}});
     }
     return QJsonDocument(windows).toJson(QJsonDocument::Compact);
 }
@@ -146,6 +197,9 @@ shell::Control* controlWithId(int id) {
 } // namespace
 
 void startPageMirror() {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && dynamic_cast<shell::FormWindow*>(top))
+            mainWindow() = top;
     auto* timer = new QTimer(QCoreApplication::instance());
     QObject::connect(timer, &QTimer::timeout, timer, &sendWhenChanged);
     timer->start(MirrorInterval);

@@ -20,6 +20,10 @@
     windows: [],
     announcements: [],
     firstFrame: undefined,
+    // The module, once it runs: its demo_page_* functions act on the mirrored controls.
+    module() {
+      return qtLoader && qtLoader.module();
+    },
     // The windows as the module describes them (see the module's page mirror).
     mirror(windows) {
       page.windows = windows;

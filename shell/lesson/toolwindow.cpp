@@ -87,7 +87,11 @@ void ToolWindow::showBeside(const std::vector<QRect>& others) {
     if (others.empty())
         makeRoomBesideMain();
     placeBesideMain(others);
+#ifdef Q_OS_WASM
+    setVisible(true); // show() in a browser would make it cover the whole page
+#else
     show();
+#endif
     raise();
     activateWindow();
 }

@@ -9,6 +9,8 @@ import subprocess
 import tempfile
 import time
 
+import pngpixels
+
 
 class BrowserError(RuntimeError):
     pass
@@ -46,8 +48,7 @@ class Browser:
                                   {"targetId": target, "flatten": True})["sessionId"]
         self.call("Page.enable")
         self.call("Runtime.enable")
-        self.call("Emulation.setDeviceMetricsOverride",
-                  {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+        self.resize(width, height)
         self.call("Emulation.setLocaleOverride", {"locale": language})
 
     def _message(self, timeout):
@@ -79,6 +80,10 @@ class Browser:
     def call(self, method, params=None, timeout=60):
         return self._send(method, params, self.session, timeout)
 
+    def resize(self, width, height):
+        self.call("Emulation.setDeviceMetricsOverride",
+                  {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+
     def navigate(self, url):
         self.call("Page.navigate", {"url": url})
 
@@ -104,6 +109,12 @@ class Browser:
         data = self.call("Page.captureScreenshot", {"format": "png"})["data"]
         with open(path, "wb") as out:
             out.write(base64.b64decode(data))
+
+    def pixel(self, x, y):
+        """(red, green, blue) of the page at CSS pixel x, y."""
+        data = self.call("Page.captureScreenshot", {
+            "format": "png", "clip": {"x": x, "y": y, "width": 1, "height": 1, "scale": 1}})["data"]
+        return pngpixels.Picture(base64.b64decode(data)).pixel(0, 0)
 
     def click(self, x, y, button="left"):
         for kind in ("mousePressed", "mouseReleased"):
