@@ -53,4 +53,37 @@ function(demo_web_targets)
     set_property(TARGET Dimostratori APPEND PROPERTY LINK_DEPENDS ${pictures})
 endfunction()
 
+# The tests' executables of every folder under `dir`.
+function(demo_web_tests dir out)
+    set(tests "")
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        if(target MATCHES "^tst_" AND type STREQUAL "EXECUTABLE")
+            list(APPEND tests ${target})
+        endif()
+    endforeach()
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    foreach(subdir IN LISTS subdirs)
+        demo_web_tests(${subdir} below)
+        list(APPEND tests ${below})
+    endforeach()
+    set(${out} ${tests} PARENT_SCOPE)
+endfunction()
+
+# The tests run in a browser page (tools/wasm/run_tests.py): the pictures they read from the
+# source tree lie at the same path in the module's own file system.
+function(demo_web_test_files)
+    demo_web_tests(${PROJECT_SOURCE_DIR} tests)
+    foreach(test IN LISTS tests)
+        target_link_options(${test} PRIVATE
+            "SHELL:--embed-file ${PROJECT_SOURCE_DIR}/assets@${PROJECT_SOURCE_DIR}/assets")
+        # The test page sets the language through ENV, as the program page does; Qt's own list,
+        # which this one follows on the command line and so replaces, was read already.
+        target_link_options(${test} PRIVATE
+            "SHELL:-s EXPORTED_RUNTIME_METHODS=UTF16ToString,stringToUTF16,ENV")
+    endforeach()
+endfunction()
+
 cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL demo_web_targets)
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL demo_web_test_files)
