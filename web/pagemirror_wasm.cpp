@@ -169,11 +169,14 @@ QByteArray snapshot() {
     int nextId = 0;
     QJsonArray windows;
     for (QWidget* top : shownWindows()) {
+        QJsonObject entry;
         if (auto* window = dynamic_cast<shell::FormWindow*>(top))
-            windows.append(describe(*window, nextId));
+            entry = describe(*window, nextId);
         else
-            windows.append(QJsonObject{{QStringLiteral("title"), top->windowTitle()},
-                                       {QStringLiteral("place"), placeOf(*top)}});
+            entry = QJsonObject{{QStringLiteral("title"), top->windowTitle()},
+                                {QStringLiteral("place"), placeOf(*top)}};
+        entry[QStringLiteral("active")] = top->isActiveWindow();
+        windows.append(entry);
     }
     return QJsonDocument(windows).toJson(QJsonDocument::Compact);
 }

@@ -218,6 +218,7 @@ def teacher_keys(browser, base):
     # Esc leaves the page-filling presentation, F2 comes back to it: a click on the main
     # window's corner, where the windows beside do not lie, gives it the keys again.
     browser.click(5, 895)
+    browser.wait_for("dimostratori.windows[0].active", timeout=5)
     press(browser, "Escape", "Escape", 27)
     browser.wait_for("dimostratori.windows[0].content.scale === 1", timeout=5)
     press(browser, "F2", "F2", 113)

@@ -19,8 +19,7 @@ IN_THE_BROWSER = [
     "tst_numbertext", "tst_spokentext", "tst_lessontext", "tst_placement",
     "tst_dive_model", "tst_dive_commands", "tst_dive_lesson",
     "tst_buoyancy_lowering", "tst_buoyancy_commands", "tst_buoyancy_lesson",
-    "tst_barometer_weathertable", "tst_barometer_form1", "tst_barometer_picturefolder",
-    "tst_barometer_lesson",
+    "tst_barometer_weathertable", "tst_barometer_picturefolder", "tst_barometer_lesson",
 ]
 # Why the others run on the desktop only.
 ELSEWHERE = {
