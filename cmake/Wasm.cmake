@@ -82,6 +82,9 @@ function(demo_web_test_files)
         # which this one follows on the command line and so replaces, was read already.
         target_link_options(${test} PRIVATE
             "SHELL:-s EXPORTED_RUNTIME_METHODS=UTF16ToString,stringToUTF16,ENV")
+        # A test is linked once and run once: binaryen's lightest optimisation links it in a
+        # fraction of the time, which a CI machine of two cores feels.
+        target_link_options(${test} PRIVATE -O1)
     endforeach()
 endfunction()
 

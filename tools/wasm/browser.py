@@ -12,6 +12,11 @@ import time
 import pngpixels
 
 
+# Software WebGL: SwiftShader unless DEMO_CHROMIUM_GL gives other arguments.
+GL_ARGUMENTS = os.environ.get("DEMO_CHROMIUM_GL",
+                              "--use-angle=swiftshader --enable-unsafe-swiftshader").split()
+
+
 class BrowserError(RuntimeError):
     pass
 
@@ -25,8 +30,7 @@ class Browser:
                      "--disable-background-networking", "--disable-component-update",
                      "--disable-sync", "--remote-debugging-pipe", f"--user-data-dir={self.profile}",
                      f"--window-size={width},{height}", f"--lang={language}",
-                     f"--accept-lang={language}", "--use-angle=swiftshader",
-                     "--enable-unsafe-swiftshader", "about:blank"]
+                     f"--accept-lang={language}", *GL_ARGUMENTS, "about:blank"]
         if os.geteuid() == 0:
             arguments.insert(1, "--no-sandbox")  # Chromium refuses root without it
         env = dict(os.environ, LANG=language.replace("-", "_") + ".UTF-8",

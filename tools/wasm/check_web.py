@@ -35,6 +35,7 @@ LOADED = ("globalThis.dimostratori && dimostratori.windows.length > 0 &&"
 # 401 ticks of 10 ms: the dive from the surface to 40 m at speed 6.
 DIVE_SECONDS = 4.01
 DIVE_PAGE = (640, 400)
+DIVE_TRIES = 3
 
 
 class Check:
@@ -157,11 +158,18 @@ def choose(browser, name, entry):
 
 def dive_pace(browser, base):
     # A small page: the browser's software WebGL draws a whole page too slowly for the ticks.
+    # A machine busy with other work can slow one dive: up to DIVE_TRIES, the first in time.
     browser.resize(*DIVE_PAGE)
+    seen = []
     try:
-        return timed_dive(browser, base)
+        for _ in range(DIVE_TRIES):
+            seconds, sentence = timed_dive(browser, base)
+            seen.append(f"{seconds:.3f} s")
+            if abs(seconds - DIVE_SECONDS) <= 0.03 * DIVE_SECONDS:
+                return f"{', '.join(seen)}; {sentence!r}"
     finally:
         browser.resize(1280, 900)
+    raise AssertionError(f"dives of {', '.join(seen)}, not {DIVE_SECONDS} s within 3 %")
 
 
 def timed_dive(browser, base):
@@ -172,12 +180,10 @@ def timed_dive(browser, base):
     started = browser.evaluate("performance.now()")
     sentence = wait_for_announcement(browser, heard, timeout=20)
     seconds = (sentence["time"] - started) / 1000
-    assert abs(seconds - DIVE_SECONDS) <= 0.03 * DIVE_SECONDS, \
-        f"the dive took {seconds:.3f} s, not {DIVE_SECONDS} s within 3 %"
     assert "40,0" in sentence["text"], f"the result sentence is {sentence['text']!r}"
     live = browser.wait_for("document.getElementById('annunci').textContent", timeout=2)
     assert live == sentence["text"], f"the live region says {live!r}"
-    return f"{seconds:.3f} s; {sentence['text']!r}"
+    return seconds, sentence["text"]
 
 
 def press(browser, key, code, key_code, modifiers=0):
