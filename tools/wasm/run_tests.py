@@ -36,9 +36,7 @@ ELSEWHERE = {
     "a real X server (Xvfb and openbox)": ["tst_window_manager", "tst_desktop_theme"],
     "a timer waited for in a nested event loop, which a page has not": ["tst_controls"],
     "named pipes and unreadable files, which the page's file system in memory cannot make": [
-        "tst_barometer_form1"],
-    "stops with exit code 7 in the page before its first result, not yet looked into": [
-        "tst_picture"],
+        "tst_barometer_form1", "tst_picture"],
 }
 TIMEOUT = 180
 
