@@ -4,6 +4,10 @@
 
 #include "partaccessible.h"
 
+#ifdef Q_OS_WASM
+#include "pageannouncer.h"
+#endif
+
 namespace shell {
 
 class NotificationAccessible : public PartAccessible {
@@ -78,6 +82,9 @@ NotificationAccessible& WindowAccessible::notification() const {
 void announce(QWidget* window, const QString& message) {
     if (!window || message.isEmpty())
         return;
+#ifdef Q_OS_WASM
+    tellThePage(message);
+#endif
     if (auto* iface =
             dynamic_cast<WindowAccessible*>(QAccessible::queryAccessibleInterface(window)))
         iface->notification().show(message);

@@ -23,12 +23,22 @@ inline QKeySequence fullScreen() {
 inline QKeySequence graph() {
     return QKeySequence(Qt::CTRL | Qt::Key_G);
 }
+#ifdef Q_OS_WASM
+// A browser keeps Ctrl+T for a new tab and Ctrl+Shift+C for its developer tools.
+inline QKeySequence table() {
+    return QKeySequence(Qt::CTRL | Qt::Key_E);
+}
+inline QKeySequence copyPicture() {
+    return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X);
+}
+#else
 inline QKeySequence table() {
     return QKeySequence(Qt::CTRL | Qt::Key_T);
 }
 inline QKeySequence copyPicture() {
     return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
 }
+#endif
 inline QKeySequence savePicture() {
     return QKeySequence(Qt::CTRL | Qt::Key_S);
 }

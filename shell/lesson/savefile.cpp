@@ -141,6 +141,13 @@ void setFailureReporter(FailureReporter r) {
 }
 
 bool saveWithDialog(QWidget* parent, const SaveRequest& request, const QByteArray& bytes) {
+#ifdef Q_OS_WASM
+    // The browser saves it as a download, under the name proposed, where the user says.
+    if (!chooser()) {
+        QFileDialog::saveFileContent(bytes, request.fileName);
+        return true;
+    }
+#endif
     const QString path = chooseSavePath(parent, request);
     if (path.isEmpty())
         return false;

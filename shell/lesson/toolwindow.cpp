@@ -101,9 +101,18 @@ void ToolWindow::place(const PlacedTool& placed, const QMargins& frame) {
 
 void ToolWindow::open() {
     keepAboveMain();
-    show();
+    showHere();
     raise();
     activateWindow();
+}
+
+// Shown where it was placed: show() in a browser would make it cover the whole page.
+void ToolWindow::showHere() {
+#ifdef Q_OS_WASM
+    setVisible(true);
+#else
+    show();
+#endif
 }
 
 // Told to the window manager as a window of the main window's, which it keeps above the main
@@ -139,7 +148,7 @@ void ToolWindow::showBeside(const std::vector<QRect>& others) {
         makeRoomBesideMain();
     placeBesideMain(others);
     keepAboveMain();
-    show();
+    showHere();
     raise();
     activateWindow();
 }

@@ -76,6 +76,7 @@ protected:
 
 private:
     void styleChildren();
+    void showHere();
     void keepAboveMain();
     void makeRoomBesideMain();
     void placeBesideMain(const std::vector<QRect>& others);

@@ -3,8 +3,10 @@
 
 #include <QLocale>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -46,7 +48,12 @@ SignificantDigits significantDigits(double magnitude) {
     // As printf's "%.14e" writes it, d.dddddddddddddde±x, and correctly rounded as that is, but
     // without the locale and the stream: this runs four times on every tick.
     char buffer[40] = {};
+#ifdef Q_OS_WASM
+    // The browser's C++ library has no to_chars for doubles; its printf rounds as correctly.
+    std::snprintf(buffer, sizeof buffer, "%.14e", magnitude);
+#else
     std::to_chars(buffer, buffer + sizeof buffer - 1, magnitude, std::chars_format::scientific, 14);
+#endif
     SignificantDigits result;
     result.digits.push_back(buffer[0]);
     result.digits.append(buffer + 2, 14);
@@ -113,9 +120,18 @@ std::optional<double> NumberText::textToNumber(QStringView text) const {
     if (digitCount == 0)
         return std::nullopt;
     double value = 0;
+#ifdef Q_OS_WASM
+    // Nor from_chars: strtod reads the same digits, the browser's C locale having a point.
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtod(ascii.c_str(), &end);
+    if (errno == ERANGE || end != ascii.data() + ascii.size())
+        return std::nullopt;
+#else
     const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
     if (error != std::errc() || end != ascii.data() + ascii.size())
         return std::nullopt;
+#endif
     return value;
 }
 

@@ -37,6 +37,10 @@ public:
         keepOffTheTaskBar(*window);
         window->show();
         window->activateWindow();
+#ifdef Q_OS_WASM
+        // The browser has no nested event loop: the form stays modal until it is dismissed.
+        return;
+#endif
         QEventLoop loop;
         entry.loop = &loop;
         loop.exec(QEventLoop::DialogExec);

@@ -29,7 +29,12 @@ inline std::array<ZoomShortcut, 5> zoomShortcuts() {
         {QKeySequence(Qt::CTRL | Qt::Key_Equal), ZoomCommand::In},
         {QKeySequence(Qt::CTRL | Qt::Key_Minus), ZoomCommand::Out},
         {QKeySequence(Qt::CTRL | Qt::Key_0), ZoomCommand::Normal},
+#ifdef Q_OS_WASM
+        // In a browser F11 is the browser's own full screen, which the page follows anyway.
+        {QKeySequence(Qt::Key_F2), ZoomCommand::TogglePresentation},
+#else
         {QKeySequence(Qt::Key_F11), ZoomCommand::TogglePresentation},
+#endif
     }};
 }
 

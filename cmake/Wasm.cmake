@@ -1,0 +1,92 @@
+# The web edition: the three programs in one WebAssembly module, built with emscripten against
+# the browser's Qt (tools/wasm/build-qt.sh), the page choosing which one it runs. Included from
+# the top-level CMakeLists.txt when building for emscripten; what it adds to the shell and the
+# module itself are defined once the whole project is read.
+
+# Debian's Liberation Sans faces that the windows' fonts are drawn with, and Qt's Italian texts.
+set(DEMO_WEB_FONT_DIR /usr/share/fonts/truetype/liberation2 CACHE PATH
+    "Folder of the Liberation Sans faces carried inside the web edition")
+set(DEMO_WEB_QT_TRANSLATIONS /usr/share/qt6/translations CACHE PATH
+    "Folder of Qt's translations, whose Italian file the web edition carries")
+
+function(demo_web_targets)
+    if(NOT TARGET dive_model)
+        return() # the shell alone (DEMO_PROGRAMS off): no module to host
+    endif()
+    # What the browser has in place of the desktop's accessibility bus: the page hears the
+    # windows' announcements.
+    target_sources(shell_access PRIVATE ${PROJECT_SOURCE_DIR}/shell/access/pageannouncer.h
+                                        ${PROJECT_SOURCE_DIR}/shell/access/pageannouncer_wasm.cpp)
+
+    qt_add_executable(Dimostratori
+        ${PROJECT_SOURCE_DIR}/web/main_wasm.cpp
+        ${PROJECT_SOURCE_DIR}/web/pagemirror.h ${PROJECT_SOURCE_DIR}/web/pagemirror_wasm.cpp)
+    target_link_libraries(Dimostratori PRIVATE dive_model buoyancy_model barometer_model shell_app)
+    target_include_directories(Dimostratori PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/web)
+    # The page sets the program and the language through ENV, and types into boxes through ccall.
+    set_target_properties(Dimostratori PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/web
+        QT_WASM_EXTRA_EXPORTED_METHODS "ENV,ccall,JSEvents,specialHTMLTargets")
+
+    # The faces the windows name, and Qt's own texts in Italian where QLibraryInfo looks for them
+    # (a qt.conf in the resources that points Qt's folders into them).
+    set(faces "")
+    foreach(face IN ITEMS Regular Bold BoldItalic)
+        set(file ${DEMO_WEB_FONT_DIR}/LiberationSans-${face}.ttf)
+        set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS
+                                    LiberationSans-${face}.ttf)
+        list(APPEND faces ${file})
+    endforeach()
+    qt_add_resources(Dimostratori "web_fonts" PREFIX "/fonts" FILES ${faces})
+    set(qm ${DEMO_WEB_QT_TRANSLATIONS}/qtbase_it.qm)
+    set_source_files_properties(${qm} PROPERTIES QT_RESOURCE_ALIAS qtbase_it.qm)
+    qt_add_resources(Dimostratori "web_translations" PREFIX "/translations" FILES ${qm})
+    set_source_files_properties(${PROJECT_SOURCE_DIR}/web/qt.conf PROPERTIES QT_RESOURCE_ALIAS
+                                qt.conf)
+    qt_add_resources(Dimostratori "web_qtconf" PREFIX "/qt/etc" FILES
+                     ${PROJECT_SOURCE_DIR}/web/qt.conf)
+
+    # The barometer's weather pictures lie in the module's own file system, in the folder Img
+    # beside the program as on the desktop.
+    target_link_options(Dimostratori PRIVATE
+        "SHELL:--embed-file ${PROJECT_SOURCE_DIR}/assets/Img@/Img")
+    file(GLOB pictures ${PROJECT_SOURCE_DIR}/assets/Img/*.gif)
+    set_property(TARGET Dimostratori APPEND PROPERTY LINK_DEPENDS ${pictures})
+endfunction()
+
+# The tests' executables of every folder under `dir`.
+function(demo_web_tests dir out)
+    set(tests "")
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        if(target MATCHES "^tst_" AND type STREQUAL "EXECUTABLE")
+            list(APPEND tests ${target})
+        endif()
+    endforeach()
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    foreach(subdir IN LISTS subdirs)
+        demo_web_tests(${subdir} below)
+        list(APPEND tests ${below})
+    endforeach()
+    set(${out} ${tests} PARENT_SCOPE)
+endfunction()
+
+# The tests run in a browser page (tools/wasm/run_tests.py): the pictures they read from the
+# source tree lie at the same path in the module's own file system.
+function(demo_web_test_files)
+    demo_web_tests(${PROJECT_SOURCE_DIR} tests)
+    foreach(test IN LISTS tests)
+        target_link_options(${test} PRIVATE
+            "SHELL:--embed-file ${PROJECT_SOURCE_DIR}/assets@${PROJECT_SOURCE_DIR}/assets")
+        # The test page sets the language through ENV, as the program page does; Qt's own list,
+        # which this one follows on the command line and so replaces, was read already.
+        target_link_options(${test} PRIVATE
+            "SHELL:-s EXPORTED_RUNTIME_METHODS=UTF16ToString,stringToUTF16,ENV")
+        # A test is linked once and run once: binaryen's lightest optimisation links it in a
+        # fraction of the time, which a CI machine of two cores feels.
+        target_link_options(${test} PRIVATE -O1)
+    endforeach()
+endfunction()
+
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL demo_web_targets)
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL demo_web_test_files)

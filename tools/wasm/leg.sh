@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# CI's web leg: installs what it needs through apt-get, builds Qt for the browser unless the cache
+# has it, builds the preset wasm, makes the artefacts, and tests them in headless Debian Chromium
+# served from python3 -m http.server on 127.0.0.1: the programs (check_web.py) and the unit tests
+# that a browser runs (run_tests.py). Says how long each step took.
+#   JOBS=N   parallel jobs (default: the number of cores)
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+# shellcheck source=tools/wasm/common.sh
+. "$here/common.sh"
+cd "$root"
+
+jobs=${JOBS:-$(nproc)}
+times=()
+timed() {
+    local what=$1 started=$SECONDS status=0
+    shift
+    "$@" || status=$?
+    times+=("$what: $((SECONDS - started)) s")
+    return $status
+}
+
+timed "packages" "$here/setup.sh" --source
+timed "Qt for the browser" env JOBS="$jobs" "$here/build-qt.sh"
+demo_make_emsdk
+# Debian's emscripten runs its JavaScript tools with whatever node comes first; Debian's own
+# modules (acorn and the others) are found through NODE_PATH when it is not Debian's node.
+export NODE_PATH=/usr/share/nodejs
+
+step "Configuring the web build (build-wasm/)"
+timed "configure" cmake --preset wasm >/dev/null
+step "Building the web edition and the tests that run in a browser with $jobs jobs"
+read -r -a browser_tests <<<"$(python3 "$here/run_tests.py" --list)"
+timed "build" cmake --build build-wasm --parallel "$jobs" --target Dimostratori \
+    "${browser_tests[@]}"
+timed "artefacts" "$here/package.sh" "$root/build-wasm"
+demo_web_artefacts "$root/build-wasm"
+
+failed=0
+step "The programs in headless Chromium"
+timed "programs in Chromium" python3 "$here/check_web.py" "$folder" || failed=1
+step "The unit tests in headless Chromium"
+timed "unit tests in Chromium" python3 "$here/run_tests.py" "$root/build-wasm" || failed=1
+
+step "Times: ${times[*]/%/;}"
+[ $failed -eq 0 ] || fail "the web edition failed in Chromium (see above)"
+step "The web edition passed: $folder and $zip"

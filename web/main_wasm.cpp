@@ -1,0 +1,98 @@
+// The web edition's one program: the page names which of the three demonstrators to open
+// (DEMO_PROGRAM), and this runs it in the page as the desktop runs it on a screen, filling the
+// page, with the fonts and the toolkit's Italian texts carried inside.
+#include "barometer/form1.h"
+#include "buoyancy/form1.h"
+#include "dive/form1.h"
+
+#include "pagemirror.h"
+#include "shell/app/program.h"
+
+#include "buildinfo.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+
+namespace {
+
+struct WebProgram {
+    const char* title;
+    std::function<std::unique_ptr<shell::Form>()> makeMainForm;
+};
+
+// The program that DEMO_PROGRAM names; Corvalen when it names none of them.
+WebProgram chosenProgram() {
+    const char* asked = std::getenv("DEMO_PROGRAM");
+    const auto is = [asked](const char* title) { return asked && std::strcmp(asked, title) == 0; };
+    if (is("Velmora"))
+        return {"Velmora", [] { return std::make_unique<buoyancy::Form1>(); }};
+    if (is("Quimbrel"))
+        return {"Quimbrel", [] { return std::make_unique<barometer::Form1>(); }};
+    return {"Corvalen", [] { return std::make_unique<dive::Form1>(); }};
+}
+
+// The browser has none of the desktop's fonts: the faces the windows name are drawn with the
+// Liberation Sans faces carried inside, the menus and message boxes too.
+void registerCarriedFonts() {
+    for (const char* face :
+         {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",
+          ":/fonts/LiberationSans-BoldItalic.ttf"})
+        QFontDatabase::addApplicationFont(QString::fromLatin1(face));
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+}
+Q_COREAPP_STARTUP_FUNCTION(registerCarriedFonts)
+
+// A right-button press that no widget took is taken by its window: the browser's window
+// compositor closes again at once a popup (the teacher's menu) whose opening press went untaken.
+class RightPressTaker : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType())
+            return false;
+        auto* press = static_cast<QMouseEvent*>(event);
+        auto* widget = static_cast<QWidget*>(watched);
+        if (press->button() != Qt::RightButton || !widget->isWindow() ||
+            widget->windowType() == Qt::Popup)
+            return false;
+        press->accept();
+        return true;
+    }
+};
+
+void takeRightPresses() {
+    qApp->installEventFilter(new RightPressTaker(qApp));
+}
+Q_COREAPP_STARTUP_FUNCTION(takeRightPresses)
+
+// Once the main window is up, the page gets its mirror for a screen reader.
+void startPageMirror() {
+    QTimer::singleShot(0, [] { web::startPageMirror(); });
+}
+Q_COREAPP_STARTUP_FUNCTION(startPageMirror)
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const WebProgram program = chosenProgram();
+    // The page is the screen: the window fills it, as presentation mode fills a screen.
+    shell::DisplayOptions display;
+    display.fullScreen = true;
+    return shell::runProgram(
+        argc, argv,
+        {program.title, buildinfo::versionMajor, buildinfo::versionMinor, buildinfo::versionPatch},
+        program.makeMainForm, shell::RunMode::UntilClosed, display);
+}
