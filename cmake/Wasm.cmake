@@ -1,4 +1,4 @@
-# The web edition: the three programs in one WebAssembly module, built with emscripten against
+# The web edition: the project's programs in one WebAssembly module, built with emscripten against
 # the browser's Qt (tools/wasm/build-qt.sh), the page choosing which one it runs. Included from
 # the top-level CMakeLists.txt when building for emscripten; what it adds to the shell and the
 # module itself are defined once the whole project is read.
@@ -10,9 +10,15 @@ set(DEMO_WEB_QT_TRANSLATIONS /usr/share/qt6/translations CACHE PATH
     "Folder of Qt's translations, whose Italian file the web edition carries")
 
 function(demo_web_targets)
-    if(NOT TARGET dive_model)
-        return() # the shell alone (DEMO_PROGRAMS off): no module to host
+    get_property(programs GLOBAL PROPERTY DEMO_PROGRAMS)
+    if(NOT programs)
+        return() # the shell alone (DEMO_BUILD_PROGRAMS off): no module to host
     endif()
+    set(models "")
+    foreach(program IN LISTS programs)
+        demo_program_get(model ${program} MODEL)
+        list(APPEND models ${model})
+    endforeach()
     # What the browser has in place of the desktop's accessibility bus: the page hears the
     # windows' announcements.
     target_sources(shell_access PRIVATE ${PROJECT_SOURCE_DIR}/shell/access/pageannouncer.h
@@ -21,7 +27,8 @@ function(demo_web_targets)
     qt_add_executable(Dimostratori
         ${PROJECT_SOURCE_DIR}/web/main_wasm.cpp
         ${PROJECT_SOURCE_DIR}/web/pagemirror.h ${PROJECT_SOURCE_DIR}/web/pagemirror_wasm.cpp)
-    target_link_libraries(Dimostratori PRIVATE dive_model buoyancy_model barometer_model shell_app)
+    target_link_libraries(Dimostratori PRIVATE ${models} shell_app)
+    demo_web_pages("${programs}")
     target_include_directories(Dimostratori PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/web)
     # The page sets the program and the language through ENV, and types into boxes through ccall.
     set_target_properties(Dimostratori PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/web
@@ -51,6 +58,30 @@ function(demo_web_targets)
         "SHELL:--embed-file ${PROJECT_SOURCE_DIR}/assets/Img@/Img")
     file(GLOB pictures ${PROJECT_SOURCE_DIR}/assets/Img/*.gif)
     set_property(TARGET Dimostratori APPEND PROPERTY LINK_DEPENDS ${pictures})
+endfunction()
+
+# The start page's choice and the program page's list, and each program's icon, made from the
+# project's list of programs into build-wasm/web/, where tools/wasm/package.sh takes them.
+function(demo_web_pages programs)
+    set(DEMO_WEB_PROGRAM_ENTRIES "")
+    set(names "")
+    foreach(program IN LISTS programs)
+        demo_program_get(comment ${program} COMMENT_IT)
+        demo_program_get(icons ${program} ICONS)
+        string(APPEND DEMO_WEB_PROGRAM_ENTRIES
+            "      <li><a href=\"programma.html?p=${program}\">\n"
+            "        <img src=\"icons/${program}.png\" alt=\"\" width=\"96\" height=\"96\">\n"
+            "        <strong>${program}</strong>\n"
+            "        <span>${comment}.</span></a></li>\n")
+        list(APPEND names "\"${program}\"")
+        configure_file(${icons}/${program}-128.png ${CMAKE_BINARY_DIR}/web/icons/${program}.png
+                       COPYONLY)
+    endforeach()
+    list(JOIN names ", " DEMO_WEB_PROGRAM_NAMES)
+    configure_file(${PROJECT_SOURCE_DIR}/web/index.html.in ${CMAKE_BINARY_DIR}/web/index.html
+                   @ONLY)
+    configure_file(${PROJECT_SOURCE_DIR}/web/programma.js.in ${CMAKE_BINARY_DIR}/web/programma.js
+                   @ONLY)
 endfunction()
 
 # The tests' executables of every folder under `dir`.

@@ -1,11 +1,8 @@
-// The web edition's one program: the page names which of the three demonstrators to open
+// The web edition's one program: the page names which of the project's programs to open
 // (DEMO_PROGRAM), and this runs it in the page as the desktop runs it on a screen, filling the
 // page, with the fonts and the toolkit's Italian texts carried inside.
-#include "barometer/form1.h"
-#include "buoyancy/form1.h"
-#include "dive/form1.h"
-
 #include "pagemirror.h"
+#include "programforms.h"
 #include "shell/app/program.h"
 
 #include "buildinfo.h"
@@ -21,6 +18,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -29,15 +27,15 @@ struct WebProgram {
     std::function<std::unique_ptr<shell::Form>()> makeMainForm;
 };
 
-// The program that DEMO_PROGRAM names; Corvalen when it names none of them.
+// The program that DEMO_PROGRAM names; the first of the list when it names none of them.
 WebProgram chosenProgram() {
     const char* asked = std::getenv("DEMO_PROGRAM");
-    const auto is = [asked](const char* title) { return asked && std::strcmp(asked, title) == 0; };
-    if (is("Velmora"))
-        return {"Velmora", [] { return std::make_unique<buoyancy::Form1>(); }};
-    if (is("Quimbrel"))
-        return {"Quimbrel", [] { return std::make_unique<barometer::Form1>(); }};
-    return {"Corvalen", [] { return std::make_unique<dive::Form1>(); }};
+    const std::vector<demo::ProgramForms> programs = demo::programForms();
+    const demo::ProgramForms* chosen = &programs.front();
+    for (const demo::ProgramForms& program : programs)
+        if (asked && std::strcmp(asked, program.name) == 0)
+            chosen = &program;
+    return {chosen->name, chosen->mainForm};
 }
 
 // The browser has none of the desktop's fonts: the faces the windows name are drawn with the

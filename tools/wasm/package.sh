@@ -16,11 +16,10 @@ qt=$(demo_wasm_qt_prefix)
 step "Laying out $folder"
 rm -rf "$folder" "$zip"
 mkdir -p "$folder/icons" "$folder/licenze/qt"
-cp "$root"/web/{index.html,programma.html,programma.js,dimostratori.css,offline.js} "$folder/"
-cp "$build/web/qtloader.js" "$build/web/Dimostratori.js" "$build/web/Dimostratori.wasm" "$folder/"
-for program in Corvalen Velmora Quimbrel; do
-    cp "$root/desktop/icons/$program-128.png" "$folder/icons/$program.png"
-done
+cp "$root"/web/{programma.html,dimostratori.css,offline.js} "$folder/"
+# The build made the pages that list the programs, and their icons, from the list of programs.
+cp "$build"/web/{index.html,programma.js,qtloader.js,Dimostratori.js,Dimostratori.wasm} "$folder/"
+cp "$build"/web/icons/*.png "$folder/icons/"
 # What the LGPL asks of the Qt inside: its source and configure line, its licences; and the
 # fonts' licence.
 cp "$qt/qt-source.txt" "$folder/licenze/qt/"
@@ -47,7 +46,9 @@ sizes() {
     done
     printf '%s KB, %s KB compressed' $((total / 1024)) $((packed / 1024))
 }
-step "Download of a first visit, the three programs together: $(sizes programma.html \
+icons=$(cd "$folder" && echo icons/*.png)
+# shellcheck disable=SC2086 # the icons' names, one word each
+step "Download of a first visit, the programs together: $(sizes programma.html \
     programma.js dimostratori.css offline.js sw.js qtloader.js Dimostratori.js \
-    Dimostratori.wasm index.html icons/Corvalen.png icons/Velmora.png icons/Quimbrel.png)"
+    Dimostratori.wasm index.html $icons)"
 step "The zip: $(($(stat -c %s "$zip") / 1024)) KB"
