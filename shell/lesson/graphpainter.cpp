@@ -5,6 +5,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -30,16 +31,147 @@ CurveLook curveLook(int style) {
     return looks[std::size_t(std::abs(style)) % looks.size()];
 }
 
-void paintGraph(QPainter& painter, const Graph& graph, const QRectF& area, double scale) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.fillRect(area, Qt::white);
+namespace {
+
+bool same(double a, double b) {
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+bool same(const QPointF& a, const QPointF& b) {
+    return same(a.x(), b.x()) && same(a.y(), b.y());
+}
+
+bool same(const GraphAxis& a, const GraphAxis& b) {
+    return a.title == b.title && same(a.from, b.from) && same(a.to, b.to) && a.exact == b.exact &&
+           same(a.perLeftUnit, b.perLeftUnit);
+}
+
+bool same(const GraphCurve& a, const GraphCurve& b) {
+    return a.name == b.name && a.style == b.style && a.side == b.side &&
+           std::equal(a.points.begin(), a.points.end(), b.points.begin(), b.points.end(),
+                      [](const QPointF& p, const QPointF& q) { return same(p, q); });
+}
+
+bool same(const GraphMark& a, const GraphMark& b) {
+    return same(a.at, b.at) && a.side == b.side && a.label == b.label && a.style == b.style;
+}
+
+bool same(const ScaleEntry& a, const ScaleEntry& b) {
+    return same(a.value, b.value) && a.valueText == b.valueText && a.name == b.name &&
+           a.current == b.current;
+}
+
+template <typename T> bool same(const std::vector<T>& a, const std::vector<T>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const T& p, const T& q) { return same(p, q); });
+}
+
+// Everything but the live line, the live points and the readout's text.
+bool sameStill(const Graph& a, const Graph& b) {
+    return a.title == b.title && same(a.x, b.x) && same(a.left, b.left) &&
+           a.right.has_value() == b.right.has_value() && (!a.right || same(*a.right, *b.right)) &&
+           same(a.curves, b.curves) && same(a.marks, b.marks) && same(a.scale, b.scale) &&
+           a.decimalSeparator == b.decimalSeparator;
+}
+
+void smoothly(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+}
+
+} // namespace
+
+GraphPicture::GraphPicture(const Graph& graph, const QRectF& area, double scale)
+    : still_(graph), area_(area), scale_(scale) {
+    const strokes::Fonts fonts(scale);
+    readoutLines_ = int(strokes::headingOf(graph, area, fonts, scale).readout.size());
     if (graph.scale.empty())
-        paintCurveGraph(painter, graph, area, scale);
-    else
-        paintScaleGraph(painter, graph, area, scale);
-    painter.restore();
+        frame_ = layOutCurveGraph(graph, area, scale);
+}
+
+bool GraphPicture::holds(const Graph& next) const {
+    if (!sameStill(still_, next))
+        return false;
+    if (next.readout == still_.readout)
+        return true;
+    const strokes::Fonts fonts(scale_);
+    return int(strokes::headingOf(next, area_, fonts, scale_).readout.size()) == readoutLines_;
+}
+
+void GraphPicture::paintStill(QPainter& p) const {
+    p.save();
+    smoothly(p);
+    p.fillRect(area_, Qt::white);
+    if (frame_) {
+        paintCurveStill(p, *frame_, still_, area_);
+    } else {
+        const strokes::Fonts fonts(scale_);
+        const strokes::Heading heading = strokes::headingOf(still_, area_, fonts, scale_);
+        strokes::drawTitle(p, heading, area_, fonts);
+        paintScaleGraph(p, still_, area_, heading.bottom - area_.top(), scale_);
+    }
+    p.restore();
+}
+
+void GraphPicture::paintLive(QPainter& p, const Graph& now) const {
+    p.save();
+    smoothly(p);
+    const strokes::Fonts fonts(scale_);
+    strokes::drawReadout(p, strokes::headingOf(now, area_, fonts, scale_), area_, fonts);
+    if (frame_)
+        paintCurveLive(p, *frame_, still_, now);
+    p.restore();
+}
+
+std::vector<QRectF> GraphPicture::liveRects(const Graph& now) const {
+    std::vector<QRectF> rects;
+    const strokes::Fonts fonts(scale_);
+    const strokes::Heading heading = strokes::headingOf(now, area_, fonts, scale_);
+    if (!heading.readout.isEmpty())
+        rects.push_back(strokes::readoutBand(heading, area_));
+    if (frame_)
+        for (const QRectF& r : curveLiveRects(*frame_, now))
+            rects.push_back(r);
+    return rects;
+}
+
+QRectF GraphPicture::plot() const {
+    return frame_ ? frame_->axes.plot : QRectF();
+}
+
+std::vector<GraphPicture::Line> GraphPicture::curveLines() const {
+    return frame_ ? frame_->lines : std::vector<Line>{};
+}
+
+std::vector<QRectF> GraphPicture::labelBoxes() const {
+    std::vector<QRectF> boxes;
+    if (frame_)
+        for (const PlacedLabel& label : frame_->labels)
+            boxes.push_back(label.field);
+    return boxes;
+}
+
+std::vector<QPointF> GraphPicture::markPoints() const {
+    std::vector<QPointF> points;
+    if (frame_)
+        for (const GraphMark& mark : still_.marks)
+            if (std::isfinite(mark.at.x()) && std::isfinite(mark.at.y()))
+                points.push_back(frame_->axes.at(mark.at, mark.side));
+    return points;
+}
+
+QPointF GraphPicture::pixelOf(QPointF value, GraphSide side) const {
+    return frame_ ? frame_->axes.at(value, side) : QPointF();
+}
+
+double GraphPicture::livePointRadius() const {
+    return liveRingRadius(scale_);
+}
+
+void paintGraph(QPainter& painter, const Graph& graph, const QRectF& area, double scale) {
+    const GraphPicture picture(graph, area, scale);
+    picture.paintStill(painter);
+    picture.paintLive(painter, graph);
 }
 
 } // namespace shell

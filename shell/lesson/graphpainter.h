@@ -7,8 +7,12 @@
 #include "shell/model/graph.h"
 
 #include <QColor>
+#include <QPolygonF>
 #include <QRectF>
 #include <QSize>
+
+#include <memory>
+#include <vector>
 
 class QPainter;
 
@@ -31,5 +35,45 @@ CurveLook curveLook(int style);
 
 // Draws `graph` over `area`, every length and text `scale` times its size at 100 %.
 void paintGraph(QPainter& painter, const Graph& graph, const QRectF& area, double scale);
+
+struct CurveFrame;
+
+// A graph laid out over an area at a scale, drawn in two layers: what stays while the model runs
+// (title, axes, curves, marks and their labels, legend) and what moves with every tick (the
+// readout, the live line and points). A view keeps one while only the moving parts change.
+class GraphPicture {
+public:
+    GraphPicture(const Graph& graph, const QRectF& area, double scale);
+    // Whether `next` differs from the graph laid out in its moving parts only, its readout on as
+    // many lines: then this layout draws it too.
+    bool holds(const Graph& next) const;
+    void paintStill(QPainter& p) const;
+    // The moving parts of `now`, a graph that this layout holds, over the still layer.
+    void paintLive(QPainter& p, const Graph& now) const;
+    // The pixels that the moving parts of `now` cover.
+    std::vector<QRectF> liveRects(const Graph& now) const;
+
+    // The geometry, in pixels of the area.
+    QRectF plot() const;
+    // Each curve's unbroken runs of sampled points, and the width it is drawn at.
+    struct Line {
+        QPolygonF points;
+        double width;
+    };
+    std::vector<Line> curveLines() const;
+    // The white fields of the marks' labels, and the marks' points.
+    std::vector<QRectF> labelBoxes() const;
+    std::vector<QPointF> markPoints() const;
+    QPointF pixelOf(QPointF value, GraphSide side) const;
+    // The radius of a live point's white ring.
+    double livePointRadius() const;
+
+private:
+    Graph still_;
+    QRectF area_;
+    double scale_;
+    int readoutLines_ = 0;
+    std::shared_ptr<const CurveFrame> frame_; // none for a scale graph
+};
 
 } // namespace shell

@@ -1,11 +1,10 @@
 // Painting the graph at the view's size, and what a screen reader is told of it.
 #include "graphview.h"
 
-#include "graphpainter.h"
-
 #include "shell/access/spokentext.h"
 
 #include <QAccessibleWidget>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -17,17 +16,45 @@ GraphView::GraphView(Lesson& lesson, QWidget* parent) : QWidget(parent), lesson_
     setObjectName(QStringLiteral("graph"));
     setMinimumSize(GraphBaseSize / 2);
     setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent); // the still layer covers every pixel
     refresh();
 }
 
+// Where the graph changed in its moving parts only, just their old and new places repaint.
 void GraphView::refresh() {
-    shown_ = lesson_.graph();
-    update();
+    Graph next = lesson_.graph();
+    if (!picture_ || !picture_->holds(next)) {
+        shown_ = std::move(next);
+        forgetPicture();
+        return;
+    }
+    QRegion changed;
+    for (const Graph* g : {&shown_, &next})
+        for (const QRectF& r : picture_->liveRects(*g))
+            changed += r.toAlignedRect().adjusted(-1, -1, 1, 1);
+    shown_ = std::move(next);
+    update(changed);
 }
 
 void GraphView::setZoom(double scale) {
     zoom_ = scale;
+    forgetPicture();
+}
+
+void GraphView::forgetPicture() {
+    picture_.reset();
+    still_ = QPixmap();
     update();
+}
+
+void GraphView::resizeEvent(QResizeEvent*) {
+    forgetPicture();
+}
+
+const GraphPicture& GraphView::picture() {
+    if (!picture_)
+        picture_.emplace(shown_, QRectF(rect()), drawingScale());
+    return *picture_;
 }
 
 double GraphView::drawingScale() const {
@@ -36,9 +63,26 @@ double GraphView::drawingScale() const {
     return std::max(bySize, SmallestTextShare * zoom_);
 }
 
-void GraphView::paintEvent(QPaintEvent*) {
+// On the screen from the still layer's pixmap; into a picture of another pixel ratio afresh.
+void GraphView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    paintGraph(painter, shown_, QRectF(rect()), drawingScale());
+    const GraphPicture& layers = picture();
+    const qreal ratio = painter.device()->devicePixelRatio();
+    if (ratio != devicePixelRatio()) {
+        layers.paintStill(painter);
+        layers.paintLive(painter, shown_);
+        return;
+    }
+    if (still_.isNull()) {
+        still_ = QPixmap(size() * ratio);
+        still_.setDevicePixelRatio(ratio);
+        QPainter onPixmap(&still_);
+        layers.paintStill(onPixmap);
+    }
+    for (const QRect& r : event->region())
+        painter.drawPixmap(r, still_,
+                           QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
+    layers.paintLive(painter, shown_);
 }
 
 // What is drawn, in words; the table of values holds the figures.

@@ -4,6 +4,7 @@
 #include "commandkeys.h"
 #include "savefile.h"
 #include "tabletext.h"
+#include "unitbreaks.h"
 
 #include "shell/access/spokentext.h"
 #include "shell/model/application.h"
@@ -86,7 +87,7 @@ void TableWindow::refresh() {
 
 // Numbers right-aligned, as the window's value boxes show them.
 void TableWindow::fill() {
-    title_->setText(shown_.title);
+    title_->setText(unbreakableUnits(shown_.title)); // "1025 kg/m³" never wraps apart
     title_->setAccessibleName(unitsInWords(shown_.title));
     view_->setAccessibleName(unitsInWords(shown_.title));
     view_->setColumnCount(int(shown_.headers.size()));
