@@ -3,7 +3,9 @@
 
 #include "graphstrokes.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <array>
@@ -84,18 +86,26 @@ void smoothly(QPainter& p) {
 GraphPicture::GraphPicture(const Graph& graph, const QRectF& area, double scale)
     : still_(graph), area_(area), scale_(scale) {
     const strokes::Fonts fonts(scale);
-    readoutLines_ = int(strokes::headingOf(graph, area, fonts, scale).readout.size());
+    const strokes::Heading heading = strokes::headingOf(graph, area, fonts, scale);
+    readoutTop_ = heading.readoutTop;
+    readoutLines_ = int(heading.readout.size());
     if (graph.scale.empty())
         frame_ = layOutCurveGraph(graph, area, scale);
 }
 
-bool GraphPicture::holds(const Graph& next) const {
-    if (!sameStill(still_, next))
-        return false;
-    if (next.readout == still_.readout)
-        return true;
-    const strokes::Fonts fonts(scale_);
-    return int(strokes::headingOf(next, area_, fonts, scale_).readout.size()) == readoutLines_;
+int GraphPicture::Readout::lineCount() const {
+    return lines ? lines->lineCount() : 0;
+}
+
+GraphPicture::Readout GraphPicture::readoutOf(const Graph& graph) const {
+    if (graph.readout.isEmpty())
+        return {};
+    return {
+        strokes::wrappedLayout(graph.readout, strokes::Fonts(scale_).ticks, area_.width(), true)};
+}
+
+bool GraphPicture::holds(const Graph& next, const Readout& readout) const {
+    return readout.lineCount() == readoutLines_ && sameStill(still_, next);
 }
 
 void GraphPicture::paintStill(QPainter& p) const {
@@ -113,25 +123,91 @@ void GraphPicture::paintStill(QPainter& p) const {
     p.restore();
 }
 
-void GraphPicture::paintLive(QPainter& p, const Graph& now) const {
+void GraphPicture::paintLive(QPainter& p, const Graph& now, const Readout& readout) const {
     p.save();
     smoothly(p);
-    const strokes::Fonts fonts(scale_);
-    strokes::drawReadout(p, strokes::headingOf(now, area_, fonts, scale_), area_, fonts);
+    if (readout.lines) {
+        p.setPen(strokes::Quiet);
+        strokes::drawCentred(p, *readout.lines, area_.left(), readoutTop_, area_.width());
+    }
     if (frame_)
         paintCurveLive(p, *frame_, still_, now);
     p.restore();
 }
 
-std::vector<QRectF> GraphPicture::liveRects(const Graph& now) const {
+std::vector<QRectF> GraphPicture::liveRects(const Graph& now, const Readout& readout) const {
     std::vector<QRectF> rects;
-    const strokes::Fonts fonts(scale_);
-    const strokes::Heading heading = strokes::headingOf(now, area_, fonts, scale_);
-    if (!heading.readout.isEmpty())
-        rects.push_back(strokes::readoutBand(heading, area_));
+    if (readout.lines)
+        rects.emplace_back(area_.left(), readoutTop_, area_.width(),
+                           readout.lineCount() * QFontMetricsF(readout.lines->font()).height());
     if (frame_)
         for (const QRectF& r : curveLiveRects(*frame_, now))
             rects.push_back(r);
+    return rects;
+}
+
+namespace {
+
+// The stretches of a readout's lines where `now` differs from `before`: character by character
+// where each line keeps its length and width, so that its words stay in place; whole lines
+// elsewhere.
+std::vector<QRectF> changedReadout(const QTextLayout& before, const QTextLayout& now, double left,
+                                   double top, double width) {
+    std::vector<QRectF> rects;
+    const double height = QFontMetricsF(now.font()).height();
+    const QString& a = before.text();
+    const QString& b = now.text();
+    for (int i = 0; i < now.lineCount(); ++i) {
+        const QTextLine was = before.lineAt(i);
+        const QTextLine is = now.lineAt(i);
+        const double y = top + i * height;
+        const double x0 = left + (width - is.naturalTextWidth()) / 2;
+        if (was.textStart() != is.textStart() || was.textLength() != is.textLength() ||
+            std::abs(was.naturalTextWidth() - is.naturalTextWidth()) > 0.01) {
+            const double wider = std::max(was.naturalTextWidth(), is.naturalTextWidth());
+            rects.emplace_back(left + (width - wider) / 2 - 2, y, wider + 4, height);
+            continue;
+        }
+        for (int c = is.textStart(); c < is.textStart() + is.textLength(); ++c) {
+            if (a[c] == b[c])
+                continue;
+            int end = c + 1;
+            while (end < is.textStart() + is.textLength() && a[end] != b[end])
+                ++end;
+            const double from = std::min(was.cursorToX(c), is.cursorToX(c));
+            const double to = std::max(was.cursorToX(end), is.cursorToX(end));
+            rects.emplace_back(x0 + from - 2, y, to - from + 4, height);
+            c = end;
+        }
+    }
+    return rects;
+}
+
+} // namespace
+
+std::vector<QRectF> GraphPicture::changedRects(const Graph& before, const Readout& readoutBefore,
+                                               const Graph& now, const Readout& readoutNow) const {
+    std::vector<QRectF> rects;
+    if (readoutBefore.lines && readoutNow.lines &&
+        readoutBefore.lineCount() == readoutNow.lineCount())
+        rects = changedReadout(*readoutBefore.lines, *readoutNow.lines, area_.left(), readoutTop_,
+                               area_.width());
+    else
+        for (const Readout* r : {&readoutBefore, &readoutNow})
+            if (r->lines)
+                rects.emplace_back(area_.left(), readoutTop_, area_.width(),
+                                   r->lineCount() * QFontMetricsF(r->lines->font()).height());
+    if (!frame_)
+        return rects;
+    // Each moving part where it was and where it is, as one rectangle: they are near.
+    const std::vector<QRectF> was = curveLiveRects(*frame_, before);
+    const std::vector<QRectF> is = curveLiveRects(*frame_, now);
+    for (std::size_t i = 0; i < std::max(was.size(), is.size()); ++i) {
+        if (i < was.size() && i < is.size())
+            rects.push_back(was[i] | is[i]);
+        else
+            rects.push_back(i < was.size() ? was[i] : is[i]);
+    }
     return rects;
 }
 
@@ -171,7 +247,7 @@ double GraphPicture::livePointRadius() const {
 void paintGraph(QPainter& painter, const Graph& graph, const QRectF& area, double scale) {
     const GraphPicture picture(graph, area, scale);
     picture.paintStill(painter);
-    picture.paintLive(painter, graph);
+    picture.paintLive(painter, graph, picture.readoutOf(graph));
 }
 
 } // namespace shell

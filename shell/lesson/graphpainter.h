@@ -15,6 +15,7 @@
 #include <vector>
 
 class QPainter;
+class QTextLayout;
 
 namespace shell {
 
@@ -44,14 +45,26 @@ struct CurveFrame;
 class GraphPicture {
 public:
     GraphPicture(const Graph& graph, const QRectF& area, double scale);
+
+    // A readout laid out in this picture's width, shaped once for as many uses as it has.
+    struct Readout {
+        std::shared_ptr<QTextLayout> lines; // none for an empty readout
+        int lineCount() const;
+    };
+    Readout readoutOf(const Graph& graph) const;
+
     // Whether `next` differs from the graph laid out in its moving parts only, its readout on as
     // many lines: then this layout draws it too.
-    bool holds(const Graph& next) const;
+    bool holds(const Graph& next, const Readout& readout) const;
     void paintStill(QPainter& p) const;
     // The moving parts of `now`, a graph that this layout holds, over the still layer.
-    void paintLive(QPainter& p, const Graph& now) const;
+    void paintLive(QPainter& p, const Graph& now, const Readout& readout) const;
     // The pixels that the moving parts of `now` cover.
-    std::vector<QRectF> liveRects(const Graph& now) const;
+    std::vector<QRectF> liveRects(const Graph& now, const Readout& readout) const;
+    // The pixels that change from `before` to `now`, both graphs that this layout holds: the
+    // readout's characters that differ, where the line and each point were and are.
+    std::vector<QRectF> changedRects(const Graph& before, const Readout& readoutBefore,
+                                     const Graph& now, const Readout& readoutNow) const;
 
     // The geometry, in pixels of the area.
     QRectF plot() const;
@@ -72,6 +85,7 @@ private:
     Graph still_;
     QRectF area_;
     double scale_;
+    double readoutTop_ = 0;
     int readoutLines_ = 0;
     std::shared_ptr<const CurveFrame> frame_; // none for a scale graph
 };

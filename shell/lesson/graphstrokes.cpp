@@ -44,20 +44,38 @@ void drawMarker(QPainter& p, QPointF at, MarkerShape shape, double radius, const
 
 // A narrow window's title wraps rather than loses its ends: at spaces only, numbers with their
 // units, a readout between its items.
-QStringList headingLines(const QString& text, const QFont& font, double width, bool wholeItems) {
-    const QString kept = wholeItems ? unbreakableItems(text) : unbreakableUnits(text);
-    QTextLayout layout(kept, font);
+std::shared_ptr<QTextLayout> wrappedLayout(const QString& text, const QFont& font, double width,
+                                           bool wholeItems) {
+    auto layout = std::make_shared<QTextLayout>(
+        wholeItems ? unbreakableItems(text) : unbreakableUnits(text), font);
     QTextOption option(Qt::AlignHCenter);
     option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true); // drawn from the glyphs shaped here
+    layout->beginLayout();
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine())
         line.setLineWidth(width);
-        lines << kept.mid(line.textStart(), line.textLength()).trimmed();
+    layout->endLayout();
+    return layout;
+}
+
+QStringList headingLines(const QString& text, const QFont& font, double width, bool wholeItems) {
+    const std::shared_ptr<QTextLayout> layout = wrappedLayout(text, font, width, wholeItems);
+    QStringList lines;
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        lines << layout->text().mid(line.textStart(), line.textLength()).trimmed();
     }
-    layout.endLayout();
     return lines;
+}
+
+void drawCentred(QPainter& p, QTextLayout& layout, double left, double top, double width) {
+    const double height = QFontMetricsF(layout.font()).height();
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        QTextLine line = layout.lineAt(i);
+        line.setPosition(QPointF(left + (width - line.naturalTextWidth()) / 2, top + i * height));
+    }
+    layout.draw(&p, QPointF());
 }
 
 void drawLabel(QPainter& p, const QRectF& box, const QString& text, double scale) {

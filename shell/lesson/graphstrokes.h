@@ -21,6 +21,7 @@
 #include <vector>
 
 class QPainter;
+class QTextLayout;
 
 namespace shell::strokes {
 
@@ -53,6 +54,11 @@ void drawMarker(QPainter& p, QPointF at, MarkerShape shape, double radius, const
 // The lines of a heading's `text` within `width`: broken at spaces, never between a number and
 // its unit, and with `wholeItems` only between the items of a readout.
 QStringList headingLines(const QString& text, const QFont& font, double width, bool wholeItems);
+// The same text laid out in lines, shaped once, to be drawn as often as needed.
+std::shared_ptr<QTextLayout> wrappedLayout(const QString& text, const QFont& font, double width,
+                                           bool wholeItems);
+// Draws a laid-out text's lines each centred in the width, the first one's top at `top`.
+void drawCentred(QPainter& p, QTextLayout& layout, double left, double top, double width);
 // A text on a white field, so that it stays readable over a curve or the grid.
 void drawLabel(QPainter& p, const QRectF& box, const QString& text, double scale);
 // The title and, under it, the live values: their lines and where they stand.

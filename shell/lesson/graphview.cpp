@@ -23,16 +23,19 @@ GraphView::GraphView(Lesson& lesson, QWidget* parent) : QWidget(parent), lesson_
 // Where the graph changed in its moving parts only, just their old and new places repaint.
 void GraphView::refresh() {
     Graph next = lesson_.graph();
-    if (!picture_ || !picture_->holds(next)) {
+    GraphPicture::Readout readout;
+    if (picture_)
+        readout = picture_->readoutOf(next);
+    if (!picture_ || !picture_->holds(next, readout)) {
         shown_ = std::move(next);
         forgetPicture();
         return;
     }
     QRegion changed;
-    for (const Graph* g : {&shown_, &next})
-        for (const QRectF& r : picture_->liveRects(*g))
-            changed += r.toAlignedRect().adjusted(-1, -1, 1, 1);
+    for (const QRectF& r : picture_->changedRects(shown_, readout_, next, readout))
+        changed += r.toAlignedRect().adjusted(-1, -1, 1, 1);
     shown_ = std::move(next);
+    readout_ = std::move(readout);
     update(changed);
 }
 
@@ -43,6 +46,7 @@ void GraphView::setZoom(double scale) {
 
 void GraphView::forgetPicture() {
     picture_.reset();
+    readout_ = {};
     still_ = QPixmap();
     update();
 }
@@ -52,8 +56,10 @@ void GraphView::resizeEvent(QResizeEvent*) {
 }
 
 const GraphPicture& GraphView::picture() {
-    if (!picture_)
+    if (!picture_) {
         picture_.emplace(shown_, QRectF(rect()), drawingScale());
+        readout_ = picture_->readoutOf(shown_);
+    }
     return *picture_;
 }
 
@@ -70,7 +76,7 @@ void GraphView::paintEvent(QPaintEvent* event) {
     const qreal ratio = painter.device()->devicePixelRatio();
     if (ratio != devicePixelRatio()) {
         layers.paintStill(painter);
-        layers.paintLive(painter, shown_);
+        layers.paintLive(painter, shown_, readout_);
         return;
     }
     if (still_.isNull()) {
@@ -82,7 +88,7 @@ void GraphView::paintEvent(QPaintEvent* event) {
     for (const QRect& r : event->region())
         painter.drawPixmap(r, still_,
                            QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
-    layers.paintLive(painter, shown_);
+    layers.paintLive(painter, shown_, readout_);
 }
 
 // What is drawn, in words; the table of values holds the figures.

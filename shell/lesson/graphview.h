@@ -49,7 +49,8 @@ private:
     Graph shown_;
     double zoom_ = 1.0;
     std::optional<GraphPicture> picture_;
-    QPixmap still_; // the picture's still layer at the screen's pixel ratio
+    GraphPicture::Readout readout_; // the shown graph's, laid out by picture_
+    QPixmap still_;                 // the picture's still layer at the screen's pixel ratio
 };
 
 // Gives the graph views the role of a chart for assistive technology. Installed once.
