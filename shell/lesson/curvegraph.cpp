@@ -330,17 +330,20 @@ void paintCurveLive(QPainter& p, const CurveFrame& frame, const Graph& still, co
     p.setClipRect(plotClip(frame), Qt::IntersectClip);
     p.setPen(QPen(Quiet, AxisWidth * scale, Qt::DashLine));
     p.drawLine(QPointF(*x, frame.axes.plot.top()), QPointF(*x, frame.axes.plot.bottom()));
+    // What the line crosses is drawn again over it, within the line's own pixels only: there
+    // the still layer is drawn afresh under it at every tick.
     const QRectF line = liveLineRect(frame, *x);
+    p.save();
+    p.setClipRect(line, Qt::IntersectClip);
+    const double reach = 2 * MarkerRadius * scale;
     for (const GraphMark& mark : still.marks)
-        if (drawable(mark) &&
-            line.intersects(QRectF(frame.axes.at(mark.at, mark.side), QSizeF())
-                                .adjusted(-2 * MarkerRadius * scale, -2 * MarkerRadius * scale,
-                                          2 * MarkerRadius * scale, 2 * MarkerRadius * scale)))
+        if (drawable(mark) && std::abs(frame.axes.at(mark.at, mark.side).x() - *x) < reach)
             drawMarkPoint(p, frame.axes, mark, scale);
     p.setFont(frame.fonts.label);
     for (const PlacedLabel& label : frame.labels)
         if (line.intersects(label.field))
             drawLabel(p, label.text, still.marks[label.mark].label, scale);
+    p.restore();
     for (const GraphMark& live : now.live) {
         if (!std::isfinite(live.at.y()))
             continue;

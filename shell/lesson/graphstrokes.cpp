@@ -48,7 +48,7 @@ std::shared_ptr<QTextLayout> wrappedLayout(const QString& text, const QFont& fon
                                            bool wholeItems) {
     auto layout = std::make_shared<QTextLayout>(
         wholeItems ? unbreakableItems(text) : unbreakableUnits(text), font);
-    QTextOption option(Qt::AlignHCenter);
+    QTextOption option(Qt::AlignLeft); // each line is centred where it is drawn
     option.setWrapMode(QTextOption::WordWrap);
     layout->setTextOption(option);
     layout->setCacheEnabled(true); // drawn from the glyphs shaped here
