@@ -25,6 +25,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace shell {
 
 namespace {
@@ -81,11 +83,45 @@ void TableWindow::refresh() {
     ValueTable table = lesson_.table();
     if (table == shown_ && view_->columnCount() > 0)
         return;
-    shown_ = std::move(table);
-    fill();
+    const bool sameShape =
+        table.headers == shown_.headers && table.rows.size() == shown_.rows.size() &&
+        table.decimalSeparator == shown_.decimalSeparator && view_->columnCount() > 0;
+    const ValueTable before = std::exchange(shown_, std::move(table));
+    if (sameShape)
+        updateChangedCells(before);
+    else
+        fill();
+}
+
+// Only the cells whose texts changed are set again, and so repainted.
+void TableWindow::updateChangedCells(const ValueTable& before) {
+    if (shown_.title != before.title) {
+        title_->setText(unbreakableUnits(shown_.title));
+        title_->setAccessibleName(unitsInWords(shown_.title));
+        view_->setAccessibleName(unitsInWords(shown_.title));
+    }
+    bool changed = false;
+    for (int r = 0; r < int(shown_.rows.size()); ++r) {
+        const QStringList& row = shown_.rows[std::size_t(r)];
+        const QStringList& was = before.rows[std::size_t(r)];
+        for (int c = 0; c < row.size() && c < view_->columnCount(); ++c)
+            if (c >= was.size() || row[c] != was[c]) {
+                setCell(r, c, row[c]);
+                changed = true;
+            }
+    }
+    if (changed)
+        view_->resizeColumnsToContents(); // a wider text keeps its whole column
 }
 
 // Numbers right-aligned, as the window's value boxes show them.
+void TableWindow::setCell(int row, int column, const QString& text) {
+    auto* item = spokenItem(text.trimmed());
+    const bool number = isNumberText(text, shown_.decimalSeparator);
+    item->setTextAlignment((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    view_->setItem(row, column, item);
+}
+
 void TableWindow::fill() {
     title_->setText(unbreakableUnits(shown_.title)); // "1025 kg/m³" never wraps apart
     title_->setAccessibleName(unitsInWords(shown_.title));
@@ -96,12 +132,8 @@ void TableWindow::fill() {
         view_->setHorizontalHeaderItem(c, spokenItem(shown_.headers[c]));
     for (int r = 0; r < int(shown_.rows.size()); ++r) {
         const QStringList& row = shown_.rows[std::size_t(r)];
-        for (int c = 0; c < row.size() && c < view_->columnCount(); ++c) {
-            auto* item = spokenItem(row[c].trimmed());
-            const bool number = isNumberText(row[c], shown_.decimalSeparator);
-            item->setTextAlignment((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-            view_->setItem(r, c, item);
-        }
+        for (int c = 0; c < row.size() && c < view_->columnCount(); ++c)
+            setCell(r, c, row[c]);
     }
     view_->resizeColumnsToContents();
 }

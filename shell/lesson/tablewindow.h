@@ -28,6 +28,8 @@ protected:
 
 private:
     void fill();
+    void updateChangedCells(const ValueTable& before);
+    void setCell(int row, int column, const QString& text);
 
     Lesson& lesson_;
     ValueTable shown_;

@@ -4,13 +4,16 @@
 #include "shell/lesson/graphpainter.h"
 #include "shell/lesson/graphstrokes.h"
 #include "shell/lesson/graphview.h"
+#include "shell/lesson/tablewindow.h"
 #include "shell/lesson/unitbreaks.h"
 #include "shell/widgets/fonts.h"
+#include "shell/window/formwindow.h"
 
 #include <QApplication>
 #include <QLineF>
 #include <QPaintEvent>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTest>
 
 #include <cmath>
@@ -151,6 +154,36 @@ public:
     Graph shown = oneWater();
 };
 
+// A table of three rows whose middle one the test changes.
+class TableLesson : public Lesson {
+public:
+    Graph graph() const override { return {}; }
+    ValueTable table() const override { return shown; }
+    ValueTable shown{QStringLiteral("Prova"),
+                     {QStringLiteral("x [m]"), QStringLiteral("y [cm³]")},
+                     {{QStringLiteral("0,0"), QStringLiteral("1,00")},
+                      {QStringLiteral("1,0"), QStringLiteral("2,00")},
+                      {QStringLiteral("2,0"), QStringLiteral("3,00")}},
+                     u','};
+};
+
+// A main window of one button, for the table window to stand beside.
+FormTable buttonTable() {
+    FormTable t;
+    t.caption = "Prova";
+    t.clientWidth = 3000;
+    t.clientHeight = 1500;
+    t.rows = {{.name = "Start",
+               .kind = Kind::CommandButton,
+               .left = 300,
+               .top = 300,
+               .width = 900,
+               .height = 435,
+               .caption = "Start"}};
+    t.focusOrder = {"Start"};
+    return t;
+}
+
 class PaintLog : public QObject {
 public:
     QRegion painted;
@@ -181,6 +214,7 @@ private slots:
     void labelsKeepClearOfCurvesAndPoints_data();
     void labelsKeepClearOfCurvesAndPoints();
     void tickRepaintsOnlyWhatMoves();
+    void tableRepaintsOnlyTheChangedCell();
 };
 
 void TestGraph::headingsKeepNumbersWithUnits_data() {
@@ -315,6 +349,29 @@ void TestGraph::tickRepaintsOnlyWhatMoves() {
     view.refresh();
     QCoreApplication::processEvents();
     QCOMPARE(log.painted.boundingRect(), view.rect());
+}
+
+// A changed value repaints its own cell: the other cells stay as they were, and so does their
+// part of the screen.
+void TestGraph::tableRepaintsOnlyTheChangedCell() {
+    Form form(buttonTable());
+    FormWindow main(form);
+    TableLesson lesson;
+    TableWindow table(main, lesson);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    QTableWidget& view = table.view();
+    const QTableWidgetItem* unchanged = view.item(0, 1);
+    PaintLog log;
+    view.viewport()->installEventFilter(&log);
+    QCoreApplication::processEvents();
+    log.painted = QRegion();
+    lesson.shown.rows[1][1] = QStringLiteral("2,50");
+    table.refresh();
+    QCoreApplication::processEvents();
+    QCOMPARE(view.item(1, 1)->text(), QStringLiteral("2,50"));
+    QCOMPARE(view.item(0, 1), unchanged);
+    QCOMPARE(log.painted.boundingRect(), view.visualItemRect(view.item(1, 1)));
 }
 
 QTEST_MAIN(TestGraph)
