@@ -232,6 +232,48 @@ double liveReach(double scale) {
     return liveRingRadius(scale) * 1.25 + 1.5;
 }
 
+QPixmap transparentPixmap(QSizeF size, qreal ratio) {
+    QPixmap pixmap((size * ratio).toSize());
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+const CurveFrame::Sprites& spritesAt(const CurveFrame& frame, qreal ratio) {
+    CurveFrame::Sprites& sprites = frame.sprites;
+    if (sprites.ratio == ratio)
+        return sprites;
+    sprites = {ratio, {}, {}};
+    const double scale = frame.scale;
+    const QRectF line = liveLineRect(frame, 0);
+    sprites.line = transparentPixmap(line.size(), ratio);
+    {
+        QPainter p(&sprites.line);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Quiet, AxisWidth * scale, Qt::DashLine));
+        const QPointF top(-line.left(), frame.axes.plot.top() - line.top());
+        p.drawLine(top, top + QPointF(0, frame.axes.plot.height()));
+    }
+    const double reach = liveReach(scale);
+    for (int style = 0; style < 4; ++style) {
+        QPixmap sprite = transparentPixmap(QSizeF(2 * reach, 2 * reach), ratio);
+        QPainter p(&sprite);
+        p.setRenderHint(QPainter::Antialiasing);
+        const CurveLook look = curveLook(style);
+        const QPointF at(reach, reach);
+        drawMarker(p, at, look.marker, liveRingRadius(scale), Qt::white, Qt::NoPen);
+        drawMarker(p, at, look.marker, LiveRadius * scale, look.colour, QPen(Ink, 1.5 * scale));
+        p.end();
+        sprites.points[style] = sprite;
+    }
+    return sprites;
+}
+
+// Sprites land on whole device pixels, as a pixmap is drawn.
+QPointF onDevicePixels(QPointF at, qreal ratio) {
+    return QPointF(std::round(at.x() * ratio) / ratio, std::round(at.y() * ratio) / ratio);
+}
+
 } // namespace
 
 double liveRingRadius(double scale) {
@@ -326,13 +368,14 @@ void paintCurveLive(QPainter& p, const CurveFrame& frame, const Graph& still, co
     const std::optional<double> x = liveLineX(frame, now);
     if (!x)
         return;
+    const qreal ratio = p.device() ? p.device()->devicePixelRatio() : 1;
+    const CurveFrame::Sprites& sprites = spritesAt(frame, ratio);
     p.save();
     p.setClipRect(plotClip(frame), Qt::IntersectClip);
-    p.setPen(QPen(Quiet, AxisWidth * scale, Qt::DashLine));
-    p.drawLine(QPointF(*x, frame.axes.plot.top()), QPointF(*x, frame.axes.plot.bottom()));
+    const QRectF line = liveLineRect(frame, *x);
+    p.drawPixmap(onDevicePixels(line.topLeft(), ratio), sprites.line);
     // What the line crosses is drawn again over it, within the line's own pixels only: there
     // the still layer is drawn afresh under it at every tick.
-    const QRectF line = liveLineRect(frame, *x);
     p.save();
     p.setClipRect(line, Qt::IntersectClip);
     const double reach = 2 * MarkerRadius * scale;
@@ -344,13 +387,14 @@ void paintCurveLive(QPainter& p, const CurveFrame& frame, const Graph& still, co
         if (line.intersects(label.field))
             drawLabel(p, label.text, still.marks[label.mark].label, scale);
     p.restore();
+    const double spriteReach = liveReach(scale);
     for (const GraphMark& live : now.live) {
         if (!std::isfinite(live.at.y()))
             continue;
-        const CurveLook look = curveLook(live.style);
         const QPointF at = frame.axes.at(live.at, live.side);
-        drawMarker(p, at, look.marker, liveRingRadius(scale), Qt::white, Qt::NoPen);
-        drawMarker(p, at, look.marker, LiveRadius * scale, look.colour, QPen(Ink, 1.5 * scale));
+        const int style = int(std::size_t(std::abs(live.style)) % sprites.points.size());
+        p.drawPixmap(onDevicePixels(at - QPointF(spriteReach, spriteReach), ratio),
+                     sprites.points.at(style));
     }
     p.restore();
 }

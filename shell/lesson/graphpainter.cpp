@@ -100,8 +100,12 @@ int GraphPicture::Readout::lineCount() const {
 GraphPicture::Readout GraphPicture::readoutOf(const Graph& graph) const {
     if (graph.readout.isEmpty())
         return {};
-    return {
-        strokes::wrappedLayout(graph.readout, strokes::Fonts(scale_).ticks, area_.width(), true)};
+    Readout readout;
+    readout.lines =
+        strokes::wrappedLayout(graph.readout, strokes::Fonts(scale_).ticks, area_.width(), true);
+    strokes::centreLines(*readout.lines, area_.left(), readoutTop_, area_.width());
+    readout.glyphs = readout.lines->glyphRuns();
+    return readout;
 }
 
 bool GraphPicture::holds(const Graph& next, const Readout& readout) const {
@@ -126,10 +130,9 @@ void GraphPicture::paintStill(QPainter& p) const {
 void GraphPicture::paintLive(QPainter& p, const Graph& now, const Readout& readout) const {
     p.save();
     smoothly(p);
-    if (readout.lines) {
-        p.setPen(strokes::Quiet);
-        strokes::drawCentred(p, *readout.lines, area_.left(), readoutTop_, area_.width());
-    }
+    p.setPen(strokes::Quiet);
+    for (const QGlyphRun& run : readout.glyphs)
+        p.drawGlyphRun(QPointF(), run);
     if (frame_)
         paintCurveLive(p, *frame_, still_, now);
     p.restore();
@@ -152,7 +155,7 @@ namespace {
 // where each line keeps its length and width, so that its words stay in place; whole lines
 // elsewhere.
 std::vector<QRectF> changedReadout(const QTextLayout& before, const QTextLayout& now, double left,
-                                   double top, double width) {
+                                   double width) {
     std::vector<QRectF> rects;
     const double height = QFontMetricsF(now.font()).height();
     const QString& a = before.text();
@@ -160,8 +163,7 @@ std::vector<QRectF> changedReadout(const QTextLayout& before, const QTextLayout&
     for (int i = 0; i < now.lineCount(); ++i) {
         const QTextLine was = before.lineAt(i);
         const QTextLine is = now.lineAt(i);
-        const double y = top + i * height;
-        const double x0 = left + (width - is.naturalTextWidth()) / 2;
+        const double y = is.y();
         if (was.textStart() != is.textStart() || was.textLength() != is.textLength() ||
             std::abs(was.naturalTextWidth() - is.naturalTextWidth()) > 0.01) {
             const double wider = std::max(was.naturalTextWidth(), is.naturalTextWidth());
@@ -176,7 +178,7 @@ std::vector<QRectF> changedReadout(const QTextLayout& before, const QTextLayout&
                 ++end;
             const double from = std::min(was.cursorToX(c), is.cursorToX(c));
             const double to = std::max(was.cursorToX(end), is.cursorToX(end));
-            rects.emplace_back(x0 + from - 2, y, to - from + 4, height);
+            rects.emplace_back(from - 2, y, to - from + 4, height);
             c = end;
         }
     }
@@ -190,8 +192,8 @@ std::vector<QRectF> GraphPicture::changedRects(const Graph& before, const Readou
     std::vector<QRectF> rects;
     if (readoutBefore.lines && readoutNow.lines &&
         readoutBefore.lineCount() == readoutNow.lineCount())
-        rects = changedReadout(*readoutBefore.lines, *readoutNow.lines, area_.left(), readoutTop_,
-                               area_.width());
+        rects =
+            changedReadout(*readoutBefore.lines, *readoutNow.lines, area_.left(), area_.width());
     else
         for (const Readout* r : {&readoutBefore, &readoutNow})
             if (r->lines)

@@ -7,6 +7,8 @@
 #include "shell/model/graph.h"
 
 #include <QColor>
+#include <QGlyphRun>
+#include <QList>
 #include <QPolygonF>
 #include <QRectF>
 #include <QSize>
@@ -48,7 +50,8 @@ public:
 
     // A readout laid out in this picture's width, shaped once for as many uses as it has.
     struct Readout {
-        std::shared_ptr<QTextLayout> lines; // none for an empty readout
+        std::shared_ptr<QTextLayout> lines; // none for an empty readout; each line in its place
+        QList<QGlyphRun> glyphs;            // its glyphs there, as they are drawn
         int lineCount() const;
     };
     Readout readoutOf(const Graph& graph) const;

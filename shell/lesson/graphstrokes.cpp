@@ -69,13 +69,12 @@ QStringList headingLines(const QString& text, const QFont& font, double width, b
     return lines;
 }
 
-void drawCentred(QPainter& p, QTextLayout& layout, double left, double top, double width) {
+void centreLines(QTextLayout& layout, double left, double top, double width) {
     const double height = QFontMetricsF(layout.font()).height();
     for (int i = 0; i < layout.lineCount(); ++i) {
         QTextLine line = layout.lineAt(i);
         line.setPosition(QPointF(left + (width - line.naturalTextWidth()) / 2, top + i * height));
     }
-    layout.draw(&p, QPointF());
 }
 
 void drawLabel(QPainter& p, const QRectF& box, const QString& text, double scale) {

@@ -11,11 +11,13 @@
 #include <QFont>
 #include <QLineF>
 #include <QPen>
+#include <QPixmap>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -57,8 +59,8 @@ QStringList headingLines(const QString& text, const QFont& font, double width, b
 // The same text laid out in lines, shaped once, to be drawn as often as needed.
 std::shared_ptr<QTextLayout> wrappedLayout(const QString& text, const QFont& font, double width,
                                            bool wholeItems);
-// Draws a laid-out text's lines each centred in the width, the first one's top at `top`.
-void drawCentred(QPainter& p, QTextLayout& layout, double left, double top, double width);
+// Places a laid-out text's lines each centred in the width, the first one's top at `top`.
+void centreLines(QTextLayout& layout, double left, double top, double width);
 // A text on a white field, so that it stays readable over a curve or the grid.
 void drawLabel(QPainter& p, const QRectF& box, const QString& text, double scale);
 // The title and, under it, the live values: their lines and where they stand.
@@ -127,6 +129,13 @@ struct CurveFrame {
     std::vector<GraphPicture::Line> lines; // in the order they are drawn, broad ones first
     std::vector<std::size_t> lineCurve;    // the curve each line is of
     std::vector<PlacedLabel> labels;
+    // The live line and each style's live point drawn once at a pixel ratio, then only moved.
+    struct Sprites {
+        qreal ratio = 0;
+        QPixmap line;
+        std::map<int, QPixmap> points;
+    };
+    mutable Sprites sprites;
 };
 
 std::shared_ptr<const CurveFrame> layOutCurveGraph(const Graph& graph, const QRectF& area,

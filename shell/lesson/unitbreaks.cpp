@@ -42,8 +42,9 @@ QString unbreakableUnits(const QString& text) {
     return out;
 }
 
+// Within an item every space is a no-break one, so only a unit's slash needs gluing.
 QString unbreakableItems(const QString& readout) {
-    QString out = unbreakableUnits(readout);
+    QString out = readout.contains(u'/') ? unbreakableUnits(readout) : readout;
     for (qsizetype i = 0; i < out.size(); ++i) {
         const bool lone = out[i] == u' ' && (i == 0 || out[i - 1] != u' ') &&
                           (i + 1 == out.size() || out[i + 1] != u' ');
