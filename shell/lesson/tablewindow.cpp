@@ -76,10 +76,26 @@ TableWindow::TableWindow(FormWindow& main, Lesson& lesson) : ToolWindow(main), l
     addCommand(*buttons, "saveTable", QStringLiteral("Salva…"), keys::saveTable(),
                [this] { saveTable(); });
     layout->addLayout(buttons);
+    pending_.setSingleShot(true);
+    connect(&pending_, &QTimer::timeout, this, [this] { takeTable(); });
     refresh();
 }
 
+// While the model keeps changing (a run), the table is asked for once in RestlessMs, and once
+// more when the changes stop: a table is read, not watched move, and a lesson's table can cost
+// more to make than a whole tick. A change after a rest shows at once.
 void TableWindow::refresh() {
+    if (asked_.isValid() && asked_.elapsed() < RestlessMs) {
+        if (!pending_.isActive())
+            pending_.start(int(RestlessMs - asked_.elapsed()));
+        return;
+    }
+    takeTable();
+}
+
+void TableWindow::takeTable() {
+    pending_.stop();
+    asked_.start();
     ValueTable table = lesson_.table();
     if (table == shown_ && view_->columnCount() > 0)
         return;
@@ -164,6 +180,8 @@ QSize TableWindow::sizeAt(double scale) {
 
 // Tab-separated text for spreadsheets and an HTML table for word processors, with the header row.
 void TableWindow::copyTable() {
+    if (pending_.isActive())
+        takeTable();
     auto* data = new QMimeData;
     data->setText(tabSeparatedText(shown_, exportSeparator()));
     data->setHtml(htmlTable(shown_, exportSeparator()));
@@ -174,6 +192,8 @@ void TableWindow::copyTable() {
 }
 
 void TableWindow::saveTable() {
+    if (pending_.isActive())
+        takeTable();
     const QByteArray bytes = Utf8Mark + csvText(shown_, exportSeparator()).toUtf8();
     saveWithDialog(this,
                    {QStringLiteral("Salva tabella"),

@@ -158,7 +158,11 @@ public:
 class TableLesson : public Lesson {
 public:
     Graph graph() const override { return {}; }
-    ValueTable table() const override { return shown; }
+    ValueTable table() const override {
+        ++asked;
+        return shown;
+    }
+    mutable int asked = 0;
     ValueTable shown{QStringLiteral("Prova"),
                      {QStringLiteral("x [m]"), QStringLiteral("y [cm³]")},
                      {{QStringLiteral("0,0"), QStringLiteral("1,00")},
@@ -352,7 +356,8 @@ void TestGraph::tickRepaintsOnlyWhatMoves() {
 }
 
 // A changed value repaints its own cell: the other cells stay as they were, and so does their
-// part of the screen.
+// part of the screen. While the model keeps changing the table is taken less often than a
+// frame, and shows the last change once they stop.
 void TestGraph::tableRepaintsOnlyTheChangedCell() {
     Form form(buttonTable());
     FormWindow main(form);
@@ -368,10 +373,20 @@ void TestGraph::tableRepaintsOnlyTheChangedCell() {
     log.painted = QRegion();
     lesson.shown.rows[1][1] = QStringLiteral("2,50");
     table.refresh();
+    QTRY_COMPARE(view.item(1, 1)->text(), QStringLiteral("2,50"));
     QCoreApplication::processEvents();
-    QCOMPARE(view.item(1, 1)->text(), QStringLiteral("2,50"));
     QCOMPARE(view.item(0, 1), unchanged);
     QCOMPARE(log.painted.boundingRect(), view.visualItemRect(view.item(1, 1)));
+
+    // A run's changes, one a frame: the table is made far less often, and ends as the model.
+    QTest::qWait(2 * TableWindow::RestlessMs);
+    const int asked = lesson.asked;
+    for (int i = 0; i < 20; ++i) {
+        lesson.shown.rows[2][1] = QString::number(i);
+        table.refresh();
+    }
+    QVERIFY2(lesson.asked - asked < 10, qPrintable(QString::number(lesson.asked - asked)));
+    QTRY_COMPARE(view.item(2, 1)->text(), QStringLiteral("19"));
 }
 
 QTEST_MAIN(TestGraph)
