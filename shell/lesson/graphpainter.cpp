@@ -138,17 +138,6 @@ void GraphPicture::paintLive(QPainter& p, const Graph& now, const Readout& reado
     p.restore();
 }
 
-std::vector<QRectF> GraphPicture::liveRects(const Graph& now, const Readout& readout) const {
-    std::vector<QRectF> rects;
-    if (readout.lines)
-        rects.emplace_back(area_.left(), readoutTop_, area_.width(),
-                           readout.lineCount() * QFontMetricsF(readout.lines->font()).height());
-    if (frame_)
-        for (const QRectF& r : curveLiveRects(*frame_, now))
-            rects.push_back(r);
-    return rects;
-}
-
 namespace {
 
 // The stretches of a readout's lines where `now` differs from `before`: character by character

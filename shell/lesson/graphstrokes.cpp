@@ -126,11 +126,6 @@ void drawTitle(QPainter& p, const Heading& heading, const QRectF& area, const Fo
     drawCentredLines(p, area.left(), heading.titleTop, area.width(), heading.title);
 }
 
-QRectF readoutBand(const Heading& heading, const QRectF& area) {
-    return QRectF(area.left(), heading.readoutTop, area.width(),
-                  heading.bottom - heading.readoutTop);
-}
-
 void drawReadout(QPainter& p, const Heading& heading, const QRectF& area, const Fonts& fonts) {
     if (heading.readout.isEmpty())
         return;

@@ -70,8 +70,6 @@ struct Heading {
 };
 Heading headingOf(const Graph& graph, const QRectF& area, const Fonts& fonts, double scale);
 void drawTitle(QPainter& p, const Heading& heading, const QRectF& area, const Fonts& fonts);
-// The band across the area that the readout's lines take; they change with every tick.
-QRectF readoutBand(const Heading& heading, const QRectF& area);
 void drawReadout(QPainter& p, const Heading& heading, const QRectF& area, const Fonts& fonts);
 // The title and, under it, the live values; gives the height they take.
 double drawHeading(QPainter& p, const Graph& graph, const QRectF& area, const Fonts& fonts,

@@ -35,14 +35,13 @@ public:
     QString spokenName() const;
     QString spokenDescription() const;
 
-    // The layout the graph is drawn with at the view's size, made when first needed.
-    const GraphPicture& picture();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The layout the graph is drawn with at the view's size, made when first needed.
+    const GraphPicture& picture();
     void forgetPicture();
 
     Lesson& lesson_;
