@@ -4,6 +4,7 @@
 #include "shell/lesson/graphpainter.h"
 #include "shell/lesson/graphstrokes.h"
 #include "shell/lesson/graphview.h"
+#include "shell/lesson/pictures.h"
 #include "shell/lesson/tablewindow.h"
 #include "shell/lesson/unitbreaks.h"
 #include "shell/widgets/fonts.h"
@@ -218,6 +219,7 @@ private slots:
     void labelsKeepClearOfCurvesAndPoints_data();
     void labelsKeepClearOfCurvesAndPoints();
     void tickRepaintsOnlyWhatMoves();
+    void pictureDrawsTheMovingPartsAtItsRatio();
     void tableRepaintsOnlyTheChangedCell();
 };
 
@@ -353,6 +355,26 @@ void TestGraph::tickRepaintsOnlyWhatMoves() {
     view.refresh();
     QCoreApplication::processEvents();
     QCOMPARE(log.painted.boundingRect(), view.rect());
+}
+
+// A picture for a slide, at twice the screen's pixels, has the live point and the readout where
+// the screen has them, drawn at its own ratio.
+void TestGraph::pictureDrawsTheMovingPartsAtItsRatio() {
+    MovingLesson lesson;
+    addLive(lesson.shown, 20, 1025);
+    GraphView view(lesson, nullptr);
+    view.resize(720, 500);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCoreApplication::processEvents();
+    const QImage picture = pictureOf(view, 1.0);
+    QCOMPARE(picture.size(), QSize(1440, 1000));
+    const QImage screen = view.grab().toImage();
+    const GraphPicture layout(lesson.shown, QRectF(view.rect()), view.drawingScale());
+    const QPointF point = layout.pixelOf(lesson.shown.live[0].at, GraphSide::Left);
+    const QColor blue = curveLook(0).colour;
+    QCOMPARE(screen.pixelColor(point.toPoint()), blue);
+    QCOMPARE(picture.pixelColor((point * 2).toPoint()), blue);
 }
 
 // A changed value repaints its own cell: the other cells stay as they were, and so does their
