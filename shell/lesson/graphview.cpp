@@ -79,7 +79,7 @@ void GraphView::paintEvent(QPaintEvent* event) {
         layers.paintLive(painter, shown_, readout_);
         return;
     }
-    if (still_.isNull()) {
+    if (still_.isNull() || still_.devicePixelRatio() != ratio) { // a screen of another density
         still_ = QPixmap(size() * ratio);
         still_.setDevicePixelRatio(ratio);
         QPainter onPixmap(&still_);
