@@ -178,27 +178,27 @@ std::vector<QRectF> changedReadout(const QTextLayout& before, const QTextLayout&
 
 std::vector<QRectF> GraphPicture::changedRects(const Graph& before, const Readout& readoutBefore,
                                                const Graph& now, const Readout& readoutNow) const {
-    std::vector<QRectF> rects;
+    // Two rectangles, each repainted and sent to the screen at once, cost less than the many
+    // small ones they hold: the readout's changes, and the moving parts where they were and are.
+    QRectF readout, moving;
     if (readoutBefore.lines && readoutNow.lines &&
         readoutBefore.lineCount() == readoutNow.lineCount())
-        rects =
-            changedReadout(*readoutBefore.lines, *readoutNow.lines, area_.left(), area_.width());
+        for (const QRectF& r :
+             changedReadout(*readoutBefore.lines, *readoutNow.lines, area_.left(), area_.width()))
+            readout |= r;
     else
         for (const Readout* r : {&readoutBefore, &readoutNow})
             if (r->lines)
-                rects.emplace_back(area_.left(), readoutTop_, area_.width(),
-                                   r->lineCount() * QFontMetricsF(r->lines->font()).height());
-    if (!frame_)
-        return rects;
-    // Each moving part where it was and where it is, as one rectangle: they are near.
-    const std::vector<QRectF> was = curveLiveRects(*frame_, before);
-    const std::vector<QRectF> is = curveLiveRects(*frame_, now);
-    for (std::size_t i = 0; i < std::max(was.size(), is.size()); ++i) {
-        if (i < was.size() && i < is.size())
-            rects.push_back(was[i] | is[i]);
-        else
-            rects.push_back(i < was.size() ? was[i] : is[i]);
-    }
+                readout |= QRectF(area_.left(), readoutTop_, area_.width(),
+                                  r->lineCount() * QFontMetricsF(r->lines->font()).height());
+    if (frame_)
+        for (const Graph* g : {&before, &now})
+            for (const QRectF& r : curveLiveRects(*frame_, *g))
+                moving |= r;
+    std::vector<QRectF> rects;
+    for (const QRectF& r : {readout, moving})
+        if (!r.isEmpty())
+            rects.push_back(r);
     return rects;
 }
 

@@ -62,8 +62,8 @@ public:
     void paintStill(QPainter& p) const;
     // The moving parts of `now`, a graph that this layout holds, over the still layer.
     void paintLive(QPainter& p, const Graph& now, const Readout& readout) const;
-    // The pixels that change from `before` to `now`, both graphs that this layout holds: the
-    // readout's characters that differ, where the line and each point were and are.
+    // The pixels that change from `before` to `now`, both graphs that this layout holds: around
+    // the readout's characters that differ, and around where the line and points were and are.
     std::vector<QRectF> changedRects(const Graph& before, const Readout& readoutBefore,
                                      const Graph& now, const Readout& readoutNow) const;
 
