@@ -191,10 +191,14 @@ std::vector<QRectF> GraphPicture::changedRects(const Graph& before, const Readou
             if (r->lines)
                 readout |= QRectF(area_.left(), readoutTop_, area_.width(),
                                   r->lineCount() * QFontMetricsF(r->lines->font()).height());
-    if (frame_)
-        for (const Graph* g : {&before, &now})
-            for (const QRectF& r : curveLiveRects(*frame_, *g))
-                moving |= r;
+    if (frame_) {
+        const std::vector<QRectF> was = curveLiveRects(*frame_, before);
+        const std::vector<QRectF> is = curveLiveRects(*frame_, now);
+        if (was != is) // nothing moved: nothing to repaint
+            for (const std::vector<QRectF>* rects : {&was, &is})
+                for (const QRectF& r : *rects)
+                    moving |= r;
+    }
     std::vector<QRectF> rects;
     for (const QRectF& r : {readout, moving})
         if (!r.isEmpty())

@@ -323,7 +323,8 @@ void TestGraph::labelsKeepClearOfCurvesAndPoints() {
 }
 
 // A tick that moves the live point repaints a small part of the view, and leaves on the screen
-// what a whole repaint draws; a change of the curves repaints it all.
+// what a whole repaint draws; a graph that did not change repaints nothing, and a change of the
+// curves repaints it all.
 void TestGraph::tickRepaintsOnlyWhatMoves() {
     MovingLesson lesson;
     addLive(lesson.shown, 10, 1025);
@@ -347,6 +348,11 @@ void TestGraph::tickRepaintsOnlyWhatMoves() {
     const QImage whole = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(onScreen.size(), whole.size());
     QVERIFY(onScreen == whole);
+
+    log.painted = QRegion();
+    view.refresh(); // the model changed elsewhere: the graph did not
+    QCoreApplication::processEvents();
+    QVERIFY2(log.painted.isEmpty(), qPrintable(QString::number(areaOf(log.painted))));
 
     log.painted = QRegion();
     lesson.shown.curves.pop_back(); // the pressure no longer drawn
