@@ -1,11 +1,14 @@
 // Timing benchmark of a whole dive in Corvalen's window: speed "6", Start, and 401 ticks to the
 // 40 m target. Prints the wall time of the dive, the share of one core that the program used and,
 // on X11 under Linux, the share that the X server spent meanwhile, mostly on the program's
-// requests. Arguments: "--zoom PERCENT" zooms the window, "--present" dives in presentation mode.
+// requests. Arguments: "--zoom PERCENT" zooms the window, "--present" dives in presentation mode,
+// "--graph" and "--table" dive with the graph or the table of values open beside the window,
+// "--tools" with both.
 // Whether the accessibility bus is on is read from Qt; tools/bench.sh runs a case with a
 // listener on it. Under callgrind only the dive is counted, in the dump named "dive".
 #include "dive/form1.h"
 #include "shell/app/framesupload.h"
+#include "shell/lesson/teachertools.h"
 #include "shell/widgets/fonts.h"
 #include "shell/window/windowpresenter.h"
 
@@ -84,6 +87,8 @@ double xServerCpuSeconds() {
 struct Case {
     int zoomPercent = 100;
     bool presenting = false;
+    bool graph = false;
+    bool table = false;
 };
 
 Case caseOf(int argc, char** argv) {
@@ -93,12 +98,20 @@ Case caseOf(int argc, char** argv) {
             c.zoomPercent = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--present"))
             c.presenting = true;
+        else if (!std::strcmp(argv[i], "--tools"))
+            c.graph = c.table = true;
+        else if (!std::strcmp(argv[i], "--graph"))
+            c.graph = true;
+        else if (!std::strcmp(argv[i], "--table"))
+            c.table = true;
     }
     return c;
 }
 
 // The goal for the program's share of one core, in percent; 0: none set.
 double goalOf(const Case& c, bool accessibilityOn) {
+    if (c.graph || c.table)
+        return 0; // measured against the same dive without them: tools/bench.sh
     if (accessibilityOn)
         return c.presenting || c.zoomPercent != 100 ? 0 : 4;
     if (c.presenting)
@@ -125,6 +138,11 @@ int main(int argc, char** argv) {
     presenter.present(form, false);
     if (c.presenting)
         window->setPresenting(true);
+    shell::TeacherTools& tools = shell::installTeacherTools(*window);
+    if (c.graph)
+        tools.showGraph();
+    if (c.table)
+        tools.showTable();
 
     auto& timer = form.get<shell::Timer>("Timer1");
     int ticks = 0;
@@ -165,14 +183,18 @@ int main(int argc, char** argv) {
     // 401 ticks of 10 ms from the click on Start to the last tick.
     const double expected = 4.01;
     const QSize size = window->size();
-    char label[96];
+    char label[128];
     const char* bus = accessibilityOn ? ", accessibility bus on" : "";
+    const char* open = c.graph && c.table ? ", graph and table open"
+                       : c.graph          ? ", graph open"
+                       : c.table          ? ", table open"
+                                          : "";
     if (c.presenting)
-        std::snprintf(label, sizeof label, "presentation %dx%d, scale %.2f%s", size.width(),
-                      size.height(), window->scale(), bus);
+        std::snprintf(label, sizeof label, "presentation %dx%d, scale %.2f%s%s", size.width(),
+                      size.height(), window->scale(), bus, open);
     else
-        std::snprintf(label, sizeof label, "zoom %d%%, %dx%d%s", c.zoomPercent, size.width(),
-                      size.height(), bus);
+        std::snprintf(label, sizeof label, "zoom %d%%, %dx%d%s%s", c.zoomPercent, size.width(),
+                      size.height(), bus, open);
     char goal[32] = "no goal";
     if (const double g = goalOf(c, accessibilityOn); g > 0)
         std::snprintf(goal, sizeof goal, "goal %.1f%%", g);

@@ -6,7 +6,9 @@
 # DIVE_RUNS runs (default 9) of each, the program's share of one core and the X server's.
 # BEFORE=DIR names the build folder of an earlier commit (its bench/bench_dive): its dives run in
 # turn with ours, case by case, so that both meet the same load.
-# "tools/bench.sh dive" runs the dive's cases alone.
+# "tools/bench.sh dive" runs the dive's cases alone. The dive's CPU is also given as a ratio to the
+# yardstick's (bench_yardstick: the same visible work with plain Qt widgets), run in turn with it,
+# with the graph and the table closed and open: a ratio holds from machine to machine.
 # Runs on the desktop's display, or under Xvfb when there is none (apt-get install xvfb); the
 # accessibility case needs what the AT-SPI tests need (tools/setup.sh).
 set -euo pipefail
@@ -92,6 +94,28 @@ else
 fi
 dive_case "200 %" plain --zoom 200
 dive_case "presentation" plain --present
+dive_case "100 %, graph and table open" plain --tools
+dive_case "200 %, graph and table open" plain --zoom 200 --tools
+
+# The dive against the yardstick, run in turn run by run: the median of the runs' ratios.
+cpu_of() { sed -n 's/.*CPU \([0-9.]*\)%.*/\1/p'; }
+ratios_closed=() ratios_open=()
+for _ in $(seq "$dive_runs"); do
+    yardstick=$(build/bench/bench_yardstick 2>/dev/null | cpu_of)
+    closed=$(build/bench/bench_dive 2>/dev/null | grep '^dive' | cpu_of)
+    open=$(build/bench/bench_dive --tools 2>/dev/null | grep '^dive' | cpu_of)
+    ratios_closed+=("$(awk -v a="$closed" -v b="$yardstick" 'BEGIN { printf "%.3f", a / b }')")
+    ratios_open+=("$(awk -v a="$open" -v b="$yardstick" 'BEGIN { printf "%.3f", a / b }')")
+    printf 'yardstick %s%%, dive %s%%, dive with graph and table %s%%\n' "$yardstick" "$closed" \
+        "$open"
+done
+ratio_spread() { sort -n | awk '{ v[NR] = $1 } END {
+    m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+    printf "median %.2fx (%.2f-%.2f, %d runs)", m, v[1], v[NR], NR }'; }
+echo "dive against the yardstick, closed: $(printf '%s\n' "${ratios_closed[@]}" | ratio_spread)" \
+    "(goal 0.5x)"
+echo "dive against the yardstick, graph and table open:" \
+    "$(printf '%s\n' "${ratios_open[@]}" | ratio_spread) (goal 0.6x)"
 
 # Soak: SOAK_MINUTES (default 0: skipped) of back-to-back runs in each animated program.
 if [ "${SOAK_MINUTES:-0}" != 0 ]; then

@@ -1,7 +1,7 @@
-// A graph of curves: its layout (heading, axes with their round ticks, legend), the curves, the
-// marks with labels that keep clear of each other, and the live point.
+// A graph of curves: its layout (heading, axes with their round ticks, legend, the curves' lines
+// and the marks' labels), drawn in a still layer and a live one (the readout, the live line and
+// points).
 #include "graphstrokes.h"
-#include "ticks.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -21,22 +21,6 @@ constexpr double LegendSample = 40;    // pixels at 100 %: the line beside a leg
 constexpr double PixelsPerXTick = 100; // about one tick so far apart, at 100 %
 constexpr double PixelsPerYTick = 60;
 
-// Maps the axes' values onto the plot's pixels.
-struct Axes {
-    QRectF plot;
-    double xFrom, xTo, leftFrom, leftTo, rightFrom, rightTo;
-    double x(double v) const { return plot.left() + (v - xFrom) / (xTo - xFrom) * plot.width(); }
-    double yLeft(double v) const {
-        return plot.bottom() - (v - leftFrom) / (leftTo - leftFrom) * plot.height();
-    }
-    double yRight(double v) const {
-        return plot.bottom() - (v - rightFrom) / (rightTo - rightFrom) * plot.height();
-    }
-    QPointF at(const QPointF& p, GraphSide side) const {
-        return {x(p.x()), side == GraphSide::Left ? yLeft(p.y()) : yRight(p.y())};
-    }
-};
-
 double widestTick(const QFontMetricsF& metrics, const AxisTicks& ticks, QChar separator) {
     double widest = 0;
     for (double v : ticks.values)
@@ -53,12 +37,6 @@ QString legendName(const GraphCurve& curve, bool twoAxes) {
 }
 
 // The legend's entries, laid out left to right in rows within `width`.
-struct LegendEntry {
-    QString text;
-    CurveLook look;
-    QRectF box; // sample and text, from the legend's top-left corner
-};
-
 std::vector<LegendEntry> legendEntries(const Graph& graph, const QFontMetricsF& metrics,
                                        double width, double scale) {
     std::vector<LegendEntry> entries;
@@ -108,85 +86,74 @@ void drawLegend(QPainter& p, const std::vector<LegendEntry>& entries, QPointF or
     }
 }
 
-void drawCurve(QPainter& p, const Axes& axes, const GraphCurve& curve, double scale) {
-    p.setPen(curvePen(curveLook(curve.style), scale));
-    p.setBrush(Qt::NoBrush);
-    QPainterPath path;
+// A curve's unbroken runs of points in pixels: a NaN breaks it.
+std::vector<QPolygonF> curveRuns(const Axes& axes, const GraphCurve& curve) {
+    std::vector<QPolygonF> runs;
     bool open = false;
     for (const QPointF& point : curve.points) {
         if (!std::isfinite(point.y()) || !std::isfinite(point.x())) {
             open = false;
             continue;
         }
-        const QPointF at = axes.at(point, curve.side);
-        if (open)
-            path.lineTo(at);
-        else
-            path.moveTo(at);
+        if (!open)
+            runs.emplace_back();
+        runs.back() << axes.at(point, curve.side);
         open = true;
     }
-    p.drawPath(path);
+    return runs;
 }
 
-// The place of a mark's label: beside the point, clear of the labels already placed, within the
-// plot where it can be; right above first, then below, then on the left, then further out.
-QRectF labelPlace(QPointF at, QSizeF size, const QRectF& plot, const std::vector<QRectF>& placed,
-                  double scale) {
-    const double beside = (MarkerRadius + Gap) * scale;
-    std::vector<QRectF> tries;
-    for (int row = 0; row < 4; ++row) {
-        const double up = -size.height() - Gap * scale - row * (size.height() + Gap * scale);
-        const double down = Gap * scale + row * (size.height() + Gap * scale);
-        tries.emplace_back(at + QPointF(beside, up), size);
-        tries.emplace_back(at + QPointF(beside, down), size);
-        tries.emplace_back(at + QPointF(-beside - size.width(), up), size);
-        tries.emplace_back(at + QPointF(-beside - size.width(), down), size);
+// Broad curves first, so that a narrow one over the same values stays visible on them.
+void layOutLines(CurveFrame& frame, const Graph& graph) {
+    std::vector<std::size_t> order(graph.curves.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&graph](std::size_t a, std::size_t b) {
+        return curveLook(graph.curves[a].style).width > curveLook(graph.curves[b].style).width;
+    });
+    for (std::size_t c : order)
+        for (QPolygonF& run : curveRuns(frame.axes, graph.curves[c])) {
+            frame.lines.push_back(
+                {std::move(run), curveLook(graph.curves[c].style).width * frame.scale});
+            frame.lineCurve.push_back(c);
+        }
+}
+
+void drawLines(QPainter& p, const CurveFrame& frame, const Graph& graph) {
+    p.setBrush(Qt::NoBrush);
+    for (std::size_t i = 0; i < frame.lines.size(); ++i) {
+        p.setPen(curvePen(curveLook(graph.curves[frame.lineCurve[i]].style), frame.scale));
+        p.drawPolyline(frame.lines[i].points);
     }
-    const auto clear = [&placed](const QRectF& r) {
-        return std::none_of(placed.begin(), placed.end(),
-                            [&r](const QRectF& other) { return other.intersects(r); });
-    };
-    for (const QRectF& r : tries)
-        if (plot.contains(r) && clear(r))
-            return r;
-    for (const QRectF& r : tries)
-        if (clear(r))
-            return r;
-    return tries.front();
 }
 
-void drawMark(QPainter& p, const Axes& axes, const GraphMark& mark, const Fonts& fonts,
-              std::vector<QRectF>& placed, double scale) {
-    if (!std::isfinite(mark.at.x()) || !std::isfinite(mark.at.y()))
-        return;
+bool drawable(const GraphMark& mark) {
+    return std::isfinite(mark.at.x()) && std::isfinite(mark.at.y());
+}
+
+void drawMarkPoint(QPainter& p, const Axes& axes, const GraphMark& mark, double scale) {
     const QPointF at = axes.at(mark.at, mark.side);
     const CurveLook look = curveLook(mark.style);
-    p.setPen(QPen(Quiet, scale, Qt::DotLine));
-    p.drawLine(at, QPointF(at.x(), axes.plot.bottom()));
     drawMarker(p, at, look.marker, MarkerRadius * scale, look.colour, QPen(Ink, scale));
-    if (mark.label.isEmpty())
-        return;
-    p.setFont(fonts.label);
-    const QFontMetricsF metrics(fonts.label);
-    const QSizeF size(metrics.horizontalAdvance(mark.label) + 2, metrics.height());
-    const QRectF box = labelPlace(at, size, axes.plot, placed, scale);
-    placed.push_back(box.adjusted(-3 * scale, -1 * scale, 3 * scale, 1 * scale));
-    drawLabel(p, box, mark.label, scale);
 }
 
-void drawLive(QPainter& p, const Axes& axes, const Graph& graph, double scale) {
-    if (!graph.liveX || !std::isfinite(*graph.liveX))
-        return;
-    const double x = axes.x(std::clamp(*graph.liveX, axes.xFrom, axes.xTo));
-    p.setPen(QPen(Quiet, AxisWidth * scale, Qt::DashLine));
-    p.drawLine(QPointF(x, axes.plot.top()), QPointF(x, axes.plot.bottom()));
-    for (const GraphMark& live : graph.live) {
-        if (!std::isfinite(live.at.y()))
+void drawMarks(QPainter& p, const CurveFrame& frame, const Graph& graph) {
+    const double scale = frame.scale;
+    for (const GraphMark& mark : graph.marks) {
+        if (!drawable(mark))
             continue;
-        const CurveLook look = curveLook(live.style);
-        const QPointF at = axes.at(live.at, live.side);
-        drawMarker(p, at, look.marker, (LiveRadius + 3) * scale, Qt::white, Qt::NoPen);
-        drawMarker(p, at, look.marker, LiveRadius * scale, look.colour, QPen(Ink, 1.5 * scale));
+        const QPointF at = frame.axes.at(mark.at, mark.side);
+        p.setPen(QPen(Quiet, scale, Qt::DotLine));
+        p.drawLine(at, QPointF(at.x(), frame.axes.plot.bottom()));
+        drawMarkPoint(p, frame.axes, mark, scale);
+    }
+    p.setFont(frame.fonts.label);
+    for (const PlacedLabel& label : frame.labels) {
+        if (label.leader) {
+            p.setPen(QPen(Quiet, scale));
+            p.drawLine(*label.leader);
+        }
+        drawLabel(p, label.text, graph.marks[label.mark].label, scale);
     }
 }
 
@@ -243,90 +210,209 @@ void drawYAxis(QPainter& p, const Axes& axes, const AxisTicks& ticks, const Grap
     drawRotated(p, QPointF(titleX, axes.plot.center().y()), axis.title, right ? 90 : -90);
 }
 
+// The live line and points and what they pass under are drawn within this.
+QRectF plotClip(const CurveFrame& frame) {
+    const double r = LiveRadius * frame.scale;
+    return frame.axes.plot.adjusted(-r, -r, r, r);
+}
+
+std::optional<double> liveLineX(const CurveFrame& frame, const Graph& now) {
+    if (!now.liveX || !std::isfinite(*now.liveX))
+        return std::nullopt;
+    return frame.axes.x(std::clamp(*now.liveX, frame.axes.xFrom, frame.axes.xTo));
+}
+
+QRectF liveLineRect(const CurveFrame& frame, double x) {
+    const double half = AxisWidth * frame.scale / 2 + 1.5;
+    return QRectF(x - half, frame.axes.plot.top() - 1, 2 * half, frame.axes.plot.height() + 2);
+}
+
+// A live point's marker reaches out this far from its centre, its ring and pen included.
+double liveReach(double scale) {
+    return liveRingRadius(scale) * 1.25 + 1.5;
+}
+
+QPixmap transparentPixmap(QSizeF size, qreal ratio) {
+    QPixmap pixmap((size * ratio).toSize());
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+const CurveFrame::Sprites& spritesAt(const CurveFrame& frame, qreal ratio) {
+    CurveFrame::Sprites& sprites = frame.sprites;
+    if (sprites.ratio == ratio)
+        return sprites;
+    sprites = {ratio, {}, {}};
+    const double scale = frame.scale;
+    const QRectF line = liveLineRect(frame, 0);
+    sprites.line = transparentPixmap(line.size(), ratio);
+    {
+        QPainter p(&sprites.line);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Quiet, AxisWidth * scale, Qt::DashLine));
+        const QPointF top(-line.left(), frame.axes.plot.top() - line.top());
+        p.drawLine(top, top + QPointF(0, frame.axes.plot.height()));
+    }
+    const double reach = liveReach(scale);
+    for (int style = 0; style < 4; ++style) {
+        QPixmap sprite = transparentPixmap(QSizeF(2 * reach, 2 * reach), ratio);
+        QPainter p(&sprite);
+        p.setRenderHint(QPainter::Antialiasing);
+        const CurveLook look = curveLook(style);
+        const QPointF at(reach, reach);
+        drawMarker(p, at, look.marker, liveRingRadius(scale), Qt::white, Qt::NoPen);
+        drawMarker(p, at, look.marker, LiveRadius * scale, look.colour, QPen(Ink, 1.5 * scale));
+        p.end();
+        sprites.points[style] = sprite;
+    }
+    return sprites;
+}
+
+// Sprites land on whole device pixels, as a pixmap is drawn.
+QPointF onDevicePixels(QPointF at, qreal ratio) {
+    return QPointF(std::round(at.x() * ratio) / ratio, std::round(at.y() * ratio) / ratio);
+}
+
 } // namespace
 
-void paintCurveGraph(QPainter& p, const Graph& graph, const QRectF& area, double scale) {
-    const Fonts fonts(scale);
-    const double headingHeight = drawHeading(p, graph, area, fonts, scale);
+double liveRingRadius(double scale) {
+    return (LiveRadius + 3) * scale;
+}
+
+std::shared_ptr<const CurveFrame> layOutCurveGraph(const Graph& graph, const QRectF& area,
+                                                   double scale) {
+    auto frame = std::make_shared<CurveFrame>(scale);
+    const Fonts& fonts = frame->fonts;
+    frame->heading = headingOf(graph, area, fonts, scale);
+    const double headingHeight = frame->heading.bottom - area.top();
     const QFontMetricsF tickMetrics(fonts.ticks);
     const QFontMetricsF axisMetrics(fonts.axis);
     const double inner = area.width() - 2 * Margin * scale;
-    p.setFont(fonts.ticks);
-    const std::vector<LegendEntry> legend = legendEntries(graph, tickMetrics, inner, scale);
+    frame->legend = legendEntries(graph, tickMetrics, inner, scale);
 
     // The plot's height first, to choose the vertical ticks; then its width from their texts.
     const double plotTop =
         area.top() + headingHeight + (Gap * 2) * scale + tickMetrics.height() / 2;
-    const double plotBottom = area.bottom() - Margin * scale - legendHeight(legend) - Gap * scale -
-                              axisMetrics.height() - Gap * scale - tickMetrics.height() -
-                              (TickLength + 2) * scale;
+    const double plotBottom = area.bottom() - Margin * scale - legendHeight(frame->legend) -
+                              Gap * scale - axisMetrics.height() - Gap * scale -
+                              tickMetrics.height() - (TickLength + 2) * scale;
     const double plotHeight = std::max(10.0, plotBottom - plotTop);
     const int yWanted = std::max(2, int(plotHeight / (PixelsPerYTick * scale)));
-    const AxisTicks left = axisTicks(graph.left.from, graph.left.to, yWanted, graph.left.exact);
-    AxisTicks right;
+    frame->left = axisTicks(graph.left.from, graph.left.to, yWanted, graph.left.exact);
     if (graph.right) {
         if (graph.right->perLeftUnit != 0) {
             const double f = graph.right->perLeftUnit;
-            right = axisTicks(left.from * f, left.to * f, yWanted, true);
+            frame->right = axisTicks(frame->left.from * f, frame->left.to * f, yWanted, true);
         } else {
-            right = axisTicks(graph.right->from, graph.right->to, yWanted, graph.right->exact);
+            frame->right =
+                axisTicks(graph.right->from, graph.right->to, yWanted, graph.right->exact);
         }
     }
     const double leftRoom = axisMetrics.height() + Gap * scale +
-                            widestTick(tickMetrics, left, graph.decimalSeparator) +
+                            widestTick(tickMetrics, frame->left, graph.decimalSeparator) +
                             (TickLength + 3) * scale;
-    const double rightRoom = graph.right
-                                 ? axisMetrics.height() + Gap * scale +
-                                       widestTick(tickMetrics, right, graph.decimalSeparator) +
-                                       (TickLength + 3) * scale
-                                 : 3 * Gap * scale + tickMetrics.averageCharWidth() * 2;
+    const double rightRoom =
+        graph.right ? axisMetrics.height() + Gap * scale +
+                          widestTick(tickMetrics, frame->right, graph.decimalSeparator) +
+                          (TickLength + 3) * scale
+                    : 3 * Gap * scale + tickMetrics.averageCharWidth() * 2;
     const double plotLeft = area.left() + Margin * scale + leftRoom;
     const double plotRight = area.right() - Margin * scale - rightRoom;
     const double plotWidth = std::max(10.0, plotRight - plotLeft);
     const int xWanted = std::max(2, int(plotWidth / (PixelsPerXTick * scale)));
-    const AxisTicks x = axisTicks(graph.x.from, graph.x.to, xWanted, graph.x.exact);
+    frame->x = axisTicks(graph.x.from, graph.x.to, xWanted, graph.x.exact);
 
-    Axes axes{QRectF(plotLeft, plotTop, plotWidth, plotHeight),
-              x.from,
-              x.to,
-              left.from,
-              left.to,
-              right.from,
-              right.to};
-    drawXAxis(p, axes, x, graph, fonts, scale);
-    drawYAxis(p, axes, left, graph.left, false, graph.decimalSeparator, fonts,
-              area.left() + Margin * scale + axisMetrics.height() / 2, scale);
+    frame->axes = Axes{QRectF(plotLeft, plotTop, plotWidth, plotHeight),
+                       frame->x.from,
+                       frame->x.to,
+                       frame->left.from,
+                       frame->left.to,
+                       frame->right.from,
+                       frame->right.to};
+    frame->legendOrigin = QPointF(area.left() + Margin * scale,
+                                  area.bottom() - Margin * scale - legendHeight(frame->legend));
+    frame->legendWidth = inner;
+    layOutLines(*frame, graph);
+    frame->labels = placeLabels(*frame, graph, liveReach(scale));
+    return frame;
+}
+
+void paintCurveStill(QPainter& p, const CurveFrame& frame, const Graph& graph, const QRectF& area) {
+    const double scale = frame.scale;
+    const Fonts& fonts = frame.fonts;
+    const Axes& axes = frame.axes;
+    drawTitle(p, frame.heading, area, fonts);
+    drawXAxis(p, axes, frame.x, graph, fonts, scale);
+    drawYAxis(p, axes, frame.left, graph.left, false, graph.decimalSeparator, fonts,
+              area.left() + Margin * scale + QFontMetricsF(fonts.axis).height() / 2, scale);
     if (graph.right)
-        drawYAxis(p, axes, right, *graph.right, true, graph.decimalSeparator, fonts,
-                  area.right() - Margin * scale - axisMetrics.height() / 2, scale);
+        drawYAxis(p, axes, frame.right, *graph.right, true, graph.decimalSeparator, fonts,
+                  area.right() - Margin * scale - QFontMetricsF(fonts.axis).height() / 2, scale);
     else {
         p.setPen(QPen(Grid, scale));
         p.drawLine(axes.plot.topRight(), axes.plot.bottomRight());
     }
-
     p.save();
-    p.setClipRect(axes.plot.adjusted(-LiveRadius * scale, -LiveRadius * scale, LiveRadius * scale,
-                                     LiveRadius * scale));
-    // Broad curves first, so that a narrow one over the same values stays visible on them.
-    std::vector<const GraphCurve*> order;
-    for (const GraphCurve& c : graph.curves)
-        order.push_back(&c);
-    std::stable_sort(order.begin(), order.end(), [](const GraphCurve* a, const GraphCurve* b) {
-        return curveLook(a->style).width > curveLook(b->style).width;
-    });
-    for (const GraphCurve* c : order)
-        drawCurve(p, axes, *c, scale);
-    drawLive(p, axes, graph, scale);
-    std::vector<QRectF> labels;
-    for (const GraphMark& mark : graph.marks)
-        drawMark(p, axes, mark, fonts, labels, scale);
+    p.setClipRect(plotClip(frame), Qt::IntersectClip);
+    drawLines(p, frame, graph);
+    drawMarks(p, frame, graph);
     p.restore();
-
     p.setFont(fonts.ticks);
-    drawLegend(p, legend,
-               QPointF(area.left() + Margin * scale,
-                       area.bottom() - Margin * scale - legendHeight(legend)),
-               inner, scale);
+    drawLegend(p, frame.legend, frame.legendOrigin, frame.legendWidth, scale);
+}
+
+// The live line, under the marks and labels it crosses; the live points on top.
+void paintCurveLive(QPainter& p, const CurveFrame& frame, const Graph& still, const Graph& now) {
+    const double scale = frame.scale;
+    const std::optional<double> x = liveLineX(frame, now);
+    if (!x)
+        return;
+    const qreal ratio = p.device() ? p.device()->devicePixelRatio() : 1;
+    const CurveFrame::Sprites& sprites = spritesAt(frame, ratio);
+    p.save();
+    p.setClipRect(plotClip(frame), Qt::IntersectClip);
+    const QRectF line = liveLineRect(frame, *x);
+    p.drawPixmap(onDevicePixels(line.topLeft(), ratio), sprites.line);
+    // What the line crosses is drawn again over it, within the line's own pixels only: there
+    // the still layer is drawn afresh under it at every tick.
+    p.save();
+    p.setClipRect(line, Qt::IntersectClip);
+    const double reach = 2 * MarkerRadius * scale;
+    for (const GraphMark& mark : still.marks)
+        if (drawable(mark) && std::abs(frame.axes.at(mark.at, mark.side).x() - *x) < reach)
+            drawMarkPoint(p, frame.axes, mark, scale);
+    p.setFont(frame.fonts.label);
+    for (const PlacedLabel& label : frame.labels)
+        if (line.intersects(label.field))
+            drawLabel(p, label.text, still.marks[label.mark].label, scale);
+    p.restore();
+    const double spriteReach = liveReach(scale);
+    for (const GraphMark& live : now.live) {
+        if (!std::isfinite(live.at.y()))
+            continue;
+        const QPointF at = frame.axes.at(live.at, live.side);
+        const int style = int(std::size_t(std::abs(live.style)) % sprites.points.size());
+        p.drawPixmap(onDevicePixels(at - QPointF(spriteReach, spriteReach), ratio),
+                     sprites.points.at(style));
+    }
+    p.restore();
+}
+
+std::vector<QRectF> curveLiveRects(const CurveFrame& frame, const Graph& now) {
+    std::vector<QRectF> rects;
+    const std::optional<double> x = liveLineX(frame, now);
+    if (!x)
+        return rects;
+    const QRectF clip = plotClip(frame);
+    rects.push_back(liveLineRect(frame, *x) & clip);
+    const double reach = liveReach(frame.scale);
+    for (const GraphMark& live : now.live)
+        if (std::isfinite(live.at.y())) {
+            const QPointF at = frame.axes.at(live.at, live.side);
+            rects.push_back(QRectF(at.x() - reach, at.y() - reach, 2 * reach, 2 * reach) & clip);
+        }
+    return rects;
 }
 
 } // namespace shell

@@ -3,8 +3,11 @@
 
 #include "graphstrokes.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QTextLayout>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -30,16 +33,216 @@ CurveLook curveLook(int style) {
     return looks[std::size_t(std::abs(style)) % looks.size()];
 }
 
-void paintGraph(QPainter& painter, const Graph& graph, const QRectF& area, double scale) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.fillRect(area, Qt::white);
+namespace {
+
+bool same(double a, double b) {
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+bool same(const QPointF& a, const QPointF& b) {
+    return same(a.x(), b.x()) && same(a.y(), b.y());
+}
+
+bool same(const GraphAxis& a, const GraphAxis& b) {
+    return a.title == b.title && same(a.from, b.from) && same(a.to, b.to) && a.exact == b.exact &&
+           same(a.perLeftUnit, b.perLeftUnit);
+}
+
+bool same(const GraphCurve& a, const GraphCurve& b) {
+    return a.name == b.name && a.style == b.style && a.side == b.side &&
+           std::equal(a.points.begin(), a.points.end(), b.points.begin(), b.points.end(),
+                      [](const QPointF& p, const QPointF& q) { return same(p, q); });
+}
+
+bool same(const GraphMark& a, const GraphMark& b) {
+    return same(a.at, b.at) && a.side == b.side && a.label == b.label && a.style == b.style;
+}
+
+bool same(const ScaleEntry& a, const ScaleEntry& b) {
+    return same(a.value, b.value) && a.valueText == b.valueText && a.name == b.name &&
+           a.current == b.current;
+}
+
+template <typename T> bool same(const std::vector<T>& a, const std::vector<T>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const T& p, const T& q) { return same(p, q); });
+}
+
+// Everything but the live line, the live points and the readout's text.
+bool sameStill(const Graph& a, const Graph& b) {
+    return a.title == b.title && same(a.x, b.x) && same(a.left, b.left) &&
+           a.right.has_value() == b.right.has_value() && (!a.right || same(*a.right, *b.right)) &&
+           same(a.curves, b.curves) && same(a.marks, b.marks) && same(a.scale, b.scale) &&
+           a.decimalSeparator == b.decimalSeparator;
+}
+
+void smoothly(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+}
+
+} // namespace
+
+GraphPicture::GraphPicture(const Graph& graph, const QRectF& area, double scale)
+    : still_(graph), area_(area), scale_(scale) {
+    const strokes::Fonts fonts(scale);
+    const strokes::Heading heading = strokes::headingOf(graph, area, fonts, scale);
+    readoutTop_ = heading.readoutTop;
+    readoutLines_ = int(heading.readout.size());
     if (graph.scale.empty())
-        paintCurveGraph(painter, graph, area, scale);
+        frame_ = layOutCurveGraph(graph, area, scale);
+}
+
+int GraphPicture::Readout::lineCount() const {
+    return lines ? lines->lineCount() : 0;
+}
+
+GraphPicture::Readout GraphPicture::readoutOf(const Graph& graph) const {
+    if (graph.readout.isEmpty())
+        return {};
+    Readout readout;
+    readout.lines =
+        strokes::wrappedLayout(graph.readout, strokes::Fonts(scale_).ticks, area_.width(), true);
+    strokes::centreLines(*readout.lines, area_.left(), readoutTop_, area_.width());
+    readout.glyphs = readout.lines->glyphRuns();
+    return readout;
+}
+
+bool GraphPicture::holds(const Graph& next, const Readout& readout) const {
+    return readout.lineCount() == readoutLines_ && sameStill(still_, next);
+}
+
+void GraphPicture::paintStill(QPainter& p) const {
+    p.save();
+    smoothly(p);
+    p.fillRect(area_, Qt::white);
+    if (frame_) {
+        paintCurveStill(p, *frame_, still_, area_);
+    } else {
+        const strokes::Fonts fonts(scale_);
+        const strokes::Heading heading = strokes::headingOf(still_, area_, fonts, scale_);
+        strokes::drawTitle(p, heading, area_, fonts);
+        paintScaleGraph(p, still_, area_, heading.bottom - area_.top(), scale_);
+    }
+    p.restore();
+}
+
+void GraphPicture::paintLive(QPainter& p, const Graph& now, const Readout& readout) const {
+    p.save();
+    smoothly(p);
+    p.setPen(strokes::Quiet);
+    for (const QGlyphRun& run : readout.glyphs)
+        p.drawGlyphRun(QPointF(), run);
+    if (frame_)
+        paintCurveLive(p, *frame_, still_, now);
+    p.restore();
+}
+
+namespace {
+
+// The stretches of a readout's lines where `now` differs from `before`: character by character
+// where each line keeps its length and width, so that its words stay in place; whole lines
+// elsewhere.
+std::vector<QRectF> changedReadout(const QTextLayout& before, const QTextLayout& now, double left,
+                                   double width) {
+    std::vector<QRectF> rects;
+    const double height = QFontMetricsF(now.font()).height();
+    const QString& a = before.text();
+    const QString& b = now.text();
+    for (int i = 0; i < now.lineCount(); ++i) {
+        const QTextLine was = before.lineAt(i);
+        const QTextLine is = now.lineAt(i);
+        const double y = is.y();
+        if (was.textStart() != is.textStart() || was.textLength() != is.textLength() ||
+            std::abs(was.naturalTextWidth() - is.naturalTextWidth()) > 0.01) {
+            const double wider = std::max(was.naturalTextWidth(), is.naturalTextWidth());
+            rects.emplace_back(left + (width - wider) / 2 - 2, y, wider + 4, height);
+            continue;
+        }
+        for (int c = is.textStart(); c < is.textStart() + is.textLength(); ++c) {
+            if (a[c] == b[c])
+                continue;
+            int end = c + 1;
+            while (end < is.textStart() + is.textLength() && a[end] != b[end])
+                ++end;
+            const double from = std::min(was.cursorToX(c), is.cursorToX(c));
+            const double to = std::max(was.cursorToX(end), is.cursorToX(end));
+            rects.emplace_back(from - 2, y, to - from + 4, height);
+            c = end;
+        }
+    }
+    return rects;
+}
+
+} // namespace
+
+std::vector<QRectF> GraphPicture::changedRects(const Graph& before, const Readout& readoutBefore,
+                                               const Graph& now, const Readout& readoutNow) const {
+    // Two rectangles, each repainted and sent to the screen at once, cost less than the many
+    // small ones they hold: the readout's changes, and the moving parts where they were and are.
+    QRectF readout, moving;
+    if (readoutBefore.lines && readoutNow.lines &&
+        readoutBefore.lineCount() == readoutNow.lineCount())
+        for (const QRectF& r :
+             changedReadout(*readoutBefore.lines, *readoutNow.lines, area_.left(), area_.width()))
+            readout |= r;
     else
-        paintScaleGraph(painter, graph, area, scale);
-    painter.restore();
+        for (const Readout* r : {&readoutBefore, &readoutNow})
+            if (r->lines)
+                readout |= QRectF(area_.left(), readoutTop_, area_.width(),
+                                  r->lineCount() * QFontMetricsF(r->lines->font()).height());
+    if (frame_) {
+        const std::vector<QRectF> was = curveLiveRects(*frame_, before);
+        const std::vector<QRectF> is = curveLiveRects(*frame_, now);
+        if (was != is) // nothing moved: nothing to repaint
+            for (const std::vector<QRectF>* rects : {&was, &is})
+                for (const QRectF& r : *rects)
+                    moving |= r;
+    }
+    std::vector<QRectF> rects;
+    for (const QRectF& r : {readout, moving})
+        if (!r.isEmpty())
+            rects.push_back(r);
+    return rects;
+}
+
+QRectF GraphPicture::plot() const {
+    return frame_ ? frame_->axes.plot : QRectF();
+}
+
+std::vector<GraphPicture::Line> GraphPicture::curveLines() const {
+    return frame_ ? frame_->lines : std::vector<Line>{};
+}
+
+std::vector<QRectF> GraphPicture::labelBoxes() const {
+    std::vector<QRectF> boxes;
+    if (frame_)
+        for (const PlacedLabel& label : frame_->labels)
+            boxes.push_back(label.field);
+    return boxes;
+}
+
+std::vector<QPointF> GraphPicture::markPoints() const {
+    std::vector<QPointF> points;
+    if (frame_)
+        for (const GraphMark& mark : still_.marks)
+            if (std::isfinite(mark.at.x()) && std::isfinite(mark.at.y()))
+                points.push_back(frame_->axes.at(mark.at, mark.side));
+    return points;
+}
+
+QPointF GraphPicture::pixelOf(QPointF value, GraphSide side) const {
+    return frame_ ? frame_->axes.at(value, side) : QPointF();
+}
+
+double GraphPicture::livePointRadius() const {
+    return liveRingRadius(scale_);
+}
+
+void paintGraph(QPainter& painter, const Graph& graph, const QRectF& area, double scale) {
+    const GraphPicture picture(graph, area, scale);
+    picture.paintStill(painter);
+    picture.paintLive(painter, graph, picture.readoutOf(graph));
 }
 
 } // namespace shell

@@ -7,10 +7,17 @@
 #include "shell/model/graph.h"
 
 #include <QColor>
+#include <QGlyphRun>
+#include <QList>
+#include <QPolygonF>
 #include <QRectF>
 #include <QSize>
 
+#include <memory>
+#include <vector>
+
 class QPainter;
+class QTextLayout;
 
 namespace shell {
 
@@ -31,5 +38,57 @@ CurveLook curveLook(int style);
 
 // Draws `graph` over `area`, every length and text `scale` times its size at 100 %.
 void paintGraph(QPainter& painter, const Graph& graph, const QRectF& area, double scale);
+
+struct CurveFrame;
+
+// A graph laid out over an area at a scale, drawn in two layers: what stays while the model runs
+// (title, axes, curves, marks and their labels, legend) and what moves with every tick (the
+// readout, the live line and points). A view keeps one while only the moving parts change.
+class GraphPicture {
+public:
+    GraphPicture(const Graph& graph, const QRectF& area, double scale);
+
+    // A readout laid out in this picture's width, shaped once for as many uses as it has.
+    struct Readout {
+        std::shared_ptr<QTextLayout> lines; // none for an empty readout; each line in its place
+        QList<QGlyphRun> glyphs;            // its glyphs there, as they are drawn
+        int lineCount() const;
+    };
+    Readout readoutOf(const Graph& graph) const;
+
+    // Whether `next` differs from the graph laid out in its moving parts only, its readout on as
+    // many lines: then this layout draws it too.
+    bool holds(const Graph& next, const Readout& readout) const;
+    void paintStill(QPainter& p) const;
+    // The moving parts of `now`, a graph that this layout holds, over the still layer.
+    void paintLive(QPainter& p, const Graph& now, const Readout& readout) const;
+    // The pixels that change from `before` to `now`, both graphs that this layout holds: around
+    // the readout's characters that differ, and around where the line and points were and are.
+    std::vector<QRectF> changedRects(const Graph& before, const Readout& readoutBefore,
+                                     const Graph& now, const Readout& readoutNow) const;
+
+    // The geometry, in pixels of the area.
+    QRectF plot() const;
+    // Each curve's unbroken runs of sampled points, and the width it is drawn at.
+    struct Line {
+        QPolygonF points;
+        double width;
+    };
+    std::vector<Line> curveLines() const;
+    // The white fields of the marks' labels, and the marks' points.
+    std::vector<QRectF> labelBoxes() const;
+    std::vector<QPointF> markPoints() const;
+    QPointF pixelOf(QPointF value, GraphSide side) const;
+    // The radius of a live point's white ring.
+    double livePointRadius() const;
+
+private:
+    Graph still_;
+    QRectF area_;
+    double scale_;
+    double readoutTop_ = 0;
+    int readoutLines_ = 0;
+    std::shared_ptr<const CurveFrame> frame_; // none for a scale graph
+};
 
 } // namespace shell

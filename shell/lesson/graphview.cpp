@@ -1,12 +1,11 @@
 // Painting the graph at the view's size, and what a screen reader is told of it.
 #include "graphview.h"
 
-#include "graphpainter.h"
-
 #include "shell/access/spokenpunctuation.h"
 #include "shell/access/spokentext.h"
 
 #include <QAccessibleWidget>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -18,17 +17,51 @@ GraphView::GraphView(Lesson& lesson, QWidget* parent) : QWidget(parent), lesson_
     setObjectName(QStringLiteral("graph"));
     setMinimumSize(GraphBaseSize / 2);
     setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent); // the still layer covers every pixel
     refresh();
 }
 
+// Where the graph changed in its moving parts only, just their old and new places repaint.
 void GraphView::refresh() {
-    shown_ = lesson_.graph();
-    update();
+    Graph next = lesson_.graph();
+    GraphPicture::Readout readout;
+    if (picture_)
+        readout = picture_->readoutOf(next);
+    if (!picture_ || !picture_->holds(next, readout)) {
+        shown_ = std::move(next);
+        forgetPicture();
+        return;
+    }
+    QRegion changed;
+    for (const QRectF& r : picture_->changedRects(shown_, readout_, next, readout))
+        changed += r.toAlignedRect().adjusted(-1, -1, 1, 1);
+    shown_ = std::move(next);
+    readout_ = std::move(readout);
+    update(changed);
 }
 
 void GraphView::setZoom(double scale) {
     zoom_ = scale;
+    forgetPicture();
+}
+
+void GraphView::forgetPicture() {
+    picture_.reset();
+    readout_ = {};
+    still_ = QPixmap();
     update();
+}
+
+void GraphView::resizeEvent(QResizeEvent*) {
+    forgetPicture();
+}
+
+const GraphPicture& GraphView::picture() {
+    if (!picture_) {
+        picture_.emplace(shown_, QRectF(rect()), drawingScale());
+        readout_ = picture_->readoutOf(shown_);
+    }
+    return *picture_;
 }
 
 double GraphView::drawingScale() const {
@@ -37,9 +70,26 @@ double GraphView::drawingScale() const {
     return std::max(bySize, SmallestTextShare * zoom_);
 }
 
-void GraphView::paintEvent(QPaintEvent*) {
+// On the screen from the still layer's pixmap; into a picture of another pixel ratio afresh.
+void GraphView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    paintGraph(painter, shown_, QRectF(rect()), drawingScale());
+    const GraphPicture& layers = picture();
+    const qreal ratio = painter.device()->devicePixelRatio();
+    if (ratio != devicePixelRatio()) {
+        layers.paintStill(painter);
+        layers.paintLive(painter, shown_, readout_);
+        return;
+    }
+    if (still_.isNull() || still_.devicePixelRatio() != ratio) { // a screen of another density
+        still_ = QPixmap(size() * ratio);
+        still_.setDevicePixelRatio(ratio);
+        QPainter onPixmap(&still_);
+        layers.paintStill(onPixmap);
+    }
+    for (const QRect& r : event->region())
+        painter.drawPixmap(r, still_,
+                           QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
+    layers.paintLive(painter, shown_, readout_);
 }
 
 // What is drawn, in words; the table of values holds the figures.

@@ -1,11 +1,18 @@
 // The widget that shows a lesson's graph: it takes the graph afresh from the lesson whenever the
 // model may have changed, so that it shows the model as it stands, and scales its drawing with
-// its own size.
+// its own size. What stays while the model runs is drawn once into a pixmap; a tick repaints
+// only the readout and the live line and points, where they were and where they are.
 #pragma once
+
+#include "graphpainter.h"
 
 #include "shell/model/lesson.h"
 
+#include <QPixmap>
+
 #include <QWidget>
+
+#include <optional>
 
 namespace shell {
 
@@ -30,11 +37,19 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The layout the graph is drawn with at the view's size, made when first needed.
+    const GraphPicture& picture();
+    void forgetPicture();
+
     Lesson& lesson_;
     Graph shown_;
     double zoom_ = 1.0;
+    std::optional<GraphPicture> picture_;
+    GraphPicture::Readout readout_; // the shown graph's, laid out by picture_
+    QPixmap still_;                 // the picture's still layer at the screen's pixel ratio
 };
 
 // Gives the graph views the role of a chart for assistive technology. Installed once.

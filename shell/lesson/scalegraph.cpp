@@ -11,9 +11,9 @@ namespace shell {
 
 using namespace strokes;
 
-void paintScaleGraph(QPainter& p, const Graph& graph, const QRectF& area, double scale) {
+void paintScaleGraph(QPainter& p, const Graph& graph, const QRectF& area, double headingHeight,
+                     double scale) {
     const Fonts fonts(scale);
-    const double headingHeight = drawHeading(p, graph, area, fonts, scale);
     QFont bold = fonts.axis;
     bold.setBold(true);
     const QFontMetricsF metrics(bold);

@@ -4,6 +4,7 @@
 #include "commandkeys.h"
 #include "savefile.h"
 #include "tabletext.h"
+#include "unitbreaks.h"
 
 #include "shell/access/spokenpunctuation.h"
 #include "shell/access/spokentext.h"
@@ -26,6 +27,8 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace shell {
 
@@ -107,20 +110,70 @@ TableWindow::TableWindow(FormWindow& main, Lesson& lesson) : ToolWindow(main), l
     addCommand(*buttons, "saveTable", QStringLiteral("Salva…"), keys::saveTable(),
                [this] { saveTable(); });
     layout->addLayout(buttons);
+    pending_.setSingleShot(true);
+    connect(&pending_, &QTimer::timeout, this, [this] { takeTable(); });
     refresh();
 }
 
+// While the model keeps changing (a run), the table is asked for once in RestlessMs, and once
+// more when the changes stop: a table is read, not watched move, and a lesson's table can cost
+// more to make than a whole tick. A change after a rest shows at once.
 void TableWindow::refresh() {
+    if (asked_.isValid() && asked_.elapsed() < RestlessMs) {
+        if (!pending_.isActive())
+            pending_.start(int(RestlessMs - asked_.elapsed()));
+        return;
+    }
+    takeTable();
+}
+
+void TableWindow::takeTable() {
+    pending_.stop();
+    asked_.start();
     ValueTable table = lesson_.table();
     if (table == shown_ && view_->columnCount() > 0)
         return;
-    shown_ = std::move(table);
-    fill();
+    const bool sameShape =
+        table.headers == shown_.headers && table.rows.size() == shown_.rows.size() &&
+        table.decimalSeparator == shown_.decimalSeparator && view_->columnCount() > 0;
+    const ValueTable before = std::exchange(shown_, std::move(table));
+    if (sameShape)
+        updateChangedCells(before);
+    else
+        fill();
+}
+
+// Only the cells whose texts changed are set again, and so repainted.
+void TableWindow::updateChangedCells(const ValueTable& before) {
+    if (shown_.title != before.title) {
+        title_->setText(unbreakableUnits(shown_.title));
+        title_->setAccessibleName(unitsInWords(shown_.title));
+        view_->setAccessibleName(unitsInWords(shown_.title));
+    }
+    bool changed = false;
+    for (int r = 0; r < int(shown_.rows.size()); ++r) {
+        const QStringList& row = shown_.rows[std::size_t(r)];
+        const QStringList& was = before.rows[std::size_t(r)];
+        for (int c = 0; c < row.size() && c < view_->columnCount(); ++c)
+            if (c >= was.size() || row[c] != was[c]) {
+                setCell(r, c, row[c]);
+                changed = true;
+            }
+    }
+    if (changed)
+        view_->resizeColumnsToContents(); // a wider text keeps its whole column
 }
 
 // Numbers right-aligned, as the window's value boxes show them.
+void TableWindow::setCell(int row, int column, const QString& text) {
+    auto* item = spokenItem(text.trimmed(), shown_.decimalSeparator);
+    const bool number = isNumberText(text, shown_.decimalSeparator);
+    item->setTextAlignment((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    view_->setItem(row, column, item);
+}
+
 void TableWindow::fill() {
-    title_->setText(shown_.title);
+    title_->setText(unbreakableUnits(shown_.title)); // "1025 kg/m³" never wraps apart
     title_->setAccessibleName(punctuationInWords(unitsInWords(shown_.title)));
     view_->setAccessibleName(punctuationInWords(unitsInWords(shown_.title)));
     view_->setColumnCount(int(shown_.headers.size()));
@@ -129,12 +182,8 @@ void TableWindow::fill() {
         view_->setHorizontalHeaderItem(c, spokenItem(shown_.headers[c]));
     for (int r = 0; r < int(shown_.rows.size()); ++r) {
         const QStringList& row = shown_.rows[std::size_t(r)];
-        for (int c = 0; c < row.size() && c < view_->columnCount(); ++c) {
-            auto* item = spokenItem(row[c].trimmed(), shown_.decimalSeparator);
-            const bool number = isNumberText(row[c], shown_.decimalSeparator);
-            item->setTextAlignment((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-            view_->setItem(r, c, item);
-        }
+        for (int c = 0; c < row.size() && c < view_->columnCount(); ++c)
+            setCell(r, c, row[c]);
     }
     view_->resizeColumnsToContents();
     if (!view_->currentIndex().isValid() && view_->rowCount() > 0 && view_->columnCount() > 0)
@@ -169,6 +218,8 @@ QSize TableWindow::sizeAt(double scale) {
 
 // Tab-separated text for spreadsheets and an HTML table for word processors, with the header row.
 void TableWindow::copyTable() {
+    if (pending_.isActive())
+        takeTable();
     auto* data = new QMimeData;
     data->setText(tabSeparatedText(shown_, exportSeparator()));
     data->setHtml(htmlTable(shown_, exportSeparator()));
@@ -179,6 +230,8 @@ void TableWindow::copyTable() {
 }
 
 void TableWindow::saveTable() {
+    if (pending_.isActive())
+        takeTable();
     const QByteArray bytes = Utf8Mark + csvText(shown_, exportSeparator()).toUtf8();
     saveWithDialog(this,
                    {QStringLiteral("Salva tabella"),

@@ -7,6 +7,9 @@
 
 #include "shell/model/lesson.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
+
 class QLabel;
 class QTableWidget;
 
@@ -16,8 +19,10 @@ class TableWindow : public ToolWindow {
 public:
     TableWindow(FormWindow& main, Lesson& lesson);
 
-    // Takes the table from the lesson again, and shows it where it changed.
+    // Takes the table from the lesson again, and shows it where it changed; while the model
+    // keeps changing, at most once in RestlessMs.
     void refresh();
+    static constexpr qint64 RestlessMs = 100;
     const ValueTable& table() const { return shown_; }
     QTableWidget& view() const { return *view_; }
     void copyTable();
@@ -29,13 +34,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void takeTable();
     void fill();
+    void updateChangedCells(const ValueTable& before);
+    void setCell(int row, int column, const QString& text);
 
     Lesson& lesson_;
     ValueTable shown_;
     QLabel* title_ = nullptr;
     QTableWidget* view_ = nullptr;
     int leastHeight_ = 0; // the window with the header and the first rows, at the last zoom
+    QElapsedTimer asked_; // since the table was last taken from the lesson
+    QTimer pending_;      // the changes that came since, taken once RestlessMs have passed
 };
 
 // The desktop's decimal separator, which the copied and saved numbers carry.
