@@ -222,13 +222,18 @@ def teacher_keys(browser, base):
     browser.wait_for("dimostratori.windows.length === 3", timeout=5)
     titles = windows_titled(browser)
     # Esc leaves the page-filling presentation, F2 comes back to it: a click on the main
-    # window's corner, where the windows beside do not lie, gives it the keys again.
-    browser.click(5, 895)
+    # window's scene (the sea), which the lesson's layout keeps clear of the windows beside,
+    # gives it the keys again.
+    x, y, width, height = browser.evaluate("dimostratori.windows[0].content.place")
+    browser.click(x + width * 0.2, y + height * 0.5)
     browser.wait_for("dimostratori.windows[0].active", timeout=5)
+    # The presentation's scale with the windows beside sharing the page.
+    presenting = browser.evaluate("dimostratori.windows[0].content.scale")
     press(browser, "Escape", "Escape", 27)
     browser.wait_for("dimostratori.windows[0].content.scale === 1", timeout=5)
     press(browser, "F2", "F2", 113)
-    browser.wait_for("dimostratori.windows[0].content.scale > 1", timeout=5)
+    browser.wait_for(f"Math.abs(dimostratori.windows[0].content.scale - {presenting}) < 0.01",
+                     timeout=5)
     return f"windows {titles}"
 
 
