@@ -7,8 +7,8 @@
 // Whether the accessibility bus is on is read from Qt; tools/bench.sh runs a case with a
 // listener on it. Under callgrind only the dive is counted, in the dump named "dive".
 #include "dive/form1.h"
-#include "shell/app/framesupload.h"
-#include "shell/lesson/teachertools.h"
+#include "shell/app/framesalongtheconnection.h"
+#include "shell/teacher/teachertools.h"
 #include "shell/widgets/fonts.h"
 #include "shell/window/windowpresenter.h"
 

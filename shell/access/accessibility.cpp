@@ -4,7 +4,6 @@
 // the program, and the form windows' drawn controls, the roles, names and texts they carry.
 #include "accessibility.h"
 
-#include "announcer.h"
 #include "canvasaccessible.h"
 #include "comboaccessible.h"
 #include "menuitemaccessible.h"
@@ -15,6 +14,7 @@
 #include "spokentext.h"
 #include "tableaccessible.h"
 #include "textboxaccessible.h"
+#include "windowaccessible.h"
 
 #include <QAccessibleWidget>
 #include <QAction>

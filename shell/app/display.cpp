@@ -2,7 +2,7 @@
 // the screen.
 #include "display.h"
 
-#include "shell/lesson/teachertools.h"
+#include "shell/teacher/teachertools.h"
 #include "shell/window/formwindow.h"
 #include "shell/window/screenfit.h"
 #include "shell/window/zoom.h"

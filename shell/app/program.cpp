@@ -4,7 +4,7 @@
 #include "commandline.h"
 #include "desktopidentity.h"
 #include "display.h"
-#include "framesupload.h"
+#include "framesalongtheconnection.h"
 #include "nodisplayguard.h"
 #include "quitafterfirstpaint.h"
 #include "shell/model/application.h"

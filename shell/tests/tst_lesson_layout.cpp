@@ -5,9 +5,9 @@
 #include "shell/tests/xsession.h"
 
 #include "shell/app/display.h"
-#include "shell/lesson/graphwindow.h"
-#include "shell/lesson/tablewindow.h"
-#include "shell/lesson/teachertools.h"
+#include "shell/teacher/graphwindow.h"
+#include "shell/teacher/tablewindow.h"
+#include "shell/teacher/teachertools.h"
 #include "shell/widgets/fonts.h"
 #include "shell/window/formwindow.h"
 #include "shell/window/screenfit.h"

@@ -3,8 +3,8 @@
 // its own; and where the main window moves when it stands where there is no room beside it. The
 // lesson layout of the three programs' windows on a projector's, a laptop's and two desktops'
 // screens: none over another, all on the screen, every table column shown, the zooms it gives.
-#include "shell/lesson/lessonlayout.h"
-#include "shell/lesson/placement.h"
+#include "shell/teacher/lessonlayout.h"
+#include "shell/teacher/placement.h"
 
 #include "shell/window/zoom.h"
 

@@ -3,13 +3,13 @@
 // (made when first asked for, in step with the model only while open, at the main window's zoom,
 // closed by Esc), the table read as a table, and the pictures and files they give.
 #include "shell/app/display.h"
-#include "shell/lesson/graphstrokes.h"
-#include "shell/lesson/graphview.h"
-#include "shell/lesson/graphwindow.h"
-#include "shell/lesson/savefile.h"
-#include "shell/lesson/tabletext.h"
-#include "shell/lesson/tablewindow.h"
-#include "shell/lesson/teachertools.h"
+#include "shell/teacher/graphstrokes.h"
+#include "shell/teacher/graphview.h"
+#include "shell/teacher/graphwindow.h"
+#include "shell/teacher/savefile.h"
+#include "shell/teacher/tabletext.h"
+#include "shell/teacher/tablewindow.h"
+#include "shell/teacher/teachertools.h"
 #include "shell/widgets/fonts.h"
 #include "shell/window/formwindow.h"
 

@@ -3,9 +3,9 @@
 // from a drop-down list too), the graph's list (its value, and Esc closing the list before the
 // window) and the table of values (the desktop's separator, its first cell, Tab out of it).
 #include "shell/access/spokenpunctuation.h"
-#include "shell/lesson/graphwindow.h"
-#include "shell/lesson/tablewindow.h"
-#include "shell/lesson/teachertools.h"
+#include "shell/teacher/graphwindow.h"
+#include "shell/teacher/tablewindow.h"
+#include "shell/teacher/teachertools.h"
 #include "shell/window/formwindow.h"
 
 #include <QAccessible>

@@ -6,8 +6,8 @@
 #include "shell/tests/xsession.h"
 
 #include "shell/app/display.h"
-#include "shell/lesson/tablewindow.h"
-#include "shell/lesson/teachertools.h"
+#include "shell/teacher/tablewindow.h"
+#include "shell/teacher/teachertools.h"
 #include "shell/widgets/fonts.h"
 #include "shell/window/formwindow.h"
 #include "shell/window/screenfit.h"

@@ -16,7 +16,7 @@ from check_web import served
 # The tests of the programs' models, their lessons and the shell's texts: plain C++ over the
 # control model, driven tick by tick, which the browser runs as the desktop does.
 IN_THE_BROWSER = [
-    "tst_numbertext", "tst_spokentext", "tst_lessontext", "tst_placement",
+    "tst_numbertext", "tst_spokentext", "tst_teachertext", "tst_placement",
     "tst_dive_model", "tst_dive_commands", "tst_dive_lesson",
     "tst_buoyancy_lowering", "tst_buoyancy_commands", "tst_buoyancy_lesson",
     "tst_barometer_weathertable", "tst_barometer_picturefolder", "tst_barometer_lesson",

@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QString>
 
-namespace tables {
+namespace windowtests {
 
 inline QByteArray firstDifference(const QImage& a, const QImage& b) {
     if (a.size() != b.size())
@@ -23,4 +23,4 @@ inline QByteArray firstDifference(const QImage& a, const QImage& b) {
     return {};
 }
 
-} // namespace tables
+} // namespace windowtests

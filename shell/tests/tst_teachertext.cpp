@@ -1,8 +1,8 @@
 // The texts a teacher takes out of the programs: the round ticks of the graphs' axes with the
 // desktop's separator, and a table of values as tab-separated text, HTML and CSV, read back with
 // either decimal separator.
-#include "shell/lesson/tabletext.h"
-#include "shell/lesson/ticks.h"
+#include "shell/teacher/tabletext.h"
+#include "shell/teacher/ticks.h"
 
 #include <QTest>
 
@@ -205,4 +205,4 @@ void TestLessonText::htmlTableEscapesItsTexts() {
 }
 
 QTEST_APPLESS_MAIN(TestLessonText)
-#include "tst_lessontext.moc"
+#include "tst_teachertext.moc"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace tables {
+namespace windowtests {
 
 struct ProgramWindow {
     std::string label; // "Corvalen", "Corvalen, about"
@@ -37,4 +37,4 @@ inline std::vector<ProgramWindow> programWindows() {
     return windows;
 }
 
-} // namespace tables
+} // namespace windowtests

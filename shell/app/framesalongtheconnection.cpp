@@ -2,7 +2,7 @@
 // paints over that image again, waits for the server with a round trip: one on every frame of a
 // dive. A dive's frame changes a few small rectangles, which cost less to send along the
 // connection than that wait; a whole window at 4K costs about the same either way.
-#include "framesupload.h"
+#include "framesalongtheconnection.h"
 
 #include <QByteArray>
 #include <QtGlobal>

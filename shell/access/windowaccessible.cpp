@@ -1,6 +1,6 @@
 // The notification of a form's window: hidden until a message comes, then shown with the
 // message as its name, which a screen reader says as it says any notification that appears.
-#include "announcer.h"
+#include "windowaccessible.h"
 
 #include "partaccessible.h"
 

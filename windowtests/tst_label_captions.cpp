@@ -73,7 +73,7 @@ void TestLabelCaptions::everyCaptionShowsWhole_data() {
     QTest::addColumn<QFont>("font");
     QTest::addColumn<QSizeF>("box");
     QTest::addColumn<int>("alignment");
-    for (const tables::ProgramWindow& window : tables::programWindows()) {
+    for (const windowtests::ProgramWindow& window : windowtests::programWindows()) {
         const auto form = window.open();
         for (const auto& c : form->controls()) {
             if (c->kind() != shell::Kind::Label)

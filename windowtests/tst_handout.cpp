@@ -5,10 +5,10 @@
 #include "programwindows.h"
 
 #include "shell/app/display.h"
-#include "shell/lesson/handout.h"
-#include "shell/lesson/savefile.h"
-#include "shell/lesson/teachertools.h"
 #include "shell/model/application.h"
+#include "shell/teacher/handout.h"
+#include "shell/teacher/savefile.h"
+#include "shell/teacher/teachertools.h"
 #include "shell/widgets/fonts.h"
 #include "shell/window/formwindow.h"
 
@@ -80,7 +80,7 @@ void TestHandout::handoutIsOnePageWithTheLesson_data() {
     QTest::addColumn<std::function<std::unique_ptr<shell::Form>()>>("open");
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("label"); // one of the window's own texts
-    const std::vector<tables::ProgramWindow> windows = tables::programWindows();
+    const std::vector<windowtests::ProgramWindow> windows = windowtests::programWindows();
     QTest::newRow("Corvalen") << windows[0].open << QStringLiteral("Corvalen")
                               << QStringLiteral("Profondità max");
     QTest::newRow("Velmora") << windows[1].open << QStringLiteral("Velmora")
@@ -131,7 +131,7 @@ void TestHandout::ctrlPSavesTheHandout() {
         asked << request;
         return folder.filePath(QStringLiteral("lezione")); // typed without its extension
     });
-    Shown shown(tables::programWindows()[0].open);
+    Shown shown(windowtests::programWindows()[0].open);
     shell::app().title = QStringLiteral("Corvalen");
     QApplication::setActiveWindow(shown.window.get());
     QVERIFY(QTest::qWaitForWindowActive(shown.window.get()));

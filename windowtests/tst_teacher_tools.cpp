@@ -5,11 +5,11 @@
 #include "programwindows.h"
 
 #include "shell/app/display.h"
-#include "shell/lesson/graphwindow.h"
-#include "shell/lesson/lessonlayout.h"
-#include "shell/lesson/tablewindow.h"
-#include "shell/lesson/teachertools.h"
 #include "shell/model/application.h"
+#include "shell/teacher/graphwindow.h"
+#include "shell/teacher/lessonlayout.h"
+#include "shell/teacher/tablewindow.h"
+#include "shell/teacher/teachertools.h"
 #include "shell/widgets/fonts.h"
 #include "shell/window/formwindow.h"
 
@@ -88,7 +88,7 @@ void TestTeacherToolsOnPrograms::initTestCase() {
 
 void TestTeacherToolsOnPrograms::addProgramRows() {
     QTest::addColumn<std::function<std::unique_ptr<shell::Form>()>>("open");
-    for (const tables::ProgramWindow& w : tables::programWindows())
+    for (const windowtests::ProgramWindow& w : windowtests::programWindows())
         if (!QByteArray(w.name()).contains("about"))
             QTest::newRow(w.name()) << w.open;
 }

@@ -44,7 +44,7 @@ void TestWindowPalette::initTestCase() {
 
 void TestWindowPalette::darkDesktopChangesNothing_data() {
     QTest::addColumn<std::function<std::unique_ptr<shell::Form>()>>("open");
-    for (const tables::ProgramWindow& w : tables::programWindows())
+    for (const windowtests::ProgramWindow& w : windowtests::programWindows())
         QTest::newRow(w.name()) << w.open;
 }
 
@@ -57,14 +57,14 @@ void TestWindowPalette::darkDesktopChangesNothing() {
 
     QApplication::setPalette(darkDesktopPalette());
     const QImage switched = opened.grab(); // the theme changed while the window was open
-    QVERIFY2(switched == light, tables::firstDifference(switched, light));
+    QVERIFY2(switched == light, windowtests::firstDifference(switched, light));
 
     const auto darkForm = open();
     shell::FormView openedDark(*darkForm);
     const QImage dark = openedDark.grab();
-    QVERIFY2(dark == light, tables::firstDifference(dark, light));
+    QVERIFY2(dark == light, windowtests::firstDifference(dark, light));
     const QImage darkAtTwo = openedDark.grab(2.0);
-    QVERIFY2(darkAtTwo == lightAtTwo, tables::firstDifference(darkAtTwo, lightAtTwo));
+    QVERIFY2(darkAtTwo == lightAtTwo, windowtests::firstDifference(darkAtTwo, lightAtTwo));
 }
 
 QTEST_MAIN(TestWindowPalette)

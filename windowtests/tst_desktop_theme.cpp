@@ -41,7 +41,7 @@ int drawWindows(int argc, char** argv, const QString& folder) {
     shell::app().path = QStringLiteral(BAROMETER_ASSETS);
     shell::app().title = QStringLiteral("Corvalen");
     int index = 0;
-    for (const tables::ProgramWindow& w : tables::programWindows()) {
+    for (const windowtests::ProgramWindow& w : windowtests::programWindows()) {
         const auto form = w.open();
         shell::FormView view(*form);
         for (qreal scale : Scales)
@@ -112,7 +112,7 @@ void TestDesktopTheme::darkThemeChangesNoPixel_data() {
     QTest::addColumn<int>("window");
     QTest::addColumn<qreal>("scale");
     int index = 0;
-    for (const tables::ProgramWindow& w : tables::programWindows()) {
+    for (const windowtests::ProgramWindow& w : windowtests::programWindows()) {
         for (qreal scale : Scales)
             QTest::addRow("%s at %g", w.name(), scale) << index << scale;
         ++index;
@@ -125,7 +125,7 @@ void TestDesktopTheme::darkThemeChangesNoPixel() {
     const QImage plain(QDir(plain_.path()).filePath(pictureName(window, scale)));
     const QImage dark(QDir(dark_.path()).filePath(pictureName(window, scale)));
     QVERIFY(!plain.isNull());
-    QVERIFY2(dark == plain, tables::firstDifference(dark, plain));
+    QVERIFY2(dark == plain, windowtests::firstDifference(dark, plain));
 }
 
 int main(int argc, char** argv) {
