@@ -189,8 +189,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "No X session for the test: %s\n", session.error().constData());
         return 1;
     }
-    qputenv("DISPLAY", session.display());
-    qputenv("QT_QPA_PLATFORM", "xcb");
+    session.enter();
     QApplication application(argc, argv);
     TestLessonLayout test;
     return QTest::qExec(&test, argc, argv);
