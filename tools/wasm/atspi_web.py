@@ -95,7 +95,7 @@ def inside():
           now.name == box.name, now and f"{now.getRoleName()} {now.name!r}")
     press("space")
     check("Space ticks it", box.getState().contains(pyatspi.STATE_CHECKED),
-          box.getState().getStates())
+          " ".join(pyatspi.stateToString(s) for s in box.getState().getStates()))
     press("shift+Tab", "shift+Tab")
     press("space")
     live = wait_for("the live region", lambda: next(
