@@ -48,13 +48,13 @@ LESSONS = {
         ("wait:8", "it reaches its place"),
     ],
     "Quimbrel": [
-        ("open", "the page opens"),
-        ("shift+Tab", "the previous control"),
-        ("shift+Tab", "the previous control"),
-        ("shift+Tab", "the previous control"),
-        ("Down", "the next weather"),
-        ("Down", "the next weather"),
-        ("Tab", "the next control"),
+        ("open", "the page opens, the program's focus on the mm Hg box"),
+        ("shift+Tab", "the weather list"),
+        ("Down", "the next weather and its pressure"),
+        ("wait:2", "its result"),
+        ("Down", "the next weather and its pressure"),
+        ("wait:2", "its result"),
+        ("Tab", "the mm Hg box"),
     ],
 }
 
