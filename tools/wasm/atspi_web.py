@@ -25,11 +25,18 @@ def checker(env):
 
 
 def tree(node, depth=0):
-    yield node
-    if depth > 40:
+    """The node and those below it that are still alive: the page may drop some as we walk."""
+    try:
+        node.getRole()
+        count = node.childCount if depth <= 40 else 0
+    except Exception:  # noqa: BLE001 - a GLib error of a node gone meanwhile
         return
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
+    yield node
+    for i in range(count):
+        try:
+            child = node.getChildAtIndex(i)
+        except Exception:  # noqa: BLE001
+            continue
         if child is not None:
             yield from tree(child, depth + 1)
 

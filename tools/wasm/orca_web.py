@@ -59,6 +59,16 @@ LESSONS = {
 }
 
 
+def wait_for_speech(log, seconds):
+    """Waits until Orca has said its first words: on a busy machine it takes a while to start."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if os.path.exists(log) and spoken(log):
+            return
+        time.sleep(0.5)
+    raise RuntimeError(f"Orca said nothing within {seconds} s")
+
+
 def lesson(program, folder, out, pause):
     steps = []  # (second of the day at which the step began, keys, what it is for)
     with Session(window_manager=True) as session, webdesktop.Server(folder) as server:
@@ -73,7 +83,7 @@ def lesson(program, folder, out, pause):
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         browser = None
         try:
-            time.sleep(8)  # Orca starts and says so
+            wait_for_speech(log, 30)  # Orca starts and says so
             for keys, what in LESSONS[program]:
                 steps.append((seconds_of_day(time.time()), keys, what))
                 if keys == "open":
