@@ -59,16 +59,6 @@ LESSONS = {
 }
 
 
-def wait_for_speech(log, seconds):
-    """Waits until Orca has said its first words: on a busy machine it takes a while to start."""
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        if os.path.exists(log) and spoken(log):
-            return
-        time.sleep(0.5)
-    raise RuntimeError(f"Orca said nothing within {seconds} s")
-
-
 def lesson(program, folder, out, pause):
     steps = []  # (second of the day at which the step began, keys, what it is for)
     with Session(window_manager=True) as session, webdesktop.Server(folder) as server:
@@ -83,7 +73,7 @@ def lesson(program, folder, out, pause):
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         browser = None
         try:
-            wait_for_speech(log, 30)  # Orca starts and says so
+            time.sleep(10)  # Orca starts and says so (its log is written in blocks, later)
             for keys, what in LESSONS[program]:
                 steps.append((seconds_of_day(time.time()), keys, what))
                 if keys == "open":
@@ -112,6 +102,9 @@ def lesson(program, folder, out, pause):
             if os.environ.get("ORCA_LESSON_KEEP_LOG"):
                 subprocess.run(["cp", log, os.environ["ORCA_LESSON_KEEP_LOG"] + f".{program}"])
     print(f"== {program}", file=out)
+    if not said:
+        # On a busy machine Orca sometimes never comes up in the new desktop.
+        print("   (Orca said nothing: it did not start; run the lesson again)", file=out)
     for i, (begun, keys, what) in enumerate(steps):
         if keys == "end":
             break
