@@ -252,7 +252,7 @@ def about_dialog(browser, base):
 def page_mirror(browser, base):
     open_program(browser, base, "Quimbrel")
     names = browser.evaluate("[...document.querySelectorAll('#specchio select, #specchio input,"
-                             " #specchio button')].map(e => e.closest('label, li').textContent"
+                             " #specchio button')].map(e => e.closest('label, [data-id]').textContent"
                              ".trim())")
     assert any("Tempo meteorologico" in n for n in names), f"the mirror holds {names}"
     heard = len(browser.evaluate("dimostratori.announcements"))

@@ -40,6 +40,9 @@ demo_web_artefacts "$root/build-wasm"
 failed=0
 step "The programs in headless Chromium"
 timed "programs in Chromium" python3 "$here/check_web.py" "$folder" || failed=1
+step "The program through AT-SPI, as a screen reader finds it, in Chromium under Xvfb"
+# Debian's python3: pyatspi is its package python3-pyatspi.
+timed "screen reader's view" /usr/bin/python3 "$here/atspi_web.py" "$folder" || failed=1
 step "The unit tests in headless Chromium"
 timed "unit tests in Chromium" python3 "$here/run_tests.py" "$root/build-wasm" || failed=1
 
