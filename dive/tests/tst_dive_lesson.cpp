@@ -78,6 +78,41 @@ void perform(dive::Form1& form, const QStringList& script) {
     }
 }
 
+// Everything a graph holds, written out, so that two graphs compare whole.
+QString written(const shell::Graph& g) {
+    QString out;
+    const auto point = [&out](const QPointF& p) {
+        out += QString::number(p.x(), 'g', 17) + u' ' + QString::number(p.y(), 'g', 17) + u';';
+    };
+    const auto axis = [&out](const shell::GraphAxis& a) {
+        out += QStringLiteral("%1 %2 %3 %4 %5\n")
+                   .arg(a.title)
+                   .arg(a.from, 0, 'g', 17)
+                   .arg(a.to, 0, 'g', 17)
+                   .arg(a.exact)
+                   .arg(a.perLeftUnit);
+    };
+    out += g.title + u'\n' + g.decimalSeparator + u'\n';
+    axis(g.x);
+    axis(g.left);
+    if (g.right)
+        axis(*g.right);
+    for (const shell::GraphCurve& c : g.curves) {
+        out += QStringLiteral("curve %1 %2 %3: ").arg(c.name).arg(c.style).arg(int(c.side));
+        for (const QPointF& p : c.points)
+            point(p);
+        out += u'\n';
+    }
+    for (const auto* marks : {&g.marks, &g.live})
+        for (const shell::GraphMark& m : *marks) {
+            out += QStringLiteral("mark %1 %2 %3 ").arg(m.label).arg(m.style).arg(int(m.side));
+            point(m.at);
+            out += u'\n';
+        }
+    out += QStringLiteral("live %1\n").arg(g.liveX ? QString::number(*g.liveX, 'g', 17) : "-");
+    return out + g.readout;
+}
+
 } // namespace
 
 class TestDiveLesson : public QObject {
@@ -94,6 +129,8 @@ private slots:
     void readoutIsWhatTheBoxesShow_data();
     void readoutIsWhatTheBoxesShow();
     void densityWithoutARadiusLeavesGaps();
+    void keysTellWhenTheStillPartsChange_data();
+    void keysTellWhenTheStillPartsChange();
 };
 
 void TestDiveLesson::tableRowIsWhatTheBoxesShowAtTheEnd_data() {
@@ -281,6 +318,56 @@ void TestDiveLesson::densityWithoutARadiusLeavesGaps() {
     const shell::Graph graph = lesson->graph();
     QVERIFY(std::isnan(valueAt(graph.curves[0], 11.0)));
     QVERIFY(!std::isnan(valueAt(graph.curves[0], 9.0)));
+}
+
+// While the lesson's keys stay the same, the graph kept with its moving parts set anew and the
+// table kept are exactly what the lesson would make afresh, step by step and tick by tick.
+void TestDiveLesson::keysTellWhenTheStillPartsChange_data() {
+    QTest::addColumn<QStringList>("script");
+    QTest::newRow("a dive to 40 m") << QStringList{"start", "ticks:401"};
+    QTest::newRow("stopped, then Lago, on, Mare")
+        << QStringList{"start", "ticks:120", "stop", "lake", "continua", "ticks:20", "sea"};
+    QTest::newRow("both waters, a dive") << QStringList{"both", "start", "ticks:60", "both"};
+    QTest::newRow("density and depth typed")
+        << QStringList{"density:1100", "start", "ticks:30", "stop", "maxDepth:12,3", "reset"};
+    QTest::newRow("past the radius") << QStringList{"density:-1000", "start", "ticks:150"};
+}
+
+void TestDiveLesson::keysTellWhenTheStillPartsChange() {
+    QFETCH(QStringList, script);
+    auto form = loadedForm();
+    const auto lesson = lessonOf(*form);
+    QStringList steps;
+    for (const QString& step : script)
+        if (step.startsWith(u"ticks:"))
+            for (int i = 0; i < step.section(u':', 1).toInt(); ++i)
+                steps << QStringLiteral("ticks:1");
+        else
+            steps << step;
+    shell::Graph kept = lesson->graph();
+    QByteArray graphKey = lesson->graphKey();
+    shell::ValueTable table = lesson->table();
+    QByteArray tableKey = lesson->tableKey();
+    QVERIFY(!graphKey.isEmpty() && !tableKey.isEmpty());
+    for (const QString& step : steps) {
+        if (step == u"both")
+            lesson->setGraphOption(0, lesson->graphOptions()[0].value ? 0 : 1);
+        else
+            perform(*form, {step});
+        if (lesson->graphKey() == graphKey) {
+            lesson->setLive(kept);
+            QCOMPARE(written(kept), written(lesson->graph()));
+        } else {
+            kept = lesson->graph();
+            graphKey = lesson->graphKey();
+        }
+        if (lesson->tableKey() == tableKey) {
+            QVERIFY(table == lesson->table());
+        } else {
+            table = lesson->table();
+            tableKey = lesson->tableKey();
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestDiveLesson)

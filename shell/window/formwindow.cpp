@@ -175,6 +175,8 @@ void FormWindow::flushFrame() {
     }
     applyPendingFocus();
     applyPendingAnnouncement();
+    if (onFrameShown)
+        onFrameShown();
 }
 
 void FormWindow::showChange(Control& control, Property property) {
