@@ -4,12 +4,16 @@
 #include "dive/divelesson.h"
 #include "divefixture.h"
 
+#include "shell/tests/lessonkeys.h"
+
 #include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
 
 using namespace divetest;
+using shelltest::checkLessonKeys;
+using shelltest::oneTickASteps;
 
 namespace {
 
@@ -76,41 +80,6 @@ void perform(dive::Form1& form, const QStringList& script) {
         else
             qFatal("unknown step %s", qPrintable(step));
     }
-}
-
-// Everything a graph holds, written out, so that two graphs compare whole.
-QString written(const shell::Graph& g) {
-    QString out;
-    const auto point = [&out](const QPointF& p) {
-        out += QString::number(p.x(), 'g', 17) + u' ' + QString::number(p.y(), 'g', 17) + u';';
-    };
-    const auto axis = [&out](const shell::GraphAxis& a) {
-        out += QStringLiteral("%1 %2 %3 %4 %5\n")
-                   .arg(a.title)
-                   .arg(a.from, 0, 'g', 17)
-                   .arg(a.to, 0, 'g', 17)
-                   .arg(a.exact)
-                   .arg(a.perLeftUnit);
-    };
-    out += g.title + u'\n' + g.decimalSeparator + u'\n';
-    axis(g.x);
-    axis(g.left);
-    if (g.right)
-        axis(*g.right);
-    for (const shell::GraphCurve& c : g.curves) {
-        out += QStringLiteral("curve %1 %2 %3: ").arg(c.name).arg(c.style).arg(int(c.side));
-        for (const QPointF& p : c.points)
-            point(p);
-        out += u'\n';
-    }
-    for (const auto* marks : {&g.marks, &g.live})
-        for (const shell::GraphMark& m : *marks) {
-            out += QStringLiteral("mark %1 %2 %3 ").arg(m.label).arg(m.style).arg(int(m.side));
-            point(m.at);
-            out += u'\n';
-        }
-    out += QStringLiteral("live %1\n").arg(g.liveX ? QString::number(*g.liveX, 'g', 17) : "-");
-    return out + g.readout;
 }
 
 } // namespace
@@ -337,37 +306,13 @@ void TestDiveLesson::keysTellWhenTheStillPartsChange() {
     QFETCH(QStringList, script);
     auto form = loadedForm();
     const auto lesson = lessonOf(*form);
-    QStringList steps;
-    for (const QString& step : script)
-        if (step.startsWith(u"ticks:"))
-            for (int i = 0; i < step.section(u':', 1).toInt(); ++i)
-                steps << QStringLiteral("ticks:1");
-        else
-            steps << step;
-    shell::Graph kept = lesson->graph();
-    QByteArray graphKey = lesson->graphKey();
-    shell::ValueTable table = lesson->table();
-    QByteArray tableKey = lesson->tableKey();
-    QVERIFY(!graphKey.isEmpty() && !tableKey.isEmpty());
-    for (const QString& step : steps) {
+    const QStringList steps = oneTickASteps(script);
+    checkLessonKeys(*lesson, steps, [&](const QString& step) {
         if (step == u"both")
             lesson->setGraphOption(0, lesson->graphOptions()[0].value ? 0 : 1);
         else
             perform(*form, {step});
-        if (lesson->graphKey() == graphKey) {
-            lesson->setLive(kept);
-            QCOMPARE(written(kept), written(lesson->graph()));
-        } else {
-            kept = lesson->graph();
-            graphKey = lesson->graphKey();
-        }
-        if (lesson->tableKey() == tableKey) {
-            QVERIFY(table == lesson->table());
-        } else {
-            table = lesson->table();
-            tableKey = lesson->tableKey();
-        }
-    }
+    });
 }
 
 QTEST_APPLESS_MAIN(TestDiveLesson)
