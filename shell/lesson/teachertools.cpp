@@ -36,8 +36,13 @@ constexpr int FullScreenSettleMs = 400;
 TeacherTools::TeacherTools(FormWindow& window) : QObject(&window), window_(window) {
     setObjectName(QStringLiteral("teacherTools"));
     frame_.setSingleShot(true);
-    frame_.setInterval(FrameMs); // a change outside a tick, shown within a frame
-    connect(&frame_, &QTimer::timeout, this, [this] { refreshTools(); });
+    frame_.setInterval(FrameMs); // the open windows follow as often as the main window shows ticks
+    connect(&frame_, &QTimer::timeout, this, [this] {
+        if (graph_)
+            graph_->refresh();
+        if (table_)
+            table_->refresh();
+    });
     window_.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&window_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { openMenu(window_.mapToGlobal(at)); });
@@ -190,10 +195,6 @@ void TeacherTools::present(ToolWindow& tool, bool made) {
         if (tools)
             tools->followForm();
     };
-    window_.onFrameShown = [tools = QPointer(this)] {
-        if (tools)
-            tools->refreshTools();
-    };
 }
 
 std::vector<QRect> TeacherTools::openToolFrames() const {
@@ -216,7 +217,6 @@ void TeacherTools::toolClosed(const QWidget* closing) {
         return;
     }
     window_.onFormChanged = nullptr;
-    window_.onFrameShown = nullptr;
     frame_.stop();
     layoutSoon_.stop();
     window_.setPresentationRoom(std::nullopt);
@@ -227,19 +227,9 @@ void TeacherTools::toolClosed(const QWidget* closing) {
     mainMoves_.forget();
 }
 
-// What ticks change is shown in the open windows with the main window's own frame, so that a
-// run wakes the program once a frame; other changes within a frame of their own.
 void TeacherTools::followForm() {
-    if (!window_.framePending() && !frame_.isActive())
+    if (!frame_.isActive())
         frame_.start();
-}
-
-void TeacherTools::refreshTools() {
-    frame_.stop();
-    if (graph_)
-        graph_->refresh();
-    if (table_)
-        table_->refresh();
 }
 
 // The open windows take the new zoom: in the layout, a step in only while it leaves the tools room

@@ -53,7 +53,6 @@ private:
     void openMenu(const QPoint& at);
     void updateMenu();
     void followForm();
-    void refreshTools();
     int followZoom(int percent);
     void present(ToolWindow& tool, bool made);
     void toolClosed(const QWidget* closing);
@@ -83,7 +82,7 @@ private:
     QAction* fullScreen_ = nullptr;
     QAction* graphItem_ = nullptr;
     QAction* tableItem_ = nullptr;
-    QTimer frame_;        // a change outside a tick, shown in the open windows within a frame
+    QTimer frame_;        // what the model changed, shown in the open windows once a frame
     QTimer layoutSoon_;   // a new layout once the window manager has made the main window full
                           // screen, or given it back its frame
     int userZoom_ = 0;    // the main window's zoom that the user chose, which the layout may lower

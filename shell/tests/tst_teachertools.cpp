@@ -166,7 +166,6 @@ private slots:
     void graphAndTableOpenBesideAndCloseWithEsc();
     void toolWindowsFollowTheZoom();
     void graphFollowsTheModelOnlyWhileOpen();
-    void ticksReachTheGraphWithTheWindowsFrame();
     void pictureIsAtLeastTwiceTheWindow_data();
     void pictureIsAtLeastTwiceTheWindow();
     void picturesAndTablesAreSaved();
@@ -389,27 +388,6 @@ void TestTeacherTools::graphFollowsTheModelOnlyWhileOpen() {
     box.setText(QStringLiteral("3"));
     QTest::qWait(60);
     QCOMPARE(main.form.graphsAsked, atClosing);
-}
-
-// What ticks change reaches the open graph with the frame that shows it in the main window: a
-// frame's ticks ask for the graph once.
-void TestTeacherTools::ticksReachTheGraphWithTheWindowsFrame() {
-    MainWindow main;
-    QVERIFY(main.show());
-    auto& box = main.form.get<TextBox>("Box");
-    main.tools.showGraph();
-    QTest::qWait(2 * FrameMs);
-    const int atOpening = main.form.graphsAsked;
-    Timer clock(QStringLiteral("Clock"));
-    int value = 0;
-    clock.onTimer = [&] { box.setText(QString::number(++value)); };
-    for (int i = 0; i < 3; ++i)
-        clock.fire();
-    QVERIFY(main.window.framePending());
-    QTRY_VERIFY(!main.window.framePending());
-    QCOMPARE(main.form.graphsAsked, atOpening + 1);
-    QTest::qWait(2 * FrameMs);
-    QCOMPARE(main.form.graphsAsked, atOpening + 1);
 }
 
 void TestTeacherTools::pictureIsAtLeastTwiceTheWindow_data() {

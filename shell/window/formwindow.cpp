@@ -175,8 +175,6 @@ void FormWindow::flushFrame() {
     }
     applyPendingFocus();
     applyPendingAnnouncement();
-    if (onFrameShown)
-        onFrameShown();
 }
 
 void FormWindow::showChange(Control& control, Property property) {

@@ -90,10 +90,6 @@ public:
     // Called on every change of a control, to whatever shows the form's model elsewhere too (a
     // graph); none while nothing does.
     std::function<void()> onFormChanged;
-    // Called once a frame has shown what ticks changed; none while nothing follows them.
-    std::function<void()> onFrameShown;
-    // Whether changes wait for the next frame.
-    bool framePending() const { return frameTimer_.isActive(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
