@@ -61,12 +61,31 @@ shell::Graph BarometerLesson::graph() const {
                                QString::fromUtf8(weather.name), &weather == &form_.shownWeather()});
     }
     graph.left = {QStringLiteral("Pressione [%1]").arg(QLatin1String(unit.name)), low, high, true};
-    const Weather& shown = form_.shownWeather();
-    graph.readout = QStringLiteral("%1: %2 %3")
-                        .arg(QString::fromUtf8(shown.name),
-                             withSeparator(shown.texts.*unit.text, numbers_.separator()),
-                             QLatin1String(unit.name));
+    graph.readout = readout();
     return graph;
+}
+
+QString BarometerLesson::readout() const {
+    const Unit& unit = Units[unit_];
+    const Weather& shown = form_.shownWeather();
+    return QStringLiteral("%1: %2 %3")
+        .arg(QString::fromUtf8(shown.name),
+             withSeparator(shown.texts.*unit.text, numbers_.separator()), QLatin1String(unit.name));
+}
+
+// The scale marks the weather on show, in the unit chosen.
+QByteArray BarometerLesson::graphKey() const {
+    const auto shown = &form_.shownWeather() - weathers.data();
+    return shell::keyOf(unit_, shown, numbers_.separator());
+}
+
+void BarometerLesson::setLive(shell::Graph& graph) const {
+    graph.readout = readout();
+}
+
+// The weather table's texts are fixed.
+QByteArray BarometerLesson::tableKey() const {
+    return QByteArrayLiteral("weathers");
 }
 
 // The weather table's texts as the boxes show them, with their point.

@@ -17,10 +17,15 @@ public:
 
     shell::Graph graph() const override;
     shell::ValueTable table() const override;
+    QByteArray graphKey() const override;
+    void setLive(shell::Graph& graph) const override;
+    QByteArray tableKey() const override;
     std::vector<shell::GraphOption> graphOptions() const override;
     void setGraphOption(std::size_t index, int value) override;
 
 private:
+    QString readout() const;
+
     const Form1& form_;
     shell::NumberText numbers_;
     std::size_t unit_ = 0; // mm Hg

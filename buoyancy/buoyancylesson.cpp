@@ -85,6 +85,24 @@ shell::Graph BuoyancyLesson::graph() const {
     return graph;
 }
 
+// The curves and the mark come from the body, its material and weight, and the water.
+QByteArray BuoyancyLesson::graphKey() const {
+    return shell::keyOf(materialName(), form_.BodyWeight, tableKey());
+}
+
+void BuoyancyLesson::setLive(shell::Graph& graph) const {
+    graph.liveX.reset();
+    graph.live.clear();
+    graph.readout.clear();
+    addLivePoint(graph);
+}
+
+// The five materials' rows come from the body's size and the water.
+QByteArray BuoyancyLesson::tableKey() const {
+    return shell::keyOf(body_.width(), body_.height(), form_.WaterTop, form_.WaterDensity,
+                        form_.numbers().separator());
+}
+
 // Where the body hangs now, once its lower edge is in the water, with the displaced water and the
 // force as their boxes show them: what the last tick wrote (the body's weight once it floats),
 // which a change of water or material leaves standing until the next tick.

@@ -15,6 +15,9 @@ public:
 
     shell::Graph graph() const override;
     shell::ValueTable table() const override;
+    QByteArray graphKey() const override;
+    void setLive(shell::Graph& graph) const override;
+    QByteArray tableKey() const override;
 
 private:
     double depthOfBottom(float top) const; // cm below the surface

@@ -80,6 +80,24 @@ shell::Graph DiveLesson::graph() const {
     return graph;
 }
 
+// The curves, axes and marks come from the water, the dive's depth, the balloon and the switches.
+QByteArray DiveLesson::graphKey() const {
+    return shell::keyOf(form_.Density, form_.MaxDepth, form_.SurfacePressure, form_.InitialRadius,
+                        form_.ShowMarks, bothWaters_, form_.numbers().separator());
+}
+
+void DiveLesson::setLive(shell::Graph& graph) const {
+    graph.liveX.reset();
+    graph.live.clear();
+    graph.readout.clear();
+    addLivePoint(graph);
+}
+
+QByteArray DiveLesson::tableKey() const {
+    return shell::keyOf(form_.Density, form_.MaxDepth, form_.SurfacePressure, form_.InitialRadius,
+                        form_.numbers().separator());
+}
+
 shell::GraphCurve DiveLesson::volumeCurve(double density, const QString& name, int style) const {
     shell::GraphCurve curve{name, style, shell::GraphSide::Left, {}};
     const std::int32_t target = ballPosAt(form_.MaxDepth);

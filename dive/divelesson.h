@@ -15,6 +15,9 @@ public:
 
     shell::Graph graph() const override;
     shell::ValueTable table() const override;
+    QByteArray graphKey() const override;
+    void setLive(shell::Graph& graph) const override;
+    QByteArray tableKey() const override;
     std::vector<shell::GraphOption> graphOptions() const override;
     void setGraphOption(std::size_t index, int value) override;
 

@@ -4,6 +4,8 @@
 #include "buoyancy/buoyancylesson.h"
 #include "velmoradriver.h"
 
+#include "shell/tests/lessonkeys.h"
+
 #include <QRegularExpression>
 #include <QTest>
 
@@ -44,6 +46,8 @@ private slots:
     void livePointFollowsTheBody();
     void readoutIsWhatTheBoxesShow_data();
     void readoutIsWhatTheBoxesShow();
+    void keysTellWhenTheStillPartsChange_data();
+    void keysTellWhenTheStillPartsChange();
 };
 
 void TestBuoyancyLesson::rowIsWhatTheBoxesShowAfterARun_data() {
@@ -184,6 +188,25 @@ void TestBuoyancyLesson::readoutIsWhatTheBoxesShow() {
         QVERIFY2(qAbs(graph.live[i].at.y() - shown) <= 0.05,
                  qPrintable(QStringLiteral("%1 against %2").arg(graph.live[i].at.y()).arg(shown)));
     }
+}
+
+// While the lesson's keys stay the same, the graph kept with its moving parts set anew and the
+// table kept are what the lesson makes afresh, step by step and tick by tick.
+void TestBuoyancyLesson::keysTellWhenTheStillPartsChange_data() {
+    QTest::addColumn<QStringList>("script");
+    QTest::newRow("wood, a run to its end") << QStringList{"start", "ticks:400"};
+    QTest::newRow("ferro, stopped, Lago, on") << QStringList{
+        "material:ferro", "start", "ticks:45", "stop", "lake", "continua", "ticks:20"};
+    QTest::newRow("a density typed, then piombo")
+        << QStringList{"density:1100", "start", "ticks:30", "material:piombo", "reset"};
+}
+
+void TestBuoyancyLesson::keysTellWhenTheStillPartsChange() {
+    QFETCH(QStringList, script);
+    VelmoraDriver v;
+    const auto lesson = lessonOf(v.form);
+    shelltest::checkLessonKeys(*lesson, shelltest::oneTickASteps(script),
+                               [&](const QString& step) { v.perform({step}); });
 }
 
 QTEST_APPLESS_MAIN(TestBuoyancyLesson)

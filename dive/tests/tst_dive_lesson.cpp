@@ -4,12 +4,16 @@
 #include "dive/divelesson.h"
 #include "divefixture.h"
 
+#include "shell/tests/lessonkeys.h"
+
 #include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
 
 using namespace divetest;
+using shelltest::checkLessonKeys;
+using shelltest::oneTickASteps;
 
 namespace {
 
@@ -94,6 +98,8 @@ private slots:
     void readoutIsWhatTheBoxesShow_data();
     void readoutIsWhatTheBoxesShow();
     void densityWithoutARadiusLeavesGaps();
+    void keysTellWhenTheStillPartsChange_data();
+    void keysTellWhenTheStillPartsChange();
 };
 
 void TestDiveLesson::tableRowIsWhatTheBoxesShowAtTheEnd_data() {
@@ -281,6 +287,32 @@ void TestDiveLesson::densityWithoutARadiusLeavesGaps() {
     const shell::Graph graph = lesson->graph();
     QVERIFY(std::isnan(valueAt(graph.curves[0], 11.0)));
     QVERIFY(!std::isnan(valueAt(graph.curves[0], 9.0)));
+}
+
+// While the lesson's keys stay the same, the graph kept with its moving parts set anew and the
+// table kept are exactly what the lesson would make afresh, step by step and tick by tick.
+void TestDiveLesson::keysTellWhenTheStillPartsChange_data() {
+    QTest::addColumn<QStringList>("script");
+    QTest::newRow("a dive to 40 m") << QStringList{"start", "ticks:401"};
+    QTest::newRow("stopped, then Lago, on, Mare")
+        << QStringList{"start", "ticks:120", "stop", "lake", "continua", "ticks:20", "sea"};
+    QTest::newRow("both waters, a dive") << QStringList{"both", "start", "ticks:60", "both"};
+    QTest::newRow("density and depth typed")
+        << QStringList{"density:1100", "start", "ticks:30", "stop", "maxDepth:12,3", "reset"};
+    QTest::newRow("past the radius") << QStringList{"density:-1000", "start", "ticks:150"};
+}
+
+void TestDiveLesson::keysTellWhenTheStillPartsChange() {
+    QFETCH(QStringList, script);
+    auto form = loadedForm();
+    const auto lesson = lessonOf(*form);
+    const QStringList steps = oneTickASteps(script);
+    checkLessonKeys(*lesson, steps, [&](const QString& step) {
+        if (step == u"both")
+            lesson->setGraphOption(0, lesson->graphOptions()[0].value ? 0 : 1);
+        else
+            perform(*form, {step});
+    });
 }
 
 QTEST_APPLESS_MAIN(TestDiveLesson)

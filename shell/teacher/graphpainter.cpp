@@ -109,7 +109,7 @@ GraphPicture::Readout GraphPicture::readoutOf(const Graph& graph) const {
 }
 
 bool GraphPicture::holds(const Graph& next, const Readout& readout) const {
-    return readout.lineCount() == readoutLines_ && sameStill(still_, next);
+    return holdsReadout(readout) && sameStill(still_, next);
 }
 
 void GraphPicture::paintStill(QPainter& p) const {

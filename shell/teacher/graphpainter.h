@@ -59,6 +59,8 @@ public:
     // Whether `next` differs from the graph laid out in its moving parts only, its readout on as
     // many lines: then this layout draws it too.
     bool holds(const Graph& next, const Readout& readout) const;
+    // Whether a readout of a graph with the same still parts fits on as many lines.
+    bool holdsReadout(const Readout& readout) const { return readout.lineCount() == readoutLines_; }
     void paintStill(QPainter& p) const;
     // The moving parts of `now`, a graph that this layout holds, over the still layer.
     void paintLive(QPainter& p, const Graph& now, const Readout& readout) const;

@@ -21,12 +21,34 @@ GraphView::GraphView(Lesson& lesson, QWidget* parent) : QWidget(parent), lesson_
     refresh();
 }
 
-// Where the graph changed in its moving parts only, just their old and new places repaint.
+// While the lesson's key stays the same, only the moving parts are taken from it.
 void GraphView::refresh() {
-    Graph next = lesson_.graph();
+    const QByteArray key = lesson_.graphKey();
+    if (key.isEmpty() || key != shownKey_) {
+        shownKey_ = key;
+        showWhole(lesson_.graph());
+        return;
+    }
+    Graph before;
+    before.liveX = shown_.liveX;
+    before.live = std::move(shown_.live);
+    before.readout = shown_.readout;
+    lesson_.setLive(shown_);
+    showMoved(before);
+}
+
+// A readout is laid out again only when its text changed.
+GraphPicture::Readout GraphView::readoutOf(const Graph& next) const {
+    if (next.readout == shown_.readout)
+        return readout_;
+    return picture_->readoutOf(next);
+}
+
+// Where the graph changed in its moving parts only, just their old and new places repaint.
+void GraphView::showWhole(Graph next) {
     GraphPicture::Readout readout;
     if (picture_)
-        readout = picture_->readoutOf(next);
+        readout = readoutOf(next);
     if (!picture_ || !picture_->holds(next, readout)) {
         shown_ = std::move(next);
         forgetPicture();
@@ -36,6 +58,23 @@ void GraphView::refresh() {
     for (const QRectF& r : picture_->changedRects(shown_, readout_, next, readout))
         changed += r.toAlignedRect().adjusted(-1, -1, 1, 1);
     shown_ = std::move(next);
+    readout_ = std::move(readout);
+    update(changed);
+}
+
+// The moving parts of shown_ are new, from those of `before`.
+void GraphView::showMoved(const Graph& before) {
+    if (!picture_)
+        return; // laid out with shown_ when it is next painted
+    GraphPicture::Readout readout =
+        shown_.readout == before.readout ? readout_ : picture_->readoutOf(shown_);
+    if (!picture_->holdsReadout(readout)) {
+        forgetPicture();
+        return;
+    }
+    QRegion changed;
+    for (const QRectF& r : picture_->changedRects(before, readout_, shown_, readout))
+        changed += r.toAlignedRect().adjusted(-1, -1, 1, 1);
     readout_ = std::move(readout);
     update(changed);
 }
@@ -59,6 +98,7 @@ void GraphView::resizeEvent(QResizeEvent*) {
 const GraphPicture& GraphView::picture() {
     if (!picture_) {
         picture_.emplace(shown_, QRectF(rect()), drawingScale());
+        ++layouts_;
         readout_ = picture_->readoutOf(shown_);
     }
     return *picture_;

@@ -1,6 +1,7 @@
-// The widget that shows a lesson's graph: it takes the graph afresh from the lesson whenever the
-// model may have changed, so that it shows the model as it stands, and scales its drawing with
-// its own size. What stays while the model runs is drawn once into a pixmap; a tick repaints
+// The widget that shows a lesson's graph: whenever the model may have changed it takes from the
+// lesson the moving parts, or the whole graph where the lesson's key tells that the still parts
+// can have changed, so that it shows the model as it stands, and scales its drawing with its own
+// size. What stays while the model runs is drawn once into a pixmap; a tick repaints
 // only the readout and the live line and points, where they were and where they are.
 #pragma once
 
@@ -21,8 +22,10 @@ inline constexpr double SmallestTextShare = 0.85;
 class GraphView : public QWidget {
 public:
     GraphView(Lesson& lesson, QWidget* parent);
-    // Takes the graph from the lesson again and repaints it.
+    // Takes the graph, or its moving parts alone, from the lesson again and repaints it.
     void refresh();
+    // How many times the graph was laid out, its still layer to be drawn afresh.
+    int layouts() const { return layouts_; }
     const Graph& graph() const { return shown_; }
     // The zoom of the window it is in: its texts never shrink much below their size at it.
     void setZoom(double scale);
@@ -43,9 +46,14 @@ private:
     // The layout the graph is drawn with at the view's size, made when first needed.
     const GraphPicture& picture();
     void forgetPicture();
+    void showWhole(Graph next);
+    void showMoved(const Graph& before);
+    GraphPicture::Readout readoutOf(const Graph& next) const;
 
     Lesson& lesson_;
     Graph shown_;
+    QByteArray shownKey_; // the lesson's key when the whole graph was last taken
+    int layouts_ = 0;
     double zoom_ = 1.0;
     std::optional<GraphPicture> picture_;
     GraphPicture::Readout readout_; // the shown graph's, laid out by picture_

@@ -117,8 +117,12 @@ TableWindow::TableWindow(FormWindow& main, Lesson& lesson) : ToolWindow(main), l
 
 // While the model keeps changing (a run), the table is asked for once in RestlessMs, and once
 // more when the changes stop: a table is read, not watched move, and a lesson's table can cost
-// more to make than a whole tick. A change after a rest shows at once.
+// more to make than a whole tick. A change after a rest shows at once. While the lesson's key
+// stays the same, its table is the one shown.
 void TableWindow::refresh() {
+    const QByteArray key = lesson_.tableKey();
+    if (!key.isEmpty() && key == shownKey_ && view_->columnCount() > 0)
+        return;
     if (asked_.isValid() && asked_.elapsed() < RestlessMs) {
         if (!pending_.isActive())
             pending_.start(int(RestlessMs - asked_.elapsed()));
@@ -130,6 +134,7 @@ void TableWindow::refresh() {
 void TableWindow::takeTable() {
     pending_.stop();
     asked_.start();
+    shownKey_ = lesson_.tableKey();
     ValueTable table = lesson_.table();
     if (table == shown_ && view_->columnCount() > 0)
         return;

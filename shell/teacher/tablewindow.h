@@ -41,6 +41,7 @@ private:
 
     Lesson& lesson_;
     ValueTable shown_;
+    QByteArray shownKey_; // the lesson's key when its table was last taken
     QLabel* title_ = nullptr;
     QTableWidget* view_ = nullptr;
     int leastHeight_ = 0; // the window with the header and the first rows, at the last zoom

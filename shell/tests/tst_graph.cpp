@@ -155,6 +155,30 @@ public:
     Graph shown = oneWater();
 };
 
+// A lesson that tells by a key when its still parts change, and counts what it is asked for.
+class KeyedLesson : public Lesson {
+public:
+    Graph graph() const override {
+        ++wholeGraphs;
+        return shown;
+    }
+    ValueTable table() const override {
+        ++tables;
+        return {QStringLiteral("Prova"), {QStringLiteral("x [m]")}, {{key}}, u','};
+    }
+    QByteArray graphKey() const override { return key.toUtf8(); }
+    QByteArray tableKey() const override { return key.toUtf8(); }
+    void setLive(Graph& g) const override {
+        g.liveX = shown.liveX;
+        g.live = shown.live;
+        g.readout = shown.readout;
+    }
+    Graph shown = oneWater();
+    QString key = QStringLiteral("1025");
+    mutable int wholeGraphs = 0;
+    mutable int tables = 0;
+};
+
 // A table of three rows whose middle one the test changes.
 class TableLesson : public Lesson {
 public:
@@ -221,6 +245,7 @@ private slots:
     void tickRepaintsOnlyWhatMoves();
     void pictureDrawsTheMovingPartsAtItsRatio();
     void tableRepaintsOnlyTheChangedCell();
+    void stillPartsAreTakenOnlyWhenTheKeyChanges();
 };
 
 void TestGraph::headingsKeepNumbersWithUnits_data() {
@@ -415,6 +440,51 @@ void TestGraph::tableRepaintsOnlyTheChangedCell() {
     }
     QVERIFY2(lesson.asked - asked < 10, qPrintable(QString::number(lesson.asked - asked)));
     QTRY_COMPARE(view.item(2, 1)->text(), QStringLiteral("19"));
+}
+
+// During a run the graph's still parts are neither asked for nor laid out again, the readout and
+// points shown being the lesson's own; a new key takes the whole graph. The table is taken again
+// only with a new key.
+void TestGraph::stillPartsAreTakenOnlyWhenTheKeyChanges() {
+    KeyedLesson lesson;
+    addLive(lesson.shown, 10, 1025);
+    GraphView view(lesson, nullptr);
+    view.resize(720, 500);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCoreApplication::processEvents();
+    const int layouts = view.layouts();
+    for (double depth = 10.1; depth < 14; depth += 0.1) {
+        addLive(lesson.shown, depth, 1025);
+        view.refresh();
+        QCoreApplication::processEvents();
+        QCOMPARE(view.graph().readout, lesson.shown.readout);
+        QCOMPARE(view.graph().live.size(), lesson.shown.live.size());
+        QCOMPARE(view.graph().live[0].at, lesson.shown.live[0].at);
+    }
+    QCOMPARE(lesson.wholeGraphs, 1);
+    QCOMPARE(view.layouts(), layouts);
+    const QImage onScreen =
+        view.screen()->grabWindow(view.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(onScreen == view.grab().toImage().convertToFormat(QImage::Format_RGB32));
+
+    lesson.shown = seaAndLake();
+    lesson.key = QStringLiteral("both");
+    view.refresh();
+    QCOMPARE(lesson.wholeGraphs, 2);
+    QCOMPARE(view.graph().title, lesson.shown.title);
+
+    Form form(buttonTable());
+    FormWindow main(form);
+    TableWindow table(main, lesson);
+    QCOMPARE(lesson.tables, 1);
+    QTest::qWait(2 * TableWindow::RestlessMs);
+    table.refresh();
+    QCOMPARE(lesson.tables, 1);
+    lesson.key = QStringLiteral("1000");
+    table.refresh();
+    QCOMPARE(lesson.tables, 2);
+    QCOMPARE(table.table().rows[0][0], QStringLiteral("1000"));
 }
 
 QTEST_MAIN(TestGraph)
