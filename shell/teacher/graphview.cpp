@@ -1,6 +1,8 @@
 // Painting the graph at the view's size, and what a screen reader is told of it.
 #include "graphview.h"
 
+#include "commandkeys.h"
+
 #include "shell/access/spokenpunctuation.h"
 #include "shell/access/spokentext.h"
 
@@ -141,8 +143,8 @@ QString GraphView::spokenDescription() const {
     QString description = punctuationInWords(unitsInWords(shown_.readout));
     if (!description.isEmpty())
         description += QStringLiteral(". ");
-    return description +
-           QStringLiteral("I valori del grafico sono nella tabella dei valori, Ctrl+T.");
+    return description + QStringLiteral("I valori del grafico sono nella tabella dei valori, %1.")
+                             .arg(keys::table().toString(QKeySequence::PortableText));
 }
 
 namespace {
