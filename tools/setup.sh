@@ -14,14 +14,6 @@ packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation2 fontconfig qt6-tr
           poppler-utils
           # the second sanitized build, by clang, with its sanitizers' run-time libraries
           clang-14 libclang-rt-14-dev)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
-echo "Installing: ${missing[*]}"
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# shellcheck source=tools/apt.sh
+. "$(dirname "$0")/apt.sh"
+demo_install "${packages[@]}"

@@ -9,30 +9,7 @@ tools/setup.sh
 # Beside what tools/setup.sh installs (Xvfb, xdotool, Qt's translations, the Liberation fonts).
 packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 nsis msitools wixl zip
           imagemagick python3-pil dpkg-dev)
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-updated=no
-
-# deb-src for bookworm from the mirror and with the keyring of the deb entry already there.
-if [ "${1:-}" = --source ] && ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
-    list=/etc/apt/sources.list.d/dimostratori-src.sources
-    mirror=$(grep -h -A3 -E '^Types:.*deb' /etc/apt/sources.list.d/*.sources 2>/dev/null |
-             sed -n 's/^URIs: *//p' | grep -v security | head -n1)
-    mirror=${mirror:-http://deb.debian.org/debian}
-    keyring=/usr/share/keyrings/debian-archive-keyring.gpg
-    echo "Adding the bookworm deb-src entry for $mirror to $list"
-    printf 'Types: deb-src\nURIs: %s\nSuites: bookworm bookworm-updates\nComponents: main\nSigned-By: %s\n' \
-        "$mirror" "$keyring" | "${sudo[@]}" tee "$list" >/dev/null
-    "${sudo[@]}" apt-get update -qq
-    updated=yes
-fi
-
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
-echo "Installing: ${missing[*]}"
-[ $updated = yes ] || "${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# shellcheck source=tools/apt.sh
+. tools/apt.sh
+if [ "${1:-}" = --source ]; then demo_add_deb_src; fi
+demo_install "${packages[@]}"
