@@ -9,6 +9,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tools/wasm/common.sh
 . "$here/common.sh"
+# shellcheck source=tools/qtlicences.sh
+. "$here/../qtlicences.sh"
 
 jobs=${JOBS:-$(nproc)}
 cache=$(demo_cache_dir)
@@ -69,14 +71,7 @@ step "Installing Qt for the browser into $prefix"
     echo "applied) with Debian's emscripten $emscripten, configured with:"
     echo "  configure ${options[*]}"
 } >"$prefix.new/qt-source.txt"
-# Qt's licences and those of the libraries built into it (FreeType, HarfBuzz, libpng, ...).
-mkdir -p "$prefix.new/licenses/3rdparty"
-cp "$src"/LICENSES/*.txt "$prefix.new/licenses/"
-for lib in freetype harfbuzz-ng libjpeg libpng pcre2 zlib double-conversion md4c; do
-    for file in "$src/src/3rdparty/$lib"/*LICEN[CS]E* "$src/src/3rdparty/$lib"/COPYING*; do
-        [ -f "$file" ] && cp "$file" "$prefix.new/licenses/3rdparty/$lib-$(basename "$file")"
-    done
-done
+demo_copy_qt_licences "$src" "$prefix.new"
 echo "$key" >"$prefix.new/build-key.txt"
 rm -rf "$prefix"
 mv "$prefix.new" "$prefix"

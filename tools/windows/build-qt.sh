@@ -10,6 +10,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 # shellcheck source=tools/windows/common.sh
 . "$here/common.sh"
+# shellcheck source=tools/qtlicences.sh
+. "$here/../qtlicences.sh"
 
 jobs=${JOBS:-$(nproc)}
 cache=$(demo_cache_dir)
@@ -83,14 +85,7 @@ step "Installing Qt for Windows into $prefix"
     echo "MinGW-w64 compiler g++-mingw-w64-x86-64-posix $compiler, configured with:"
     echo "  configure ${options[*]}"
 } >"$prefix.new/qt-source.txt"
-# Qt's licences and those of the libraries built into it (FreeType, HarfBuzz, libpng, ...).
-mkdir -p "$prefix.new/licenses/3rdparty"
-cp "$src"/LICENSES/*.txt "$prefix.new/licenses/"
-for lib in freetype harfbuzz-ng libjpeg libpng pcre2 zlib double-conversion md4c; do
-    for file in "$src/src/3rdparty/$lib"/*LICEN[CS]E* "$src/src/3rdparty/$lib"/COPYING*; do
-        [ -f "$file" ] && cp "$file" "$prefix.new/licenses/3rdparty/$lib-$(basename "$file")"
-    done
-done
+demo_copy_qt_licences "$src" "$prefix.new"
 add_translations "$prefix.new"
 echo "$key" >"$prefix.new/build-key.txt"
 rm -rf "$prefix"
