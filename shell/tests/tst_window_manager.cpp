@@ -246,7 +246,8 @@ void TestWindowManager::windowBesideStandsWherePlaced() {
     QVERIFY(QTest::qWaitForWindowExposed(table));
     QTRY_VERIFY(framed(*table));
     QTRY_VERIFY2(frameOnScreen(*table), describe(*table));
-    QVERIFY2(!frameOf(*table).intersects(frameOf(window)), describe(*table));
+    // The lesson's layout may still move the windows once the window manager has framed them.
+    QTRY_VERIFY2(!frameOf(*table).intersects(frameOf(window)), describe(*table));
 }
 
 int main(int argc, char** argv) {
