@@ -1,6 +1,6 @@
 # shellcheck shell=bash
 # Long steps that run beside the others, for scripts that source this file:
-#   demo_background NAME COMMAND…  starts COMMAND in a session of its own, its output in a log
+#   demo_background NAME COMMAND…  starts COMMAND in a process group of its own, output to a log
 #   demo_wait NAME                 waits for it; on failure shows the end of its log and exits
 # Whatever is still running when the script exits (a step before failed) is stopped with all
 # its children.
@@ -20,8 +20,13 @@ demo_background() {
     local name=$1
     shift
     echo "== Started in the background: $* (log: $demo_background_logs/$name.log)"
-    setsid "$@" >"$demo_background_logs/$name.log" 2>&1 </dev/null &
+    # A process group of its own, so that stopping it stops its children too; but the same
+    # session, where the desktop's scheduler gives a lower priority its meaning (a session of its
+    # own would get an equal share of the cores, whatever its priority).
+    set -m
+    "$@" >"$demo_background_logs/$name.log" 2>&1 </dev/null &
     demo_background_pids[$name]=$!
+    set +m
 }
 
 demo_wait() {

@@ -22,12 +22,14 @@ toolchain=$cache/toolchain-mingw64.cmake
 
 # The configure options: what the three programs and their tests use, and nothing else. The
 # offscreen platform reads its fonts through FreeType; Debian's source leaves out the wintab
-# headers that tablet events need; Direct2D stays on, as the Windows platform plugin links it.
+# headers that tablet events need; Direct2D stays on, as the Windows platform plugin's DirectWrite
+# fonts need it, but not its own platform plugin (qdirect2d, a second build of the Windows one
+# that nothing here loads: 58 of the 991 files that Qt compiles).
 options=(-release -shared -xplatform win32-g++ -qt-host-path /usr
          -nomake examples -nomake tests -no-pkg-config -no-dbus -no-opengl -no-feature-vulkan
          -no-feature-sql -no-feature-network -no-feature-concurrent -no-feature-xml
          -no-feature-printsupport -no-zstd -no-icu -no-feature-tabletevent
-         -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype)
+         -no-feature-direct2d1_1 -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype)
 cmake_options=(-DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
                -DCMAKE_TOOLCHAIN_FILE="$toolchain")
 
