@@ -39,11 +39,12 @@ void GraphView::refresh() {
     showMoved(before);
 }
 
-// A readout is laid out again only when its text changed.
+// A readout is laid out again only when its text changed, and not even then where only its
+// digits did.
 GraphPicture::Readout GraphView::readoutOf(const Graph& next) const {
     if (next.readout == shown_.readout)
         return readout_;
-    return picture_->readoutOf(next);
+    return picture_->nextReadout(readout_, next);
 }
 
 // Where the graph changed in its moving parts only, just their old and new places repaint.
@@ -69,7 +70,7 @@ void GraphView::showMoved(const Graph& before) {
     if (!picture_)
         return; // laid out with shown_ when it is next painted
     GraphPicture::Readout readout =
-        shown_.readout == before.readout ? readout_ : picture_->readoutOf(shown_);
+        shown_.readout == before.readout ? readout_ : picture_->nextReadout(readout_, shown_);
     if (!picture_->holdsReadout(readout)) {
         forgetPicture();
         return;
@@ -131,7 +132,7 @@ void GraphView::paintEvent(QPaintEvent* event) {
     for (const QRect& r : event->region())
         painter.drawPixmap(r, still_,
                            QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
-    layers.paintLive(painter, shown_, readout_);
+    layers.paintLive(painter, shown_, readout_, &event->region());
 }
 
 // What is drawn, in words; the table of values holds the figures.
