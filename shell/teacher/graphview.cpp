@@ -2,6 +2,7 @@
 #include "graphview.h"
 
 #include "commandkeys.h"
+#include "pixmapbands.h"
 
 #include "shell/access/spokenpunctuation.h"
 #include "shell/access/spokentext.h"
@@ -130,8 +131,8 @@ void GraphView::paintEvent(QPaintEvent* event) {
         layers.paintStill(onPixmap);
     }
     for (const QRect& r : event->region())
-        painter.drawPixmap(r, still_,
-                           QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
+        drawPixmapInBands(painter, r.topLeft(), still_,
+                          QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
     layers.paintLive(painter, shown_, readout_, &event->region());
 }
 
