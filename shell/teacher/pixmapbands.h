@@ -12,7 +12,7 @@ class QPixmap;
 namespace shell {
 
 // The lines of a band, in the pixmap's own pixels: fewer than the engine shares out.
-inline constexpr int PixmapBandLines = 64;
+inline constexpr int PixmapBandLines = 90;
 
 // `source`, in the pixmap's own pixels, drawn with its top-left corner at `at`, at the pixmap's
 // pixel ratio: the same pixels as one drawPixmap() of it.
