@@ -400,6 +400,10 @@ void paintCurveLive(QPainter& p, const CurveFrame& frame, const Graph& still, co
     p.restore();
 }
 
+QRectF curveLiveArea(const CurveFrame& frame) {
+    return plotClip(frame);
+}
+
 std::vector<QRectF> curveLiveRects(const CurveFrame& frame, const Graph& now) {
     std::vector<QRectF> rects;
     const std::optional<double> x = liveLineX(frame, now);

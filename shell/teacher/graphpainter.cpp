@@ -129,7 +129,7 @@ void GraphPicture::paintLive(QPainter& p, const Graph& now, const Readout& reado
         readouts_->draw(p, readout, *dirty);
     else
         readouts_->draw(p, readout);
-    if (frame_)
+    if (frame_ && (!dirty || dirty->intersects(curveLiveArea(*frame_).toAlignedRect())))
         paintCurveLive(p, *frame_, still_, now);
     p.restore();
 }
@@ -156,6 +156,10 @@ std::vector<QRectF> GraphPicture::changedRects(const Graph& before, const Readou
 
 QRectF GraphPicture::plot() const {
     return frame_ ? frame_->axes.plot : QRectF();
+}
+
+QRectF GraphPicture::liveArea() const {
+    return frame_ ? curveLiveArea(*frame_) : QRectF();
 }
 
 std::vector<GraphPicture::Line> GraphPicture::curveLines() const {

@@ -72,6 +72,8 @@ public:
 
     // The geometry, in pixels of the area.
     QRectF plot() const;
+    // Where the live line and points are drawn: around the plot; empty for a scale graph.
+    QRectF liveArea() const;
     // Each curve's unbroken runs of sampled points, and the width it is drawn at.
     struct Line {
         QPolygonF points;

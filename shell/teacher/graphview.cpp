@@ -130,10 +130,32 @@ void GraphView::paintEvent(QPaintEvent* event) {
         QPainter onPixmap(&still_);
         layers.paintStill(onPixmap);
     }
-    for (const QRect& r : event->region())
+    // Each rectangle where the line and points move is painted on its own, clipped to it alone,
+    // where the engine copies the still layer and the sprites plainly; through a clip of many
+    // rectangles it goes span by span. The readout's few lines share one pass.
+    QRegion rest;
+    for (const QRect& r : event->region()) {
+        if (!r.intersects(layers.liveArea().toAlignedRect())) {
+            rest += r;
+            continue;
+        }
+        painter.setClipRect(r);
+        paintFromStill(painter, layers, QRegion(r));
+    }
+    if (!rest.isEmpty()) {
+        painter.setClipRegion(rest);
+        paintFromStill(painter, layers, rest);
+    }
+}
+
+// The still layer's pixels in `dirty`, and the moving parts over them.
+void GraphView::paintFromStill(QPainter& painter, const GraphPicture& layers,
+                               const QRegion& dirty) const {
+    const qreal ratio = still_.devicePixelRatio();
+    for (const QRect& r : dirty)
         drawPixmapInBands(painter, r.topLeft(), still_,
                           QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
-    layers.paintLive(painter, shown_, readout_, &event->region());
+    layers.paintLive(painter, shown_, readout_, &dirty);
 }
 
 // What is drawn, in words; the table of values holds the figures.
