@@ -2,6 +2,7 @@
 // and the marks' labels), drawn in a still layer and a live one (the readout, the live line and
 // points).
 #include "graphstrokes.h"
+#include "pixmapbands.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -373,7 +374,7 @@ void paintCurveLive(QPainter& p, const CurveFrame& frame, const Graph& still, co
     p.save();
     p.setClipRect(plotClip(frame), Qt::IntersectClip);
     const QRectF line = liveLineRect(frame, *x);
-    p.drawPixmap(onDevicePixels(line.topLeft(), ratio), sprites.line);
+    drawPixmapInBands(p, onDevicePixels(line.topLeft(), ratio), sprites.line);
     // What the line crosses is drawn again over it, within the line's own pixels only: there
     // the still layer is drawn afresh under it at every tick.
     p.save();
@@ -397,6 +398,10 @@ void paintCurveLive(QPainter& p, const CurveFrame& frame, const Graph& still, co
                      sprites.points.at(style));
     }
     p.restore();
+}
+
+QRectF curveLiveArea(const CurveFrame& frame) {
+    return plotClip(frame);
 }
 
 std::vector<QRectF> curveLiveRects(const CurveFrame& frame, const Graph& now) {

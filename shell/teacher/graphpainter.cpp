@@ -3,9 +3,7 @@
 
 #include "graphstrokes.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <array>
@@ -89,23 +87,18 @@ GraphPicture::GraphPicture(const Graph& graph, const QRectF& area, double scale)
     const strokes::Heading heading = strokes::headingOf(graph, area, fonts, scale);
     readoutTop_ = heading.readoutTop;
     readoutLines_ = int(heading.readout.size());
+    readouts_ =
+        std::make_shared<const ReadoutShaper>(fonts.ticks, area.left(), readoutTop_, area.width());
     if (graph.scale.empty())
         frame_ = layOutCurveGraph(graph, area, scale);
 }
 
-int GraphPicture::Readout::lineCount() const {
-    return lines ? lines->lineCount() : 0;
+GraphPicture::Readout GraphPicture::readoutOf(const Graph& graph) const {
+    return readouts_->layOut(graph.readout);
 }
 
-GraphPicture::Readout GraphPicture::readoutOf(const Graph& graph) const {
-    if (graph.readout.isEmpty())
-        return {};
-    Readout readout;
-    readout.lines =
-        strokes::wrappedLayout(graph.readout, strokes::Fonts(scale_).ticks, area_.width(), true);
-    strokes::centreLines(*readout.lines, area_.left(), readoutTop_, area_.width());
-    readout.glyphs = readout.lines->glyphRuns();
-    return readout;
+GraphPicture::Readout GraphPicture::nextReadout(const Readout& before, const Graph& graph) const {
+    return readouts_->next(before, graph.readout);
 }
 
 bool GraphPicture::holds(const Graph& next, const Readout& readout) const {
@@ -127,87 +120,46 @@ void GraphPicture::paintStill(QPainter& p) const {
     p.restore();
 }
 
-void GraphPicture::paintLive(QPainter& p, const Graph& now, const Readout& readout) const {
+void GraphPicture::paintLive(QPainter& p, const Graph& now, const Readout& readout,
+                             const QRegion* dirty) const {
     p.save();
     smoothly(p);
     p.setPen(strokes::Quiet);
-    for (const QGlyphRun& run : readout.glyphs)
-        p.drawGlyphRun(QPointF(), run);
-    if (frame_)
+    if (dirty)
+        readouts_->draw(p, readout, *dirty);
+    else
+        readouts_->draw(p, readout);
+    if (frame_ && (!dirty || dirty->intersects(curveLiveArea(*frame_).toAlignedRect())))
         paintCurveLive(p, *frame_, still_, now);
     p.restore();
 }
 
-namespace {
-
-// The stretches of a readout's lines where `now` differs from `before`: character by character
-// where each line keeps its length and width, so that its words stay in place; whole lines
-// elsewhere.
-std::vector<QRectF> changedReadout(const QTextLayout& before, const QTextLayout& now, double left,
-                                   double width) {
-    std::vector<QRectF> rects;
-    const double height = QFontMetricsF(now.font()).height();
-    const QString& a = before.text();
-    const QString& b = now.text();
-    for (int i = 0; i < now.lineCount(); ++i) {
-        const QTextLine was = before.lineAt(i);
-        const QTextLine is = now.lineAt(i);
-        const double y = is.y();
-        if (was.textStart() != is.textStart() || was.textLength() != is.textLength() ||
-            std::abs(was.naturalTextWidth() - is.naturalTextWidth()) > 0.01) {
-            const double wider = std::max(was.naturalTextWidth(), is.naturalTextWidth());
-            rects.emplace_back(left + (width - wider) / 2 - 2, y, wider + 4, height);
-            continue;
-        }
-        for (int c = is.textStart(); c < is.textStart() + is.textLength(); ++c) {
-            if (a[c] == b[c])
-                continue;
-            int end = c + 1;
-            while (end < is.textStart() + is.textLength() && a[end] != b[end])
-                ++end;
-            const double from = std::min(was.cursorToX(c), is.cursorToX(c));
-            const double to = std::max(was.cursorToX(end), is.cursorToX(end));
-            rects.emplace_back(from - 2, y, to - from + 4, height);
-            c = end;
-        }
-    }
-    return rects;
-}
-
-} // namespace
-
 std::vector<QRectF> GraphPicture::changedRects(const Graph& before, const Readout& readoutBefore,
                                                const Graph& now, const Readout& readoutNow) const {
-    // Two rectangles, each repainted and sent to the screen at once, cost less than the many
-    // small ones they hold: the readout's changes, and the moving parts where they were and are.
-    QRectF readout, moving;
-    if (readoutBefore.lines && readoutNow.lines &&
-        readoutBefore.lineCount() == readoutNow.lineCount())
-        for (const QRectF& r :
-             changedReadout(*readoutBefore.lines, *readoutNow.lines, area_.left(), area_.width()))
-            readout |= r;
-    else
-        for (const Readout* r : {&readoutBefore, &readoutNow})
-            if (r->lines)
-                readout |= QRectF(area_.left(), readoutTop_, area_.width(),
-                                  r->lineCount() * QFontMetricsF(r->lines->font()).height());
+    // The readout's stretches apart, so that only their glyphs are drawn again; the moving parts
+    // in one rectangle where they were and are, which costs less to repaint and send to the
+    // screen than the small ones it holds.
+    std::vector<QRectF> rects = readouts_->changedRects(readoutBefore, readoutNow);
     if (frame_) {
         const std::vector<QRectF> was = curveLiveRects(*frame_, before);
         const std::vector<QRectF> is = curveLiveRects(*frame_, now);
+        QRectF moving;
         if (was != is) // nothing moved: nothing to repaint
-            for (const std::vector<QRectF>* rects : {&was, &is})
-                for (const QRectF& r : *rects)
+            for (const std::vector<QRectF>* places : {&was, &is})
+                for (const QRectF& r : *places)
                     moving |= r;
+        if (!moving.isEmpty())
+            rects.push_back(moving);
     }
-    std::vector<QRectF> rects;
-    for (const QRectF& r : {readout, moving})
-        if (!r.isEmpty())
-            rects.push_back(r);
     return rects;
 }
 
 QRectF GraphPicture::plot() const {
     return frame_ ? frame_->axes.plot : QRectF();
+}
+
+QRectF GraphPicture::liveArea() const {
+    return frame_ ? curveLiveArea(*frame_) : QRectF();
 }
 
 std::vector<GraphPicture::Line> GraphPicture::curveLines() const {

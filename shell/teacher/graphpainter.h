@@ -4,11 +4,11 @@
 // scale of named values with the current one marked.
 #pragma once
 
+#include "readoutglyphs.h"
+
 #include "shell/model/graph.h"
 
 #include <QColor>
-#include <QGlyphRun>
-#include <QList>
 #include <QPolygonF>
 #include <QRectF>
 #include <QSize>
@@ -17,7 +17,7 @@
 #include <vector>
 
 class QPainter;
-class QTextLayout;
+class QRegion;
 
 namespace shell {
 
@@ -48,13 +48,11 @@ class GraphPicture {
 public:
     GraphPicture(const Graph& graph, const QRectF& area, double scale);
 
-    // A readout laid out in this picture's width, shaped once for as many uses as it has.
-    struct Readout {
-        std::shared_ptr<QTextLayout> lines; // none for an empty readout; each line in its place
-        QList<QGlyphRun> glyphs;            // its glyphs there, as they are drawn
-        int lineCount() const;
-    };
+    // A readout laid out in this picture's width, shaped once for as many uses as it has; the
+    // next one from the last, in its places where only digits changed.
+    using Readout = shell::Readout;
     Readout readoutOf(const Graph& graph) const;
+    Readout nextReadout(const Readout& before, const Graph& graph) const;
 
     // Whether `next` differs from the graph laid out in its moving parts only, its readout on as
     // many lines: then this layout draws it too.
@@ -62,15 +60,20 @@ public:
     // Whether a readout of a graph with the same still parts fits on as many lines.
     bool holdsReadout(const Readout& readout) const { return readout.lineCount() == readoutLines_; }
     void paintStill(QPainter& p) const;
-    // The moving parts of `now`, a graph that this layout holds, over the still layer.
-    void paintLive(QPainter& p, const Graph& now, const Readout& readout) const;
+    // The moving parts of `now`, a graph that this layout holds, over the still layer; with
+    // `dirty`, of the readout only the glyphs that reach into it.
+    void paintLive(QPainter& p, const Graph& now, const Readout& readout,
+                   const QRegion* dirty = nullptr) const;
     // The pixels that change from `before` to `now`, both graphs that this layout holds: around
-    // the readout's characters that differ, and around where the line and points were and are.
+    // each stretch of the readout's glyphs that differ, and around where the line and points were
+    // and are.
     std::vector<QRectF> changedRects(const Graph& before, const Readout& readoutBefore,
                                      const Graph& now, const Readout& readoutNow) const;
 
     // The geometry, in pixels of the area.
     QRectF plot() const;
+    // Where the live line and points are drawn: around the plot; empty for a scale graph.
+    QRectF liveArea() const;
     // Each curve's unbroken runs of sampled points, and the width it is drawn at.
     struct Line {
         QPolygonF points;
@@ -90,6 +93,7 @@ private:
     double scale_;
     double readoutTop_ = 0;
     int readoutLines_ = 0;
+    std::shared_ptr<const ReadoutShaper> readouts_;
     std::shared_ptr<const CurveFrame> frame_; // none for a scale graph
 };
 

@@ -141,6 +141,8 @@ std::shared_ptr<const CurveFrame> layOutCurveGraph(const Graph& graph, const QRe
 void paintCurveStill(QPainter& p, const CurveFrame& frame, const Graph& graph, const QRectF& area);
 void paintCurveLive(QPainter& p, const CurveFrame& frame, const Graph& still, const Graph& now);
 std::vector<QRectF> curveLiveRects(const CurveFrame& frame, const Graph& now);
+// Where the live line and points are drawn, and what they pass under: the plot and a point's reach.
+QRectF curveLiveArea(const CurveFrame& frame);
 // Places each mark's label near its point where it covers no curve, no point and no other label:
 // clear of each line by `liveReach`, as far as a live point that runs along it reaches.
 std::vector<PlacedLabel> placeLabels(const CurveFrame& frame, const Graph& graph, double liveReach);

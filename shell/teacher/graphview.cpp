@@ -2,6 +2,7 @@
 #include "graphview.h"
 
 #include "commandkeys.h"
+#include "pixmapbands.h"
 
 #include "shell/access/spokenpunctuation.h"
 #include "shell/access/spokentext.h"
@@ -39,11 +40,12 @@ void GraphView::refresh() {
     showMoved(before);
 }
 
-// A readout is laid out again only when its text changed.
+// A readout is laid out again only when its text changed, and not even then where only its
+// digits did.
 GraphPicture::Readout GraphView::readoutOf(const Graph& next) const {
     if (next.readout == shown_.readout)
         return readout_;
-    return picture_->readoutOf(next);
+    return picture_->nextReadout(readout_, next);
 }
 
 // Where the graph changed in its moving parts only, just their old and new places repaint.
@@ -69,7 +71,7 @@ void GraphView::showMoved(const Graph& before) {
     if (!picture_)
         return; // laid out with shown_ when it is next painted
     GraphPicture::Readout readout =
-        shown_.readout == before.readout ? readout_ : picture_->readoutOf(shown_);
+        shown_.readout == before.readout ? readout_ : picture_->nextReadout(readout_, shown_);
     if (!picture_->holdsReadout(readout)) {
         forgetPicture();
         return;
@@ -128,10 +130,32 @@ void GraphView::paintEvent(QPaintEvent* event) {
         QPainter onPixmap(&still_);
         layers.paintStill(onPixmap);
     }
-    for (const QRect& r : event->region())
-        painter.drawPixmap(r, still_,
-                           QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
-    layers.paintLive(painter, shown_, readout_);
+    // Each rectangle where the line and points move is painted on its own, clipped to it alone,
+    // where the engine copies the still layer and the sprites plainly; through a clip of many
+    // rectangles it goes span by span. The readout's few lines share one pass.
+    QRegion rest;
+    for (const QRect& r : event->region()) {
+        if (!r.intersects(layers.liveArea().toAlignedRect())) {
+            rest += r;
+            continue;
+        }
+        painter.setClipRect(r);
+        paintFromStill(painter, layers, QRegion(r));
+    }
+    if (!rest.isEmpty()) {
+        painter.setClipRegion(rest);
+        paintFromStill(painter, layers, rest);
+    }
+}
+
+// The still layer's pixels in `dirty`, and the moving parts over them.
+void GraphView::paintFromStill(QPainter& painter, const GraphPicture& layers,
+                               const QRegion& dirty) const {
+    const qreal ratio = still_.devicePixelRatio();
+    for (const QRect& r : dirty)
+        drawPixmapInBands(painter, r.topLeft(), still_,
+                          QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
+    layers.paintLive(painter, shown_, readout_, &dirty);
 }
 
 // What is drawn, in words; the table of values holds the figures.

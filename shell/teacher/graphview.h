@@ -49,6 +49,7 @@ private:
     void showWhole(Graph next);
     void showMoved(const Graph& before);
     GraphPicture::Readout readoutOf(const Graph& next) const;
+    void paintFromStill(QPainter& painter, const GraphPicture& layers, const QRegion& dirty) const;
 
     Lesson& lesson_;
     Graph shown_;

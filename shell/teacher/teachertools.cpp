@@ -24,6 +24,8 @@
 #include <QMoveEvent>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace shell {
 
 namespace {
@@ -36,8 +38,8 @@ constexpr int FullScreenSettleMs = 400;
 TeacherTools::TeacherTools(FormWindow& window) : QObject(&window), window_(window) {
     setObjectName(QStringLiteral("teacherTools"));
     frame_.setSingleShot(true);
-    frame_.setInterval(FrameMs); // the open windows follow as often as the main window shows ticks
     connect(&frame_, &QTimer::timeout, this, [this] {
+        sinceFrame_.start();
         if (graph_)
             graph_->refresh();
         if (table_)
@@ -227,9 +229,12 @@ void TeacherTools::toolClosed(const QWidget* closing) {
     mainMoves_.forget();
 }
 
+// A change after a rest shows at once; while the model keeps changing, once a frame from the last.
 void TeacherTools::followForm() {
-    if (!frame_.isActive())
-        frame_.start();
+    if (frame_.isActive())
+        return;
+    const qint64 sinceLast = sinceFrame_.isValid() ? sinceFrame_.elapsed() : ToolFrameMs;
+    frame_.start(int(std::max<qint64>(0, ToolFrameMs - sinceLast)));
 }
 
 // The open windows take the new zoom: in the layout, a step in only while it leaves the tools room

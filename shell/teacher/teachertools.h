@@ -11,6 +11,7 @@
 
 #include "shell/model/lesson.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -23,6 +24,10 @@ class QWidget;
 class QMenu;
 
 namespace shell {
+
+// A frame of the windows beside, in ms: they follow the model 30 times a second, which a class
+// sees as smooth movement, where the main window shows its ticks up to 50 times.
+inline constexpr int ToolFrameMs = 33;
 
 class FormWindow;
 class GraphWindow;
@@ -82,9 +87,10 @@ private:
     QAction* fullScreen_ = nullptr;
     QAction* graphItem_ = nullptr;
     QAction* tableItem_ = nullptr;
-    QTimer frame_;        // what the model changed, shown in the open windows once a frame
-    QTimer layoutSoon_;   // a new layout once the window manager has made the main window full
-                          // screen, or given it back its frame
+    QTimer frame_;             // what the model changed, shown in the open windows once a frame
+    QElapsedTimer sinceFrame_; // since the open windows last followed the model
+    QTimer layoutSoon_;        // a new layout once the window manager has made the main window full
+                               // screen, or given it back its frame
     int userZoom_ = 0;    // the main window's zoom that the user chose, which the layout may lower
     HandMoves mainMoves_; // the user's moves of the main window, after which it stays put
 };

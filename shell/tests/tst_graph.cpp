@@ -243,6 +243,8 @@ private slots:
     void labelsKeepClearOfCurvesAndPoints_data();
     void labelsKeepClearOfCurvesAndPoints();
     void tickRepaintsOnlyWhatMoves();
+    void readoutRepaintedByGlyphsMatchesWhole_data();
+    void readoutRepaintedByGlyphsMatchesWhole();
     void pictureDrawsTheMovingPartsAtItsRatio();
     void tableRepaintsOnlyTheChangedCell();
     void stillPartsAreTakenOnlyWhenTheKeyChanges();
@@ -386,6 +388,49 @@ void TestGraph::tickRepaintsOnlyWhatMoves() {
     view.refresh();
     QCoreApplication::processEvents();
     QCOMPARE(log.painted.boundingRect(), view.rect());
+}
+
+void TestGraph::readoutRepaintedByGlyphsMatchesWhole_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    const QString depthAndVolume = QStringLiteral("Profondità %1 m   Volume %2 cm³");
+    QTest::newRow("last digits") << 720 << depthAndVolume.arg("12,3", "41,25")
+                                 << depthAndVolume.arg("12,4", "41,19");
+    QTest::newRow("ones beside ones")
+        << 720 << depthAndVolume.arg("10,1", "40,71") << depthAndVolume.arg("11,1", "41,11");
+    QTest::newRow("a digit more") << 720 << depthAndVolume.arg("9,9", "45,70")
+                                  << depthAndVolume.arg("10,0", "45,66");
+    const QString three = QStringLiteral("Profondità %1 m   Pressione %2 atm   Volume %3 cm³");
+    QTest::newRow("wrapped") << 360 << three.arg("12,3", "2,23", "41,25")
+                             << three.arg("12,4", "2,24", "41,18");
+}
+
+// Where only some glyphs of the readout change, only they are painted again: the screen shows
+// the same pixels as the readout drawn whole.
+void TestGraph::readoutRepaintedByGlyphsMatchesWhole() {
+    QFETCH(int, width);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    MovingLesson lesson;
+    addLive(lesson.shown, 12, 1025);
+    lesson.shown.readout = before;
+    GraphView view(lesson, nullptr);
+    view.resize(width, 500);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCoreApplication::processEvents();
+    lesson.shown.readout = after;
+    view.refresh();
+    QCoreApplication::processEvents();
+    QCOMPARE(view.graph().readout, after);
+    const QImage onScreen =
+        view.screen()->grabWindow(view.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    GraphView drawnWhole(lesson, nullptr); // its readout laid out from the text alone
+    drawnWhole.resize(view.size());
+    const QImage whole = drawnWhole.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(onScreen.size(), whole.size());
+    QVERIFY(onScreen == whole);
 }
 
 // A picture for a slide, at twice the screen's pixels, has the live point and the readout where

@@ -94,6 +94,20 @@ ValueGlyphs::Pair ValueGlyphs::pair(QChar a, QChar b) {
     return *pairs_.insert(key, p);
 }
 
+std::optional<ValueGlyphs::Glyph> ValueGlyphs::glyphOf(QChar c) {
+    const Single s = single(c);
+    if (!s.plain)
+        return std::nullopt;
+    return Glyph{s.index, s.advance};
+}
+
+std::optional<qreal> ValueGlyphs::distance(QChar a, QChar b) {
+    const Pair p = pair(a, b);
+    if (!p.plain)
+        return std::nullopt;
+    return p.distance;
+}
+
 std::optional<ValueGlyphs::Shaped> ValueGlyphs::shape(const QString& text) {
     for (const QChar c : text)
         if (!isValueCharacter(c) || !single(c).plain)

@@ -36,6 +36,18 @@ public:
     // The characters of the values that a program writes.
     static bool isValueCharacter(QChar c);
 
+    // Any character's glyph as a line shapes it alone, its advance, and the distance from it to
+    // the next character's glyph in a pair; nothing where the font does not give it a glyph of
+    // its own in the face of the first character met, or does not place the pair pair by pair.
+    struct Glyph {
+        quint32 index = 0;
+        qreal advance = 0;
+    };
+    std::optional<Glyph> glyphOf(QChar c);
+    std::optional<qreal> distance(QChar a, QChar b);
+    // The face of the first character met.
+    const std::optional<QRawFont>& face() const { return raw_; }
+
 private:
     struct Single {
         bool plain = false;
