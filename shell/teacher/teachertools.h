@@ -25,9 +25,10 @@ class QMenu;
 
 namespace shell {
 
-// A frame of the windows beside, in ms: they follow the model 30 times a second, which a class
-// sees as smooth movement, where the main window shows its ticks up to 50 times.
-inline constexpr int ToolFrameMs = 33;
+// A frame of the windows beside, in ms: they follow the model 25 times a second, which a class
+// still sees as smooth movement on a projector, where the main window shows its ticks up to 50
+// times.
+inline constexpr int ToolFrameMs = 40;
 
 class FormWindow;
 class GraphWindow;
