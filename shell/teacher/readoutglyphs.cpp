@@ -95,6 +95,8 @@ Readout ReadoutShaper::layOut(const QString& readout) const {
         line.glyphs = mapped(r.text, line);
         r.lines.push_back(std::move(line));
     }
+    // The digits' pairs shaped now, as the readout is first laid out, not in a run's frames.
+    glyphs_->shapeDigitPairs();
     return r;
 }
 

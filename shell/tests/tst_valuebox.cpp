@@ -172,16 +172,21 @@ void TestValueBox::drawsAsTheLineEdit() {
 void TestValueBox::valueGlyphsAsTheWholeLine_data() {
     QTest::addColumn<double>("scale");
     QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("pairsUpFront");
     for (const double scale : {0.5, 1.0, 1.1, 1.25, 1.75, 2.0, 2.3529, 3.0})
         for (const bool bold : {false, true})
-            QTest::addRow("%g%s", scale, bold ? " bold" : "") << scale << bold;
+            QTest::addRow("%g%s", scale, bold ? " bold" : "") << scale << bold << false;
+    QTest::addRow("1, digits' pairs shaped up front") << 1.0 << false << true;
+    QTest::addRow("1.75 bold, digits' pairs shaped up front") << 1.75 << true << true;
 }
 
 // Every text of up to three value characters, and the values of a dive, put together from their
-// characters' and pairs' glyphs, stand where the whole line's shaping puts them.
+// characters' and pairs' glyphs, stand where the whole line's shaping puts them, whether the
+// digits' pairs were met one by one or shaped all at once before.
 void TestValueBox::valueGlyphsAsTheWholeLine() {
     QFETCH(double, scale);
     QFETCH(bool, bold);
+    QFETCH(bool, pairsUpFront);
     const QFont font =
         widgetFont(Font{.face = QStringLiteral("Arial"), .size = 14.25f, .bold = bold}, scale);
     const QString alphabet = QStringLiteral("0123456789,.-+ ");
@@ -197,6 +202,8 @@ void TestValueBox::valueGlyphsAsTheWholeLine() {
     texts << QStringLiteral("103991,45") << QStringLiteral("-10,2") << QStringLiteral(" 1025")
           << QStringLiteral("11,11") << QStringLiteral("4,92") << QStringLiteral("1.0263");
     ValueGlyphs glyphs(font);
+    if (pairsUpFront)
+        glyphs.shapeDigitPairs();
     for (const QString& text : texts) {
         const std::optional<ValueGlyphs::Shaped> shaped = glyphs.shape(text);
         QVERIFY2(shaped, qPrintable(text));

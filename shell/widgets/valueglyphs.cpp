@@ -108,6 +108,21 @@ std::optional<qreal> ValueGlyphs::distance(QChar a, QChar b) {
     return p.distance;
 }
 
+void ValueGlyphs::shapeDigitPairs() {
+    if (digitPairsShaped_)
+        return;
+    digitPairsShaped_ = true;
+    const QString beside = QStringLiteral(",.-+ ");
+    for (char16_t a = u'0'; a <= u'9'; ++a) {
+        for (char16_t b = u'0'; b <= u'9'; ++b)
+            pair(a, b);
+        for (const QChar c : beside) {
+            pair(a, c);
+            pair(c, a);
+        }
+    }
+}
+
 std::optional<ValueGlyphs::Shaped> ValueGlyphs::shape(const QString& text) {
     for (const QChar c : text)
         if (!isValueCharacter(c) || !single(c).plain)

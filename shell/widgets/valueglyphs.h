@@ -45,6 +45,10 @@ public:
     };
     std::optional<Glyph> glyphOf(QChar c);
     std::optional<qreal> distance(QChar a, QChar b);
+    // Shapes, once, each pair of digits and each digit beside a separator, a sign or a blank: a
+    // run's new values then meet none of them for the first time. Best after a first text, whose
+    // first character gives the face.
+    void shapeDigitPairs();
     // The face of the first character met.
     const std::optional<QRawFont>& face() const { return raw_; }
 
@@ -67,6 +71,7 @@ private:
     qreal ascent_ = 0;
     QHash<char16_t, Single> singles_;
     QHash<quint32, Pair> pairs_;
+    bool digitPairsShaped_ = false;
 };
 
 } // namespace shell
