@@ -44,10 +44,19 @@ bool sameGlyph(const ReadoutGlyph& a, const ReadoutGlyph& b) {
     return a.index == b.index && a.at == b.at;
 }
 
+// Whether two lines hold the same characters of their texts in the same box.
+bool sameSpan(const ReadoutLine& a, const ReadoutLine& b) {
+    return a.start == b.start && a.length == b.length && a.box == b.box;
+}
+
 // Whether two lines differ only in glyphs that keep their places.
 bool sameShape(const ReadoutLine& a, const ReadoutLine& b) {
-    return a.start == b.start && a.length == b.length && a.box == b.box && !a.glyphs.empty() &&
-           a.glyphs.size() == b.glyphs.size();
+    return sameSpan(a, b) && !a.glyphs.empty() && a.glyphs.size() == b.glyphs.size();
+}
+
+void drawRuns(QPainter& p, const ReadoutLine& line) {
+    for (const QGlyphRun& run : line.runs)
+        p.drawGlyphRun(QPointF(), run);
 }
 
 // Around each stretch of glyphs that differ between two lines of the same shape.
@@ -196,8 +205,7 @@ std::vector<QRectF> ReadoutShaper::changedRects(const Readout& before, const Rea
             addChangedGlyphs(rects, *was, *is);
             continue;
         }
-        if (was && is && was->start == is->start && was->length == is->length &&
-            was->box == is->box &&
+        if (was && is && sameSpan(*was, *is) &&
             QStringView(before.text).mid(was->start, was->length) ==
                 QStringView(now.text).mid(is->start, is->length))
             continue; // the same line's text in the same place
@@ -212,8 +220,7 @@ std::vector<QRectF> ReadoutShaper::changedRects(const Readout& before, const Rea
 
 void ReadoutShaper::draw(QPainter& p, const Readout& readout) const {
     for (const ReadoutLine& line : readout.lines)
-        for (const QGlyphRun& run : line.runs)
-            p.drawGlyphRun(QPointF(), run);
+        drawRuns(p, line);
 }
 
 void ReadoutShaper::draw(QPainter& p, const Readout& readout, const QRegion& dirty) const {
@@ -224,8 +231,7 @@ void ReadoutShaper::draw(QPainter& p, const Readout& readout, const QRegion& dir
         if (!dirty.intersects(reach.toAlignedRect()))
             continue;
         if (line.glyphs.empty()) {
-            for (const QGlyphRun& run : line.runs)
-                p.drawGlyphRun(QPointF(), run);
+            drawRuns(p, line);
             continue;
         }
         QList<quint32> indexes;
