@@ -13,6 +13,28 @@ function(demo_sanitizer_options target)
         DEMO_STRICT_STRING_CHECKS="$<IF:$<BOOL:$<TARGET_PROPERTY:DEMO_ON_X_DISPLAY>>,0,1>")
 endfunction()
 
+# demo_precompiled_qt(TARGET GUI|WIDGETS): the Qt headers that most of the libraries' sources
+# include, read once for all the libraries of a level instead of once a source (half of a typical
+# source's compile time is reading them). The first library of a level makes them, the others
+# reuse them: a level's libraries have the same flags and Qt definitions. The tests do not: each
+# has definitions of its own. CMAKE_DISABLE_PRECOMPILE_HEADERS=ON turns this off, and so shows a
+# source that compiles only because the precompiled headers include what it forgot (the web
+# build does).
+set(DEMO_PRECOMPILED_GUI <QByteArray> <QChar> <QHash> <QImage> <QList> <QObject> <QString>
+    <QStringList> <algorithm> <cmath> <vector>)
+set(DEMO_PRECOMPILED_WIDGETS ${DEMO_PRECOMPILED_GUI} <QAccessibleWidget> <QApplication>
+    <QComboBox> <QFont> <QFontMetricsF> <QKeySequence> <QLineEdit> <QMenu> <QPainter>
+    <QPushButton> <QScreen> <QTextLayout> <QTimer> <QWidget>)
+function(demo_precompiled_qt target level)
+    get_property(host GLOBAL PROPERTY DEMO_PRECOMPILED_${level}_HOST)
+    if(host)
+        target_precompile_headers(${target} REUSE_FROM ${host})
+    else()
+        target_precompile_headers(${target} PRIVATE ${DEMO_PRECOMPILED_${level}})
+        set_property(GLOBAL PROPERTY DEMO_PRECOMPILED_${level}_HOST ${target})
+    endif()
+endfunction()
+
 # demo_test(NAME SOURCES... LIBS...): a Qt Test executable run headless by CTest.
 function(demo_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
@@ -79,6 +101,7 @@ function(demo_model name)
     cmake_parse_arguments(ARG "" "" "SOURCES;PICTURES" ${ARGN})
     add_library(${name} STATIC ${ARG_SOURCES})
     target_link_libraries(${name} PUBLIC shell_model shell_about)
+    demo_precompiled_qt(${name} GUI)
     set(pictures "")
     foreach(picture IN LISTS ARG_PICTURES)
         string(REGEX REPLACE "\\.([a-z]+)$" "" stem ${picture})
