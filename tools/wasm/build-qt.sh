@@ -11,6 +11,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/common.sh"
 # shellcheck source=tools/qtlicences.sh
 . "$here/../qtlicences.sh"
+# shellcheck source=tools/qtfeatures.sh
+. "$here/../qtfeatures.sh"
 
 jobs=${JOBS:-$(nproc)}
 cache=$(demo_cache_dir)
@@ -24,7 +26,8 @@ options=(-release -static -platform wasm-emscripten -qt-host-path /usr
          -nomake examples -nomake tests -no-pkg-config -no-dbus -no-feature-thread
          -no-feature-vulkan -no-feature-sql -no-feature-network -no-feature-concurrent
          -no-feature-xml -no-feature-printsupport -no-zstd -no-icu
-         -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype -qt-doubleconversion)
+         -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype -qt-doubleconversion
+         "${demo_unused_qt_features[@]}")
 cmake_options=(-DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
                -DCMAKE_TOOLCHAIN_FILE="$toolchain")
 

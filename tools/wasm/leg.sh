@@ -3,8 +3,12 @@
 # has it, builds the preset wasm, makes the artefacts, and tests them in headless Debian Chromium
 # served from python3 -m http.server on 127.0.0.1: the programs (check_web.py) and the unit tests
 # that a browser runs (run_tests.py). Says how long each step took.
-#   JOBS=N   parallel jobs (default: the number of cores)
+#   --build-only   stops once the artefacts are made (CI builds them beside the Windows leg's
+#                  waiting for Wine; the leg run after it finds them up to date)
+#   JOBS=N         parallel jobs (default: the number of cores)
 set -euo pipefail
+build_only=0
+[ "${1:-}" = "--build-only" ] && build_only=1
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 # shellcheck source=tools/wasm/common.sh
@@ -36,6 +40,11 @@ timed "build" cmake --build build-wasm --parallel "$jobs" --target Dimostratori 
     "${browser_tests[@]}"
 timed "artefacts" "$here/package.sh" "$root/build-wasm"
 demo_web_artefacts "$root/build-wasm"
+if [ $build_only -eq 1 ]; then
+    step "Times: ${times[*]/%/;}"
+    step "The web edition is built: $folder and $zip"
+    exit 0
+fi
 
 failed=0
 step "The programs in headless Chromium"

@@ -12,6 +12,8 @@ root=$(cd "$here/../.." && pwd)
 . "$here/common.sh"
 # shellcheck source=tools/qtlicences.sh
 . "$here/../qtlicences.sh"
+# shellcheck source=tools/qtfeatures.sh
+. "$here/../qtfeatures.sh"
 
 jobs=${JOBS:-$(nproc)}
 cache=$(demo_cache_dir)
@@ -29,7 +31,8 @@ options=(-release -shared -xplatform win32-g++ -qt-host-path /usr
          -nomake examples -nomake tests -no-pkg-config -no-dbus -no-opengl -no-feature-vulkan
          -no-feature-sql -no-feature-network -no-feature-concurrent -no-feature-xml
          -no-feature-printsupport -no-zstd -no-icu -no-feature-tabletevent
-         -no-feature-direct2d1_1 -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype)
+         -no-feature-direct2d1_1 -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype
+         "${demo_unused_qt_features[@]}")
 cmake_options=(-DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
                -DCMAKE_TOOLCHAIN_FILE="$toolchain")
 
