@@ -13,23 +13,55 @@ function(demo_sanitizer_options target)
         DEMO_STRICT_STRING_CHECKS="$<IF:$<BOOL:$<TARGET_PROPERTY:DEMO_ON_X_DISPLAY>>,0,1>")
 endfunction()
 
-# demo_precompiled_qt(TARGET GUI|WIDGETS): the Qt headers that most of the libraries' sources
-# include, read once for all the libraries of a level instead of once a source (half of a typical
-# source's compile time is reading them). The first library of a level makes them, the others
-# reuse them: a level's libraries have the same flags and Qt definitions. The tests do not: each
-# has definitions of its own. CMAKE_DISABLE_PRECOMPILE_HEADERS=ON turns this off, and so shows a
-# source that compiles only because the precompiled headers include what it forgot (the web
+# Qt's headers that most sources include, read once for all the sources of a level instead of
+# once a source (half of a typical source's compile time is reading them): GUI for what is built
+# over Qt's Gui, WIDGETS over its Widgets. The first library of a level makes them; the other
+# libraries, the tests and the programs of that level reuse them, as they are compiled with the
+# same flags and the same Qt definitions. A test's own definitions (its folder, its assets, the
+# sanitizers' options) are only added to them: none of these headers reads one, and Qt Test's
+# headers, which do, are not among them. CMAKE_DISABLE_PRECOMPILE_HEADERS=ON turns it all off, and
+# so shows a source that compiles only because these headers include what it forgot (the web
 # build does).
 set(DEMO_PRECOMPILED_GUI <QByteArray> <QChar> <QHash> <QImage> <QList> <QObject> <QString>
     <QStringList> <algorithm> <cmath> <vector>)
 set(DEMO_PRECOMPILED_WIDGETS ${DEMO_PRECOMPILED_GUI} <QAccessibleWidget> <QApplication>
     <QComboBox> <QFont> <QFontMetricsF> <QKeySequence> <QLineEdit> <QMenu> <QPainter>
     <QPushButton> <QScreen> <QTextLayout> <QTimer> <QWidget>)
-function(demo_precompiled_qt target level)
+
+# demo_qt_level(VARIABLE LINKS...): WIDGETS when LINKS bring Qt's Widgets, GUI when they bring
+# only its Gui (through the project's libraries or Qt's own targets), else empty.
+function(demo_qt_level variable)
+    set(level "")
+    foreach(link IN LISTS ARGN)
+        set(below "")
+        if(link STREQUAL "Qt6::Widgets")
+            set(below WIDGETS)
+        elseif(link STREQUAL "Qt6::Gui")
+            set(below GUI)
+        elseif(TARGET ${link} AND NOT link MATCHES "^Qt6::")
+            get_target_property(below ${link} DEMO_PRECOMPILED_LEVEL)
+        endif()
+        if(below STREQUAL "WIDGETS" OR (below STREQUAL "GUI" AND NOT level))
+            set(level ${below})
+        endif()
+    endforeach()
+    set(${variable} ${level} PARENT_SCOPE)
+endfunction()
+
+# demo_precompiled_qt(TARGET LINKS...): TARGET uses the precompiled headers of its level, and
+# makes them if it is the first library of that level (a test's own definitions must never be
+# among them).
+function(demo_precompiled_qt target)
+    demo_qt_level(level ${ARGN})
+    if(NOT level)
+        return()
+    endif()
+    set_target_properties(${target} PROPERTIES DEMO_PRECOMPILED_LEVEL ${level})
     get_property(host GLOBAL PROPERTY DEMO_PRECOMPILED_${level}_HOST)
+    get_target_property(type ${target} TYPE)
     if(host)
         target_precompile_headers(${target} REUSE_FROM ${host})
-    else()
+    elseif(type STREQUAL "STATIC_LIBRARY")
         target_precompile_headers(${target} PRIVATE ${DEMO_PRECOMPILED_${level}})
         set_property(GLOBAL PROPERTY DEMO_PRECOMPILED_${level}_HOST ${target})
     endif()
@@ -40,6 +72,7 @@ function(demo_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     qt_add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
+    demo_precompiled_qt(${name} ${ARG_LIBS})
     # Tests stand above every layer: they reach any header from the project's root.
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
@@ -63,6 +96,7 @@ function(demo_program name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     qt_add_executable(${name} WIN32 ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+    demo_precompiled_qt(${name} ${ARG_LIBS})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${DEMO_BIN_DIR})
     set(icons "")
@@ -101,7 +135,7 @@ function(demo_model name)
     cmake_parse_arguments(ARG "" "" "SOURCES;PICTURES" ${ARGN})
     add_library(${name} STATIC ${ARG_SOURCES})
     target_link_libraries(${name} PUBLIC shell_model shell_about)
-    demo_precompiled_qt(${name} GUI)
+    demo_precompiled_qt(${name} shell_model shell_about)
     set(pictures "")
     foreach(picture IN LISTS ARG_PICTURES)
         string(REGEX REPLACE "\\.([a-z]+)$" "" stem ${picture})
