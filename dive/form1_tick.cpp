@@ -1,4 +1,4 @@
-// The tick of Timer1: one step of 0.1 m down, the new depth, pressure, radius and volume in the
+// The tick of Timer1: one step of 0.1 m down (up, in the ascent), the new depth, pressure, radius and volume in the
 // value boxes, the ball moved and shrunk, and the half- and quarter-volume marks when due.
 #include "form1.h"
 
@@ -13,7 +13,7 @@ namespace dive {
 using shell::toSingle;
 
 void Form1::Timer1_Timer() {
-    if (BallPos >= TargetPos) {
+    if (Ascending ? BallPos <= TargetPos : BallPos >= TargetPos) {
         // The last tick still runs to its end, so it shows exactly the target depth.
         BallPos = TargetPos;
         endRun();
@@ -34,7 +34,8 @@ void Form1::Timer1_Timer() {
         placeIfDue(half_);
         placeIfDue(quarter_);
     }
-    BallPos += StepTwips;
+    BallPos += Ascending ? -StepTwips : StepTwips;
+    ranWith_ = DiveRun{Density, MaxDepth};
 }
 
 void Form1::endRun() {
@@ -46,7 +47,7 @@ void Form1::endRun() {
     ContinuaButton.setEnabled(false);
     if (focusOnRunButton)
         setFocus(ResetButton);
-    announceValues(); // the values this last tick writes
+    announceValues(growthText()); // the values this last tick writes
 }
 
 // The radius in cm for the pressure in atm, and the volume it gives; both shown. Nothing, and
@@ -72,9 +73,12 @@ void Form1::moveBall(double radius) {
     recordThreshold(quarter_, left, diameter);
 }
 
-// Every dive remembers where the volume first fell to the mark's fraction, marks on or off.
+// Every dive remembers where the volume first fell to the mark's fraction, marks on or off; an
+// ascent that meets a fraction the dive did not reach, where the volume grows past it.
 void Form1::recordThreshold(Mark& mark, double left, double diameter) {
     if (mark.place.reached || !(InitialVolume / mark.volumeDivisor >= Volume))
+        return;
+    if (Ascending && !crossesOnTheWayUp(mark))
         return;
     mark.place = {true, left, double(BallPos), diameter, Depth};
 }

@@ -106,7 +106,13 @@ void TestTeacherToolsOnPrograms::toolsLeaveTheWindowAsItWas() {
     QApplication::sendEvent(scene, &click);
     QMenu& menu = shown.tools->menu();
     QTRY_VERIFY(menu.isVisible());
-    QCOMPARE(menu.actions().size(), 11); // nine items and two separators
+    // Nine items and two separators, and the run's commands the program has after a third.
+    int commands = 0;
+    for (const shell::TeacherCommand command :
+         {shell::TeacherCommand::Ascent, shell::TeacherCommand::Step,
+          shell::TeacherCommand::ClearKeptRun})
+        commands += shown.form->offers(command) ? 1 : 0;
+    QCOMPARE(menu.actions().size(), 11 + (commands > 0 ? commands + 1 : 0));
     menu.close();
     QTRY_VERIFY(!menu.isVisible());
 
