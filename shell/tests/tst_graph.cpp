@@ -196,6 +196,21 @@ public:
                      u','};
 };
 
+// A table of a row a metre, 0 to 40 m, and the row the model stands at.
+class RowsLesson : public Lesson {
+public:
+    Graph graph() const override { return {}; }
+    ValueTable table() const override {
+        ValueTable t{QStringLiteral("Prova"), {QStringLiteral("x [m]")}, {}, u','};
+        for (int i = 0; i <= 40; ++i)
+            t.rows.push_back({QStringLiteral("%1,0").arg(i)});
+        return t;
+    }
+    QByteArray tableKey() const override { return QByteArrayLiteral("rows"); }
+    int currentRow() const override { return row; }
+    int row = 0;
+};
+
 // A main window of one button, for the table window to stand beside.
 FormTable buttonTable() {
     FormTable t;
@@ -248,6 +263,8 @@ private slots:
     void pictureDrawsTheMovingPartsAtItsRatio();
     void tableRepaintsOnlyTheChangedCell();
     void stillPartsAreTakenOnlyWhenTheKeyChanges();
+    void keptRunIsDrawnFadedUnderTheOthers();
+    void tableFollowsTheCurrentRow();
 };
 
 void TestGraph::headingsKeepNumbersWithUnits_data() {
@@ -530,6 +547,69 @@ void TestGraph::stillPartsAreTakenOnlyWhenTheKeyChanges() {
     table.refresh();
     QCOMPARE(lesson.tables, 2);
     QCOMPARE(table.table().rows[0][0], QStringLiteral("1000"));
+}
+
+// A run kept to compare lies under the curve of the run drawn now where they meet, in its style's
+// colour faded towards white; it belongs to the still parts.
+void TestGraph::keptRunIsDrawnFadedUnderTheOthers() {
+    Graph graph = oneWater();
+    GraphCurve same = graph.curves[0];
+    same.name = QStringLiteral("Confronto: lo stesso");
+    same.kept = true;
+    GraphCurve lake = volumeCurve(QStringLiteral("Confronto: lago"), 0, 0); // 50 cm³ throughout
+    lake.kept = true;
+    graph.curves.push_back(same);
+    graph.curves.push_back(lake);
+    graph.live.clear();
+    graph.liveX.reset();
+    QImage image(GraphBaseSize, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const QRectF area(QPointF(0, 0), QSizeF(GraphBaseSize));
+    const GraphPicture picture(graph, area, 1.0);
+    {
+        QPainter p(&image);
+        picture.paintStill(p);
+    }
+    const QColor blue = curveLook(0).colour;
+    const QColor over = image.pixelColor(picture.pixelOf({20, volumeAt(20, 1025)}, GraphSide::Left)
+                                             .toPoint());
+    QCOMPARE(over, blue);
+    const QColor faded = image.pixelColor(picture.pixelOf({30, 50}, GraphSide::Left).toPoint());
+    QCOMPARE(faded, curveLook(lake).colour);
+    QVERIFY(faded.red() > blue.red() + 80 && faded.green() > blue.green() + 60 &&
+            faded.blue() > blue.blue());
+
+    Graph forgotten = graph;
+    forgotten.curves[3].kept = false;
+    QVERIFY(!picture.holds(forgotten, picture.readoutOf(forgotten)));
+}
+
+// The row the model stands at is highlighted and scrolled into view, the reader's cursor left where
+// it was; the row before loses its highlight.
+void TestGraph::tableFollowsTheCurrentRow() {
+    Form form(buttonTable());
+    FormWindow main(form);
+    RowsLesson lesson;
+    TableWindow table(main, lesson);
+    table.resize(300, 200);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    QTableWidget& view = table.view();
+    QCOMPARE(table.currentRow(), 0);
+    const auto highlighted = [&view](int row) {
+        return view.item(row, 0)->background().style() != Qt::NoBrush;
+    };
+    QVERIFY(highlighted(0));
+    for (const int row : {35, 3, 40}) {
+        const int before = table.currentRow();
+        lesson.row = row;
+        table.refresh();
+        QCOMPARE(table.currentRow(), row);
+        QVERIFY(highlighted(row));
+        QVERIFY(!highlighted(before));
+        QVERIFY(view.viewport()->rect().contains(view.visualItemRect(view.item(row, 0))));
+        QCOMPARE(view.currentRow(), 0);
+    }
 }
 
 QTEST_MAIN(TestGraph)
