@@ -98,20 +98,20 @@ void BuoyancyLesson::addKeptRun(shell::Graph& graph) const {
         return;
     if (kept->bodyWeight != form_.BodyWeight || kept->material != materialName()) {
         const double weight = kilograms(kept->bodyWeight);
-        shell::GraphCurve body{QStringLiteral("Confronto: peso del corpo di %1 [kg]")
-                                   .arg(kept->material),
-                               WeightStyle,
-                               shell::GraphSide::Left,
-                               {{graph.x.from, weight}, {graph.x.to, weight}}};
+        shell::GraphCurve body{
+            QStringLiteral("Confronto: peso del corpo di %1 [kg]").arg(kept->material),
+            WeightStyle,
+            shell::GraphSide::Left,
+            {{graph.x.from, weight}, {graph.x.to, weight}}};
         body.kept = true;
         graph.curves.push_back(std::move(body));
     }
     if (kept->waterDensity != form_.WaterDensity) {
-        shell::GraphCurve displaced = displacedCurve(
-            kept->waterDensity,
-            QStringLiteral("Confronto: acqua spostata, densità %1 kg/m³ [kg]")
-                .arg(form_.numbers().wholeOrOneDecimal(kept->waterDensity)),
-            DisplacedStyle);
+        shell::GraphCurve displaced =
+            displacedCurve(kept->waterDensity,
+                           QStringLiteral("Confronto: acqua spostata, densità %1 kg/m³ [kg]")
+                               .arg(form_.numbers().wholeOrOneDecimal(kept->waterDensity)),
+                           DisplacedStyle);
         displaced.kept = true;
         graph.curves.push_back(std::move(displaced));
     }

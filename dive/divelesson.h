@@ -36,8 +36,8 @@ private:
     QString densityText(double density) const;
 
     const Form1& form_;
-    bool bothWaters_ = false; // the switch "Mare e lago": both waters' volume curves at once
-    mutable QByteArray rowsKey_;             // the table key of rowPositions_
+    bool bothWaters_ = false;    // the switch "Mare e lago": both waters' volume curves at once
+    mutable QByteArray rowsKey_; // the table key of rowPositions_
     mutable std::vector<std::int32_t> rows_; // the ball positions of the table's rows
 };
 

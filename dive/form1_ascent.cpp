@@ -99,8 +99,8 @@ void Form1::keepRunBeforeStart() {
 bool Form1::crossesOnTheWayUp(const Mark& mark) const {
     if (BallPos <= SurfaceTop)
         return true;
-    const std::optional<Balloon> above = balloonAt(pressureAt(Density, depthAt(BallPos - StepTwips)),
-                                                   SurfacePressure, InitialRadius);
+    const std::optional<Balloon> above = balloonAt(
+        pressureAt(Density, depthAt(BallPos - StepTwips)), SurfacePressure, InitialRadius);
     return !above || !(InitialVolume / mark.volumeDivisor >= above->volume);
 }
 

@@ -1,5 +1,6 @@
-// The tick of Timer1: one step of 0.1 m down (up, in the ascent), the new depth, pressure, radius and volume in the
-// value boxes, the ball moved and shrunk, and the half- and quarter-volume marks when due.
+// The tick of Timer1: one step of 0.1 m down (up, in the ascent), the new depth, pressure, radius
+// and volume in the value boxes, the ball moved and shrunk, and the half- and quarter-volume marks
+// when due.
 #include "form1.h"
 
 #include "diveconstants.h"

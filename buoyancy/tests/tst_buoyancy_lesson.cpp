@@ -205,7 +205,7 @@ void TestBuoyancyLesson::keysTellWhenTheStillPartsChange_data() {
         << QStringList{"density:1100", "start", "ticks:30", "material:piombo", "reset"};
     QTest::newRow("legno, then piombo kept to compare, a step, cleared")
         << QStringList{"start", "ticks:30", "reset", "material:piombo", "start", "ticks:10",
-                       "stop", "step", "clear"};
+                       "stop",  "step",     "clear"};
 }
 
 void TestBuoyancyLesson::keysTellWhenTheStillPartsChange() {
@@ -221,7 +221,8 @@ void TestBuoyancyLesson::keysTellWhenTheStillPartsChange() {
 void TestBuoyancyLesson::keptRunIsFadedUntilCleared_data() {
     QTest::addColumn<QStringList>("script");
     QTest::addColumn<QStringList>("kept");
-    QTest::newRow("nothing before the first run") << QStringList{"start", "ticks:5"} << QStringList{};
+    QTest::newRow("nothing before the first run")
+        << QStringList{"start", "ticks:5"} << QStringList{};
     QTest::newRow("the same body and water again")
         << QStringList{"start", "ticks:5", "reset", "start", "ticks:5"} << QStringList{};
     QTest::newRow("legno, then piombo")

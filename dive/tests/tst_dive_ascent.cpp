@@ -53,8 +53,8 @@ void TestDiveAscent::ascentRetracesTheDiveToTheSurface_data() {
     QTest::addColumn<QString>("growth");
     QTest::newRow("from 40 m in the sea") << false << -1 << 401 << "volume 5,0 volte quello a 40 m";
     QTest::newRow("from 40 m in a lake") << true << -1 << 401 << "volume 4,9 volte quello a 40 m";
-    QTest::newRow("from a dive stopped at 20 m") << false << 201 << 201
-                                                 << "volume 3,0 volte quello a 20 m";
+    QTest::newRow("from a dive stopped at 20 m")
+        << false << 201 << 201 << "volume 3,0 volte quello a 20 m";
     QTest::newRow("from a dive stopped at 12.3 m")
         << false << 124 << 124 << "volume 2,2 volte quello a 12,3 m";
 }
@@ -202,10 +202,14 @@ void TestDiveAscent::stepMovesAStoppedRunOneTick_data() {
     QTest::addColumn<int>("ascentTicks"); // -1: no ascent
     QTest::addColumn<QString>("depth");
     QTest::addColumn<QString>("state");
-    QTest::newRow("down, stopped at 10.0 m") << 101 << -1 << "10,1" << "Stopped";
-    QTest::newRow("down to the maximum depth") << 400 << -1 << "40,0" << "Finished";
-    QTest::newRow("up, stopped at 10.0 m") << -1 << 301 << "9,9" << "Stopped";
-    QTest::newRow("up to the surface") << -1 << 400 << "0,0" << "Finished";
+    QTest::newRow("down, stopped at 10.0 m") << 101 << -1 << "10,1"
+                                             << "Stopped";
+    QTest::newRow("down to the maximum depth") << 400 << -1 << "40,0"
+                                               << "Finished";
+    QTest::newRow("up, stopped at 10.0 m") << -1 << 301 << "9,9"
+                                           << "Stopped";
+    QTest::newRow("up to the surface") << -1 << 400 << "0,0"
+                                       << "Finished";
 }
 
 // One press, one tick: the next depth with its values, as the running dive shows it.

@@ -310,9 +310,8 @@ void TestDiveLesson::keysTellWhenTheStillPartsChange_data() {
     QTest::newRow("density and depth typed")
         << QStringList{"density:1100", "start", "ticks:30", "stop", "maxDepth:12,3", "reset"};
     QTest::newRow("past the radius") << QStringList{"density:-1000", "start", "ticks:150"};
-    QTest::newRow("an ascent to the surface, with a step")
-        << QStringList{"start", "ticks:30", "ascent", "ticks:10", "stop", "step", "continua",
-                       "ticks:20"};
+    QTest::newRow("an ascent to the surface, with a step") << QStringList{
+        "start", "ticks:30", "ascent", "ticks:10", "stop", "step", "continua", "ticks:20"};
     QTest::newRow("a dive kept to compare, then cleared")
         << QStringList{"start", "ticks:20", "reset", "lake", "start", "ticks:20", "clear"};
 }

@@ -211,7 +211,7 @@ void TableWindow::setCell(int row, int column, const QString& text) {
 }
 
 void TableWindow::fill() {
-    currentRow_ = -1; // the rows are new
+    currentRow_ = -1;                                // the rows are new
     title_->setText(unbreakableUnits(shown_.title)); // "1025 kg/m³" never wraps apart
     title_->setAccessibleName(punctuationInWords(unitsInWords(shown_.title)));
     view_->setAccessibleName(punctuationInWords(unitsInWords(shown_.title)));

@@ -571,8 +571,8 @@ void TestGraph::keptRunIsDrawnFadedUnderTheOthers() {
         picture.paintStill(p);
     }
     const QColor blue = curveLook(0).colour;
-    const QColor over = image.pixelColor(picture.pixelOf({20, volumeAt(20, 1025)}, GraphSide::Left)
-                                             .toPoint());
+    const QColor over =
+        image.pixelColor(picture.pixelOf({20, volumeAt(20, 1025)}, GraphSide::Left).toPoint());
     QCOMPARE(over, blue);
     const QColor faded = image.pixelColor(picture.pixelOf({30, 50}, GraphSide::Left).toPoint());
     QCOMPARE(faded, curveLook(lake).colour);

@@ -288,9 +288,9 @@ void TestTeacherTools::runCommandsRunOnlyWhenTheyCan() {
     QApplication::setActiveWindow(&main.window);
     QVERIFY(QTest::qWaitForWindowActive(&main.window));
     QMenu& menu = main.tools.menu();
-    QCOMPARE(itemsOf(menu).mid(9), (QStringList{QStringLiteral("Risalita|F9"),
-                                                QStringLiteral("Un passo|F8"),
-                                                QStringLiteral("Cancella confronto|")}));
+    QCOMPARE(itemsOf(menu).mid(9),
+             (QStringList{QStringLiteral("Risalita|F9"), QStringLiteral("Un passo|F8"),
+                          QStringLiteral("Cancella confronto|")}));
     QWidget* box = main.window.widgetOf(main.form.find("Box"));
     box->setFocus();
     QTRY_VERIFY(QApplication::focusWidget() == box);
