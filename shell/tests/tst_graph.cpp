@@ -1,12 +1,12 @@
 // The graphs' geometry and repaint: headings that never part a number from its unit, the marks'
 // labels clear of every curve and of the live point wherever it runs, and a tick that repaints
 // only what moves and leaves the same pixels as a whole repaint.
-#include "shell/teacher/graphpainter.h"
-#include "shell/teacher/graphstrokes.h"
+#include "shell/files/windowpictures.h"
+#include "shell/graph/graphpainter.h"
+#include "shell/graph/graphstrokes.h"
+#include "shell/graph/unitbreaks.h"
 #include "shell/teacher/graphview.h"
-#include "shell/teacher/pictures.h"
 #include "shell/teacher/tablewindow.h"
-#include "shell/teacher/unitbreaks.h"
 #include "shell/widgets/fonts.h"
 #include "shell/window/formwindow.h"
 
