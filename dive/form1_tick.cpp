@@ -14,7 +14,8 @@ namespace dive {
 using shell::toSingle;
 
 void Form1::Timer1_Timer() {
-    if (Ascending ? BallPos <= TargetPos : BallPos >= TargetPos) {
+    const bool ends = Ascending ? BallPos <= TargetPos : BallPos >= TargetPos;
+    if (ends) {
         // The last tick still runs to its end, so it shows exactly the target depth.
         BallPos = TargetPos;
         endRun();
@@ -37,6 +38,8 @@ void Form1::Timer1_Timer() {
     }
     BallPos += Ascending ? -StepTwips : StepTwips;
     ranWith_ = DiveRun{Density, MaxDepth};
+    if (ends)
+        announceValues(growthText()); // the values this last tick wrote, and an ascent's growth
 }
 
 void Form1::endRun() {
@@ -48,7 +51,6 @@ void Form1::endRun() {
     ContinuaButton.setEnabled(false);
     if (focusOnRunButton)
         setFocus(ResetButton);
-    announceValues(growthText()); // the values this last tick writes
 }
 
 // The radius in cm for the pressure in atm, and the volume it gives; both shown. Nothing, and

@@ -30,6 +30,12 @@ QHash<QString, QStringList> diveDown(dive::Form1& form, int ticks) {
     return shown;
 }
 
+// What a screen reader would be told, note by note.
+struct HeardNotes : shell::Announcer {
+    QStringList notes;
+    void announceValues(const QString& note) override { notes << note; }
+};
+
 } // namespace
 
 class TestDiveAscent : public QObject {
@@ -72,6 +78,8 @@ void TestDiveAscent::ascentRetracesTheDiveToTheSurface() {
     const QHash<QString, QStringList> down = diveDown(*form, diveTicks);
     const double from = form->Depth;
     QVERIFY(form->canRun(TeacherCommand::Ascent));
+    HeardNotes heard;
+    form->setAnnouncer(&heard);
     form->run(TeacherCommand::Ascent);
     QCOMPARE(runState(*form), QStringLiteral("Running"));
     QCOMPARE(form->Ascending, std::int16_t(-1));
@@ -96,6 +104,7 @@ void TestDiveAscent::ascentRetracesTheDiveToTheSurface() {
     QCOMPARE(ball.top(), 480.f);
     QCOMPARE(ball.width(), 1000.f);
     QCOMPARE(form->growthText(), growth);
+    QCOMPARE(heard.notes, QStringList{growth}); // once, at the surface
     QVERIFY(!form->canRun(TeacherCommand::Ascent)); // at the surface
     click(*form, "ResetButton");
     QVERIFY(form->growthText().isEmpty());
