@@ -204,6 +204,7 @@ void TestTeacherToolsOnPrograms::ascentAndStepByTheirKeys() {
     while (timer.isEnabled())
         timer.fire();
     QCOMPARE(depth(), 40.0);
+    QVERIFY(activate(*shown.window));
     QTest::keyClick(shown.window.get(), Qt::Key_F9);
     QVERIFY(timer.isEnabled());
     for (int i = 0; i < 100; ++i)

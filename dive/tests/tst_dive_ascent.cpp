@@ -104,7 +104,7 @@ void TestDiveAscent::ascentRetracesTheDiveToTheSurface() {
     QCOMPARE(ball.top(), 480.f);
     QCOMPARE(ball.width(), 1000.f);
     QCOMPARE(form->growthText(), growth);
-    QCOMPARE(heard.notes, QStringList{growth}); // once, at the surface
+    QCOMPARE(heard.notes, QStringList{growth});     // once, at the surface
     QVERIFY(!form->canRun(TeacherCommand::Ascent)); // at the surface
     click(*form, "ResetButton");
     QVERIFY(form->growthText().isEmpty());
