@@ -36,8 +36,8 @@ FileKind kindOf(mode_t mode) {
 FileFacts factsAbout(const QString& path, Links links) {
     const QByteArray name = QFile::encodeName(path);
     struct stat facts {};
-    const int found =
-        links == Links::Follow ? ::stat(name.constData(), &facts) : ::lstat(name.constData(), &facts);
+    const int found = links == Links::Follow ? ::stat(name.constData(), &facts)
+                                             : ::lstat(name.constData(), &facts);
     if (found != 0)
         return {};
     return {kindOf(facts.st_mode), qint64(facts.st_size), facts.st_uid == ::geteuid()};

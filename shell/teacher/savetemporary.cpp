@@ -90,8 +90,7 @@ bool isLeftOver(const QString& path) {
     const FileFacts facts = factsAbout(path, Links::AreTheirs);
     if (facts.kind != FileKind::Regular || !facts.ownedByUser)
         return false;
-    const qint64 quiet =
-        QFileInfo(path).lastModified().secsTo(QDateTime::currentDateTime());
+    const qint64 quiet = QFileInfo(path).lastModified().secsTo(QDateTime::currentDateTime());
     if (quiet < QuietSecondsWhenFree)
         return false;
     switch (holdOf(path)) {
