@@ -5,6 +5,7 @@
 // before replacing the file that will really be written, and about no other, and says when a
 // name is too long.
 #include "shell/teacher/savefile.h"
+#include "shell/tests/hostilefiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,8 +25,6 @@
 #ifdef Q_OS_LINUX
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 #endif
 
@@ -112,39 +111,7 @@ QStringList leftIn(const QString& folder) {
 
 enum class Place { FullDevice, NearlyFullDevice, ReadOnlyDevice, MissingFolder };
 
-// What stands at the name a save is given.
-enum class Target { Nothing, Pipe, Device, Folder, LinkToPipe };
-
-#ifdef Q_OS_LINUX
-// Makes `kind` at `path`, inside the test's own folder; the device is a null device of its own,
-// made only where the test may (as root). An empty text when made, else why not.
-QString make(Target kind, const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
-    switch (kind) {
-    case Target::Nothing:
-        return {};
-    case Target::Pipe:
-        return ::mkfifo(name.constData(), 0644) == 0 ? QString() : QStringLiteral("mkfifo failed");
-    case Target::Device:
-        return ::mknod(name.constData(), S_IFCHR | 0644, makedev(1, 3)) == 0
-                   ? QString()
-                   : QStringLiteral("making a device node needs root");
-    case Target::Folder:
-        return QDir().mkdir(path) ? QString() : QStringLiteral("mkdir failed");
-    case Target::LinkToPipe:
-        if (const QString why = make(Target::Pipe, path + QStringLiteral(".pipe")); !why.isEmpty())
-            return why;
-        return QFile::link(path + QStringLiteral(".pipe"), path) ? QString()
-                                                                 : QStringLiteral("link failed");
-    }
-    return {};
-}
-
-mode_t typeAt(const QString& path) {
-    struct stat facts {};
-    return ::lstat(QFile::encodeName(path).constData(), &facts) == 0 ? facts.st_mode & S_IFMT : 0;
-}
-#endif
+using testsupport::Made;
 
 // The widest piece of `text` between two places where a line may break, in the application's font.
 int widestUnbreakable(const QString& text) {
@@ -255,38 +222,38 @@ void TestSaveFile::failedSaveKeepsTheOldFileAndSaysWhy() {
 // What stands at the name stays as it was, and the message says what it is; a name too long
 // for the folder is told so, in a message that wraps.
 void TestSaveFile::nameTakenByNoFileIsLeftAlone_data() {
-    QTest::addColumn<Target>("target");
+    QTest::addColumn<Made>("target");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reason");
     const QString csv = QStringLiteral("lezione.csv");
-    QTest::newRow("a named pipe") << Target::Pipe << csv
+    QTest::newRow("a named pipe") << Made::Pipe << csv
                                   << QStringLiteral("c'è già una pipe (FIFO), non un file");
     QTest::newRow("a device node")
-        << Target::Device << csv << QStringLiteral("c'è già un file di dispositivo, non un file");
-    QTest::newRow("a folder") << Target::Folder << csv
+        << Made::Device << csv << QStringLiteral("c'è già un file di dispositivo, non un file");
+    QTest::newRow("a folder") << Made::Folder << csv
                               << QStringLiteral("Esiste già una cartella con questo nome");
     QTest::newRow("a link to a named pipe")
-        << Target::LinkToPipe << csv << QStringLiteral("c'è già una pipe (FIFO), non un file");
+        << Made::LinkToPipe << csv << QStringLiteral("c'è già una pipe (FIFO), non un file");
     // 300 bytes of accented letters, with the extension.
     QTest::newRow("a name too long for the folder")
-        << Target::Nothing << QString(148, QChar(0xE0)) + QStringLiteral(".csv")
+        << Made::Nothing << QString(148, QChar(0xE0)) + QStringLiteral(".csv")
         << QStringLiteral("Il nome del file è troppo lungo");
 }
 
 void TestSaveFile::nameTakenByNoFileIsLeftAlone() {
 #ifdef Q_OS_LINUX
-    QFETCH(Target, target);
+    QFETCH(Made, target);
     QFETCH(QString, name);
     QFETCH(QString, reason);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(name);
-    if (const QString why = make(target, path); !why.isEmpty())
+    if (const QString why = testsupport::make(target, path); !why.isEmpty())
         QSKIP(qPrintable(why));
     const QStringList before =
         QDir(folder.path())
             .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    const mode_t type = typeAt(path);
+    const mode_t type = testsupport::typeAt(path);
 
     setSavePathChooser([&](QWidget*, const SaveRequest&) { return path; });
     QStringList told;
@@ -297,7 +264,7 @@ void TestSaveFile::nameTakenByNoFileIsLeftAlone() {
     QVERIFY2(!told[0].contains(QStringLiteral("com'era")),
              qPrintable(told[0])); // no file was there
     QVERIFY2(widestUnbreakable(told[0]) < 400, qPrintable(told[0]));
-    QCOMPARE(typeAt(path), type);
+    QCOMPARE(testsupport::typeAt(path), type);
     QCOMPARE(QDir(folder.path())
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              before);
@@ -310,36 +277,34 @@ void TestSaveFile::nameTakenByNoFileIsLeftAlone() {
 // nothing else: not another program's file, not a save still running, not a pipe or a link.
 void TestSaveFile::leftoversOfInterruptedSavesGo_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<Target>("kind"); // Nothing: a regular file
+    QTest::addColumn<Made>("kind"); // Nothing: a regular file
     QTest::addColumn<int>("quietSeconds");
     QTest::addColumn<bool>("held"); // by a save still running
     QTest::addColumn<bool>("removed");
     const QString ours = QStringLiteral(".Corvalen-salvataggio-k3Xq9a");
     QTest::newRow("this program's leftover of an hour ago goes")
-        << ours << Target::Nothing << 3600 << false << true;
+        << ours << Made::Nothing << 3600 << false << true;
     QTest::newRow("this program's leftover of two minutes ago goes")
-        << ours << Target::Nothing << 120 << false << true;
+        << ours << Made::Nothing << 120 << false << true;
     QTest::newRow("a temporary file written just now stays")
-        << ours << Target::Nothing << 0 << false << false;
+        << ours << Made::Nothing << 0 << false << false;
     QTest::newRow("a temporary file that a running save holds stays")
-        << ours << Target::Nothing << 3600 << true << false;
+        << ours << Made::Nothing << 3600 << true << false;
     QTest::newRow("another program's leftover stays")
-        << QStringLiteral(".Velmora-salvataggio-k3Xq9a") << Target::Nothing << 3600 << false
-        << false;
-    QTest::newRow("a name of another length stays") << QStringLiteral(".Corvalen-salvataggio-k3Xq")
-                                                    << Target::Nothing << 3600 << false << false;
+        << QStringLiteral(".Velmora-salvataggio-k3Xq9a") << Made::Nothing << 3600 << false << false;
+    QTest::newRow("a name of another length stays")
+        << QStringLiteral(".Corvalen-salvataggio-k3Xq") << Made::Nothing << 3600 << false << false;
     QTest::newRow("a temporary name of the toolkit's stays")
-        << QStringLiteral("lezione.csv.bQAivt") << Target::Nothing << 3600 << false << false;
+        << QStringLiteral("lezione.csv.bQAivt") << Made::Nothing << 3600 << false << false;
     QTest::newRow("a named pipe of that name stays")
-        << ours << Target::Pipe << 3600 << false << false;
-    QTest::newRow("a folder of that name stays")
-        << ours << Target::Folder << 3600 << false << false;
+        << ours << Made::Pipe << 3600 << false << false;
+    QTest::newRow("a folder of that name stays") << ours << Made::Folder << 3600 << false << false;
 }
 
 void TestSaveFile::leftoversOfInterruptedSavesGo() {
 #ifdef Q_OS_LINUX
     QFETCH(QString, name);
-    QFETCH(Target, kind);
+    QFETCH(Made, kind);
     QFETCH(int, quietSeconds);
     QFETCH(bool, held);
     QFETCH(bool, removed);
@@ -347,7 +312,7 @@ void TestSaveFile::leftoversOfInterruptedSavesGo() {
     QVERIFY(folder.isValid());
     const QString leftover = folder.filePath(name);
     QFile file(leftover);
-    if (kind == Target::Nothing) {
+    if (kind == Made::Nothing) {
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write("mezza tabella"), 13);
         QVERIFY(file.flush());
@@ -358,15 +323,15 @@ void TestSaveFile::leftoversOfInterruptedSavesGo() {
         else
             file.close();
     } else {
-        QCOMPARE(make(kind, leftover), QString());
+        QCOMPARE(testsupport::make(kind, leftover), QString());
     }
-    const mode_t type = typeAt(leftover);
+    const mode_t type = testsupport::typeAt(leftover);
 
     const QString path = folder.filePath(QStringLiteral("lezione.csv"));
     setSavePathChooser([&](QWidget*, const SaveRequest&) { return path; });
     QVERIFY(saveWithDialog(nullptr, TableRequest, QByteArray("nuovo")));
     QCOMPARE(contentOf(path), QByteArray("nuovo"));
-    QCOMPARE(typeAt(leftover), removed ? 0 : type);
+    QCOMPARE(testsupport::typeAt(leftover), removed ? 0 : type);
     QStringList left{QStringLiteral("lezione.csv")};
     if (!removed)
         left << name;
