@@ -4,7 +4,7 @@
 
 #include "desktopidentity.h"
 #include "printedtext.h"
-#include "shell/teacher/filekind.h"
+#include "shell/files/filekind.h"
 
 #include <QFileInfo>
 

@@ -2,7 +2,7 @@
 // reads them whole as the settings object is made, and writes through a link to what it leads to.
 #include "settingsfile.h"
 
-#include "shell/teacher/filekind.h"
+#include "shell/files/filekind.h"
 
 #include <QCoreApplication>
 #include <QDir>

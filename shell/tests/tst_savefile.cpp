@@ -4,7 +4,7 @@
 // temporary files of interrupted saves are cleared away, and nothing else; the save dialog asks
 // before replacing the file that will really be written, and about no other, and says when a
 // name is too long.
-#include "shell/teacher/savefile.h"
+#include "shell/files/savefile.h"
 #include "shell/tests/hostilefiles.h"
 
 #include <QApplication>
