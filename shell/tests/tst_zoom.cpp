@@ -214,6 +214,7 @@ FormTable pictureTable() {
 // What is planted where the settings live.
 enum class Planted { LinkElsewhere, Pipe, LinkToPipe, Device, Folder, TooLarge };
 
+#ifdef Q_OS_LINUX
 // The settings in a temporary folder of their own for one test, the user's and the system's, as
 // a desktop's XDG folders name them; the test's own folder again afterwards.
 class SettingsFolder {
@@ -259,6 +260,7 @@ private:
     QTemporaryDir folder_;
     QByteArray home_, system_;
 };
+#endif
 
 } // namespace
 
