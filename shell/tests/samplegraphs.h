@@ -1,14 +1,13 @@
-// Graphs shaped as the programs' models give them: the dive's in one water and in two, a body
-// lowered until it floats, and the barometer's scale of weathers.
+// Graphs of the three programs' kinds for the graph's tests: a balloon's volume in the sea and
+// the lake with their marks, one water's volume and pressure on two axes, a body that floats, and
+// the weathers on a scale of pressure.
 #pragma once
 
 #include "shell/model/graph.h"
 
-#include <QStringList>
+#include <QString>
 
-namespace samplegraphs {
-
-using namespace shell;
+namespace shell::samples {
 
 // A balloon of 50 cm³ at the surface, at 0.1 m steps to 40 m, in water of `density`.
 inline double volumeAt(double depth, double density) {
@@ -127,4 +126,4 @@ inline Graph weatherScale(bool atm, int current, QChar separator = u',') {
     return g;
 }
 
-} // namespace samplegraphs
+} // namespace shell::samples

@@ -2,9 +2,9 @@
 // what it is given: a value at its pixel on its own axis, each tick's text at its tick, each
 // curve, mark and live point against the axis it names, the readout's numbers the model's, and
 // each weather of a scale at its pressure.
-#include "shell/teacher/graphpainter.h"
-#include "shell/teacher/graphstrokes.h"
-#include "shell/teacher/ticks.h"
+#include "shell/graph/axisticks.h"
+#include "shell/graph/graphpainter.h"
+#include "shell/graph/graphstrokes.h"
 #include "shell/widgets/fonts.h"
 
 #include "paintrecord.h"
@@ -21,7 +21,7 @@
 #include <optional>
 
 using namespace shell;
-using namespace samplegraphs;
+using namespace shell::samples;
 
 namespace {
 

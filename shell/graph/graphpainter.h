@@ -4,8 +4,8 @@
 // scale of named values with the current one marked.
 #pragma once
 
+#include "axisticks.h"
 #include "readoutglyphs.h"
-#include "ticks.h"
 
 #include "shell/model/graph.h"
 
