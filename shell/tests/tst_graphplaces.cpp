@@ -2,30 +2,21 @@
 // what it is given: a value at its pixel on its own axis, each tick's text at its tick, each
 // curve, mark and live point against the axis it names, the readout's numbers the model's, and
 // each weather of a scale at its pressure.
-#include "shell/graph/axisticks.h"
-#include "shell/graph/graphpainter.h"
-#include "shell/graph/graphstrokes.h"
+#include "shell/tests/graphplaces.h"
+#include "shell/tests/samplegraphs.h"
+
 #include "shell/widgets/fonts.h"
 
-#include "paintrecord.h"
-#include "samplegraphs.h"
-
-#include <QPainter>
 #include <QRawFont>
-#include <QRegularExpression>
 #include <QTest>
 
-#include <algorithm>
-#include <cmath>
 #include <limits>
-#include <optional>
 
 using namespace shell;
 using namespace shell::samples;
+using namespace graphplaces;
 
 namespace {
-
-enum class Axis { X, Left, Right };
 
 // Each case's graph, the area it is drawn over and its scale.
 struct Case {
@@ -35,41 +26,7 @@ struct Case {
 };
 
 paintrecord::Drawing drawingOf(const GraphPicture& picture, const Case& c) {
-    paintrecord::Device device(c.area.toSize());
-    {
-        QPainter p(&device);
-        picture.paintStill(p);
-        picture.paintLive(p, c.graph, picture.readoutOf(c.graph));
-    }
-    return device.drawing;
-}
-
-std::optional<AxisTicks> ticksOf(const GraphPicture& picture, Axis axis) {
-    if (axis == Axis::X)
-        return picture.xTicks();
-    return picture.yTicks(axis == Axis::Left ? GraphSide::Left : GraphSide::Right);
-}
-
-// Where `value` stands across the plot, from the axis's first value at one edge to its last at
-// the other: from left to right, or from the bottom up.
-double expectedPixel(const QRectF& plot, const AxisTicks& ticks, Axis axis, double value) {
-    const double fraction = (value - ticks.from) / (ticks.to - ticks.from);
-    return axis == Axis::X ? plot.left() + fraction * plot.width()
-                           : plot.bottom() - fraction * plot.height();
-}
-
-QPointF expectedPoint(const GraphPicture& picture, QPointF value, GraphSide side) {
-    const Axis axis = side == GraphSide::Left ? Axis::Left : Axis::Right;
-    return {expectedPixel(picture.plot(), *picture.xTicks(), Axis::X, value.x()),
-            expectedPixel(picture.plot(), *ticksOf(picture, axis), axis, value.y())};
-}
-
-bool near(QPointF a, QPointF b, double tolerance) {
-    return std::abs(a.x() - b.x()) <= tolerance && std::abs(a.y() - b.y()) <= tolerance;
-}
-
-QString pointText(QPointF p) {
-    return QStringLiteral("(%1, %2)").arg(p.x(), 0, 'f', 2).arg(p.y(), 0, 'f', 2);
+    return graphplaces::drawingOf(picture, c.graph, c.area);
 }
 
 // The values an axis must show from its model: the x axis's and the left one's own range, a
@@ -102,21 +59,6 @@ bool exactAxis(const Graph& graph, Axis axis) {
     return false;
 }
 
-// The texts drawn beyond the plot's edge of an axis: under it, left of it or right of it.
-std::vector<paintrecord::Text> textsBeside(const paintrecord::Drawing& drawing, const QRectF& plot,
-                                           Axis axis) {
-    std::vector<paintrecord::Text> beside;
-    for (const paintrecord::Text& t : drawing.texts) {
-        const QRectF& b = t.box;
-        const bool out = axis == Axis::X      ? b.top() >= plot.bottom()
-                         : axis == Axis::Left ? b.right() <= plot.left()
-                                              : b.left() >= plot.right();
-        if (out)
-            beside.push_back(t);
-    }
-    return beside;
-}
-
 // A graph whose volume the model cannot give between 20 and 25 m: the curve stops and starts
 // again.
 Graph brokenVolume() {
@@ -143,15 +85,6 @@ Graph shallowDive(QChar separator) {
     g.right->to = pHigh;
     addLive(g, 5, 1025);
     return g;
-}
-
-// The numbers in a text: digits with a decimal separator between them.
-QStringList numbersIn(const QString& text) {
-    static const QRegularExpression number(QStringLiteral("\\d+(?:[.,]\\d+)?"));
-    QStringList numbers;
-    for (const QRegularExpressionMatch& m : number.globalMatch(text))
-        numbers << m.captured();
-    return numbers;
 }
 
 // The text that a line of glyphs reads as, the digits and separators of its font by their
@@ -282,26 +215,8 @@ void TestGraphPlaces::tickTextStandsAtItsTick() {
     QFETCH(Case, graph);
     QFETCH(Axis, axis);
     const GraphPicture picture(graph.graph, QRectF(QPointF(), graph.area), graph.scale);
-    const AxisTicks ticks = *ticksOf(picture, axis);
-    const QRectF plot = picture.plot();
-    const std::vector<paintrecord::Text> beside =
-        textsBeside(drawingOf(picture, graph), plot, axis);
-    std::size_t numbers = 0;
-    for (const paintrecord::Text& t : beside)
-        numbers += numbersIn(t.text).size() == 1 && numbersIn(t.text)[0] == t.text;
-    QCOMPARE(numbers, ticks.values.size());
-    for (double v : ticks.values) {
-        const QString text = tickText(v, ticks.decimals, graph.graph.decimalSeparator);
-        const auto found = std::find_if(beside.begin(), beside.end(),
-                                        [&text](const auto& t) { return t.text == text; });
-        QVERIFY2(found != beside.end(), qPrintable(text));
-        const double expected = expectedPixel(plot, ticks, axis, v);
-        const double centre = axis == Axis::X ? found->box.center().x() : found->box.center().y();
-        QVERIFY2(
-            std::abs(centre - expected) <= 1,
-            qPrintable(
-                QStringLiteral("%1 at %2, its tick at %3").arg(text).arg(centre).arg(expected)));
-    }
+    const QString wrong = misplacedTickText(picture, graph.graph, drawingOf(picture, graph), axis);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 void TestGraphPlaces::curveIsDrawnAgainstItsAxis_data() {
@@ -325,30 +240,9 @@ void TestGraphPlaces::curveIsDrawnAgainstItsAxis() {
     QFETCH(Case, graph);
     QFETCH(int, curve);
     const GraphPicture picture(graph.graph, QRectF(QPointF(), graph.area), graph.scale);
-    const GraphCurve& drawn = graph.graph.curves[std::size_t(curve)];
-    const CurveLook look = curveLook(drawn.style);
-    std::vector<QPolygonF> expected(1);
-    for (const QPointF& p : drawn.points) {
-        if (!std::isfinite(p.y())) {
-            if (!expected.back().isEmpty())
-                expected.emplace_back();
-            continue;
-        }
-        expected.back() << expectedPoint(picture, p, drawn.side);
-    }
-    std::vector<QPolygonF> lines;
-    for (const paintrecord::Line& line : drawingOf(picture, graph).lines)
-        if (line.pen.color() == look.colour && line.pen.widthF() == look.width * graph.scale)
-            lines.push_back(line.points);
-    QCOMPARE(lines.size(), expected.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        QCOMPARE(lines[i].size(), expected[i].size());
-        for (qsizetype k = 0; k < lines[i].size(); ++k)
-            QVERIFY2(near(lines[i][k], expected[i][k], 1e-6),
-                     qPrintable(QStringLiteral("point %1 drawn at %2, not %3")
-                                    .arg(k)
-                                    .arg(pointText(lines[i][k]), pointText(expected[i][k]))));
-    }
+    const QString wrong = misdrawnCurve(picture, graph.graph, drawingOf(picture, graph),
+                                        graph.scale, std::size_t(curve));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 void TestGraphPlaces::pointsStandOnTheirAxes_data() {
@@ -364,38 +258,8 @@ void TestGraphPlaces::pointsStandOnTheirAxes_data() {
 void TestGraphPlaces::pointsStandOnTheirAxes() {
     QFETCH(Case, graph);
     const GraphPicture picture(graph.graph, QRectF(QPointF(), graph.area), graph.scale);
-    const paintrecord::Drawing drawing = drawingOf(picture, graph);
-    for (const GraphMark& mark : graph.graph.marks) {
-        const QPointF at = expectedPoint(picture, mark.at, mark.side);
-        const QColor colour = curveLook(mark.style).colour;
-        QVERIFY2(std::any_of(drawing.shapes.begin(), drawing.shapes.end(),
-                             [&](const paintrecord::Shape& s) {
-                                 return s.fill == colour && near(s.bounds.center(), at, 0.01);
-                             }),
-                 qPrintable(mark.label + QStringLiteral(" not at ") + pointText(at)));
-    }
-    // Live points are drawn as square pixmaps around their centres, on whole pixels; the live
-    // line as narrow bands down the plot.
-    std::vector<QPointF> points;
-    std::vector<double> lineBands;
-    for (const QRectF& r : drawing.pixmaps)
-        if (r.width() < picture.livePointRadius())
-            lineBands.push_back(r.center().x());
-        else if (std::abs(r.width() - r.height()) < 0.5)
-            points.push_back(r.center());
-    QCOMPARE(points.size(), graph.graph.live.size());
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const GraphMark& live = graph.graph.live[i];
-        const QPointF at = expectedPoint(picture, live.at, live.side);
-        QVERIFY2(near(points[i], at, 0.75),
-                 qPrintable(QStringLiteral("live point %1 at %2, not %3")
-                                .arg(i)
-                                .arg(pointText(points[i]), pointText(at))));
-    }
-    QVERIFY(!lineBands.empty());
-    const double lineX = expectedPoint(picture, {*graph.graph.liveX, 0}, GraphSide::Left).x();
-    for (double x : lineBands)
-        QVERIFY2(std::abs(x - lineX) < 0.75, qPrintable(QString::number(x)));
+    const QString wrong = misplacedPoint(picture, graph.graph, drawingOf(picture, graph));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 void TestGraphPlaces::readoutShowsTheModelsNumbers_data() {
@@ -456,50 +320,8 @@ void TestGraphPlaces::weatherStandsAtItsPressure_data() {
 void TestGraphPlaces::weatherStandsAtItsPressure() {
     QFETCH(Case, graph);
     const GraphPicture picture(graph.graph, QRectF(QPointF(), graph.area), graph.scale);
-    const paintrecord::Drawing drawing = drawingOf(picture, graph);
-    const auto textBox = [&drawing](const QString& text) -> std::optional<QRectF> {
-        std::optional<QRectF> box;
-        for (const paintrecord::Text& t : drawing.texts)
-            if (t.text == text) {
-                if (box)
-                    return std::nullopt; // drawn twice
-                box = t.box;
-            }
-        return box;
-    };
-    const std::optional<QRectF> title = textBox(graph.graph.title);
-    QVERIFY(title);
-    std::vector<double> levels;
-    for (const ScaleEntry& entry : graph.graph.scale) {
-        const std::optional<QRectF> value = textBox(entry.valueText);
-        const std::optional<QRectF> name = textBox(entry.name);
-        QVERIFY2(value && name, qPrintable(entry.name));
-        QVERIFY2(std::abs(value->center().y() - name->center().y()) < 0.5, qPrintable(entry.name));
-        QVERIFY(value->right() < name->left());
-        QVERIFY(value->top() > title->bottom());
-        QVERIFY(name->bottom() < graph.area.height());
-        levels.push_back(value->center().y());
-    }
-    const std::vector<ScaleEntry>& scale = graph.graph.scale;
-    const double perUnit =
-        (levels.back() - levels.front()) / (scale.back().value - scale.front().value);
-    QVERIFY(perUnit < 0);
-    for (std::size_t i = 0; i < scale.size(); ++i)
-        QVERIFY2(std::abs(levels[i] - levels.front() -
-                          (scale[i].value - scale.front().value) * perUnit) < 0.5,
-                 qPrintable(scale[i].name));
-
-    std::optional<QRectF> band;
-    for (const paintrecord::Shape& s : drawing.shapes)
-        if (s.fill == strokes::CurrentBand) {
-            QVERIFY(!band);
-            band = s.bounds;
-        }
-    QVERIFY(band);
-    for (std::size_t i = 0; i < scale.size(); ++i)
-        QCOMPARE(band->contains(*textBox(scale[i].valueText)) &&
-                     band->contains(*textBox(scale[i].name)),
-                 scale[i].current);
+    const QString wrong = misplacedEntry(graph.graph, drawingOf(picture, graph), graph.area);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 QTEST_MAIN(TestGraphPlaces)
