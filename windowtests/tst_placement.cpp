@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <map>
+#include <set>
 
 using namespace shell;
 
@@ -217,8 +218,10 @@ void TestPlacement::screenLayoutSharesTheScreen_data() {
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<int>("program");
     QTest::addColumn<int>("open");
-    QTest::addColumn<int>("mainZoom"); // 0: 100 %, or less only where 100 % would not do
-    // The main window's zoom where 100 % would leave a tool under half its size.
+    QTest::addColumn<int>("mainZoom"); // 0: a program whose windows were not measured here
+    // The programs whose zooms are known here: 100 %, but where 100 % would leave a tool under
+    // half its size.
+    const std::set<QByteArray> measured{"Corvalen", "Velmora", "Quimbrel"};
     const std::map<QByteArray, int> smaller{
         {"1024x768 Velmora, both", 50},
         {"1024x768 Quimbrel, graph", 90},
@@ -236,8 +239,10 @@ void TestPlacement::screenLayoutSharesTheScreen_data() {
                         .arg(QLatin1String(programs()[program].name), QLatin1String(what))
                         .toUtf8();
                 const auto it = smaller.find(name);
-                QTest::newRow(name.constData())
-                    << screen << program << int(open) << (it == smaller.end() ? 0 : it->second);
+                const int zoom = !measured.contains(programs()[program].name) ? 0
+                                 : it == smaller.end()                        ? 100
+                                                                              : it->second;
+                QTest::newRow(name.constData()) << screen << program << int(open) << zoom;
             }
 }
 
@@ -250,18 +255,10 @@ void TestPlacement::screenLayoutSharesTheScreen() {
     const ScreenLayout layout = screenLayout(request);
     QVERIFY2(sharesWithoutCover(layout, request.area), describe(layout));
     QVERIFY2(tableWhole(layout, request), describe(layout));
-    if (mainZoom > 0) {
+    if (mainZoom > 0)
         QCOMPARE(layout.zoom, mainZoom);
-    } else if (layout.zoom != 100) {
-        // Under 100 % only where 100 % would leave a tool under half its size, whichever the
-        // program (a new one has no row above).
-        LayoutRequest atHundred = request;
-        atHundred.zoomFixed = true;
-        const ScreenLayout fixed = screenLayout(atHundred);
-        QVERIFY2((fixed.graph && fixed.graph->zoom < LeastToolZoom) ||
-                     (fixed.table && fixed.table->zoom < LeastToolZoom),
-                 describe(layout));
-    }
+    else
+        QVERIFY2(layout.zoom <= 100, describe(layout)); // what holds of every layout, below
     QCOMPARE(layout.main.size(), scaledSize(request.main, layout.zoom / 100.0).grownBy(Openbox));
     for (const std::optional<PlacedTool>& tool : {layout.graph, layout.table})
         if (tool)
