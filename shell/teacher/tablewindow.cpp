@@ -167,8 +167,21 @@ void TableWindow::followCurrentRow() {
     paintRow(currentRow_, false);
     currentRow_ = row;
     paintRow(currentRow_, true);
-    if (QTableWidgetItem* item = row >= 0 ? view_->item(row, 0) : nullptr)
-        view_->scrollToItem(item, QAbstractItemView::EnsureVisible);
+    scrollToCurrentRow();
+}
+
+// A row that leaves the view below comes back at its top, one above at its bottom: a dive scrolls
+// the table once a screenful of rows, not at every metre.
+void TableWindow::scrollToCurrentRow() {
+    QTableWidgetItem* item = currentRow_ >= 0 ? view_->item(currentRow_, 0) : nullptr;
+    if (!item)
+        return;
+    const QRect place = view_->visualItemRect(item);
+    const QRect shown = view_->viewport()->rect();
+    if (place.top() >= shown.top() && place.bottom() <= shown.bottom())
+        return;
+    view_->scrollToItem(item, place.top() > shown.top() ? QAbstractItemView::PositionAtTop
+                                                        : QAbstractItemView::PositionAtBottom);
 }
 
 void TableWindow::paintRow(int row, bool current) {
@@ -181,11 +194,8 @@ void TableWindow::paintRow(int row, bool current) {
 
 // Only the cells whose texts changed are set again, and so repainted.
 void TableWindow::updateChangedCells(const ValueTable& before) {
-    if (shown_.title != before.title) {
-        title_->setText(unbreakableUnits(shown_.title));
-        title_->setAccessibleName(unitsInWords(shown_.title));
-        view_->setAccessibleName(unitsInWords(shown_.title));
-    }
+    if (shown_.title != before.title)
+        showTitle();
     bool changed = false;
     for (int r = 0; r < int(shown_.rows.size()); ++r) {
         const QStringList& row = shown_.rows[std::size_t(r)];
@@ -210,11 +220,15 @@ void TableWindow::setCell(int row, int column, const QString& text) {
     view_->setItem(row, column, item);
 }
 
-void TableWindow::fill() {
-    currentRow_ = -1;                                // the rows are new
+void TableWindow::showTitle() {
     title_->setText(unbreakableUnits(shown_.title)); // "1025 kg/m³" never wraps apart
     title_->setAccessibleName(punctuationInWords(unitsInWords(shown_.title)));
     view_->setAccessibleName(punctuationInWords(unitsInWords(shown_.title)));
+}
+
+void TableWindow::fill() {
+    currentRow_ = -1; // the rows are new
+    showTitle();
     view_->setColumnCount(int(shown_.headers.size()));
     view_->setRowCount(int(shown_.rows.size()));
     for (int c = 0; c < view_->columnCount(); ++c)
