@@ -3,7 +3,7 @@
 // line printed when there is no display.
 #include "shell/app/commandline.h"
 #include "shell/app/nodisplayguard.h"
-#include "shell/tests/hostilefiles.h"
+#include "shell/testing/hostilefiles.h"
 
 #include <QTemporaryDir>
 #include <QTest>
