@@ -1,10 +1,9 @@
 // Thousands of seeded random user actions on Velmora's window, driven without an event loop:
 // typing anything into the density box, sea or lake, every material and speed, every button
 // whether enabled or not, the teacher's step and clearing whether they can run or not, ticks of
-// the running timer, and "?". After each action the
-// window must show what a user can always trust: value boxes with a number that fits them, run
-// controls and rope in one of the four run states, the body in its tank and every arrow inside
-// the window.
+// the running timer, and "?". After each action the window must show what a user can always
+// trust: value boxes with a number that fits them, run controls and rope in one of the four run
+// states, the body in its tank and every arrow inside the window.
 #include "velmoradriver.h"
 
 #include "buoyancy/lowering.h"
