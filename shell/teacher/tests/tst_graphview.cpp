@@ -136,6 +136,7 @@ private slots:
     void tableTitleFollowsTheLesson();
     void stillPartsAreTakenOnlyWhenTheKeyChanges();
     void tableFollowsTheCurrentRow();
+    void screenReaderHearsTheKeptRun();
 };
 
 // A tick that moves the live point repaints a small part of the view, and leaves on the screen
@@ -386,6 +387,24 @@ void TestGraphView::tableFollowsTheCurrentRow() {
         QVERIFY(view.viewport()->rect().contains(view.visualItemRect(view.item(row, 0))));
         QCOMPARE(view.currentRow(), 0);
     }
+}
+
+// The faded curve of a run kept to compare is named to a screen reader, between the readout and
+// the pointer to the table.
+void TestGraphView::screenReaderHearsTheKeptRun() {
+    MovingLesson lesson;
+    GraphCurve kept = lesson.shown.curves[0];
+    kept.name = QStringLiteral("Confronto: volume a 1000 kg/m³ fino a 40 m");
+    kept.kept = true;
+    lesson.shown.curves.push_back(kept);
+    GraphView view(lesson, nullptr);
+    const QString description = view.spokenDescription();
+    QVERIFY2(description.contains(u"Confronto, volume a 1000 kg/m³ fino a 40 m"),
+             qPrintable(description));
+    QVERIFY(description.indexOf(u"Confronto") < description.indexOf(u"tabella dei valori"));
+    lesson.shown.curves.pop_back();
+    view.refresh();
+    QVERIFY(!view.spokenDescription().contains(u"Confronto"));
 }
 
 QTEST_MAIN(TestGraphView)
