@@ -22,7 +22,8 @@ class BrowserError(RuntimeError):
 
 
 class Browser:
-    def __init__(self, width=1280, height=900, language="it-IT", executable="/usr/bin/chromium"):
+    def __init__(self, width=1280, height=900, language="it-IT", executable="/usr/bin/chromium",
+                 extra_arguments=()):
         self.profile = tempfile.mkdtemp(prefix="dimostratori-chromium-")
         command_read, self._write = os.pipe()  # the browser reads commands on its fd 3
         self._read, reply_write = os.pipe()    # and writes replies on its fd 4
@@ -30,7 +31,7 @@ class Browser:
                      "--disable-background-networking", "--disable-component-update",
                      "--disable-sync", "--remote-debugging-pipe", f"--user-data-dir={self.profile}",
                      f"--window-size={width},{height}", f"--lang={language}",
-                     f"--accept-lang={language}", *GL_ARGUMENTS, "about:blank"]
+                     f"--accept-lang={language}", *GL_ARGUMENTS, *extra_arguments, "about:blank"]
         if os.geteuid() == 0:
             arguments.insert(1, "--no-sandbox")  # Chromium refuses root without it
         env = dict(os.environ, LANG=language.replace("-", "_") + ".UTF-8",
