@@ -60,8 +60,9 @@ function(demo_web_targets)
     set_property(TARGET Dimostratori APPEND PROPERTY LINK_DEPENDS ${pictures})
 endfunction()
 
-# The start page's choice and the program page's list, and each program's icon, made from the
-# project's list of programs into build-wasm/web/, where tools/wasm/package.sh takes them.
+# The start page's choice and the program page's list, each program's icon and the pages' own,
+# made from the project's list of programs into build-wasm/web/, where tools/wasm/package.sh
+# takes them.
 function(demo_web_pages programs)
     set(DEMO_WEB_PROGRAM_ENTRIES "")
     set(names "")
@@ -78,6 +79,10 @@ function(demo_web_pages programs)
                        COPYONLY)
     endforeach()
     list(JOIN names ", " DEMO_WEB_PROGRAM_NAMES)
+    # The pages' icon in the browser's tab: the first program's.
+    list(GET programs 0 first)
+    demo_program_get(icons ${first} ICONS)
+    configure_file(${icons}/${first}.ico ${CMAKE_BINARY_DIR}/web/favicon.ico COPYONLY)
     configure_file(${PROJECT_SOURCE_DIR}/web/index.html.in ${CMAKE_BINARY_DIR}/web/index.html
                    @ONLY)
     configure_file(${PROJECT_SOURCE_DIR}/web/programma.js.in ${CMAKE_BINARY_DIR}/web/programma.js
