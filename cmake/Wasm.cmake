@@ -26,7 +26,8 @@ function(demo_web_targets)
 
     qt_add_executable(Dimostratori
         ${PROJECT_SOURCE_DIR}/web/main_wasm.cpp
-        ${PROJECT_SOURCE_DIR}/web/pagemirror.h ${PROJECT_SOURCE_DIR}/web/pagemirror_wasm.cpp)
+        ${PROJECT_SOURCE_DIR}/web/pagemirror.h ${PROJECT_SOURCE_DIR}/web/pagemirror_wasm.cpp
+        ${PROJECT_SOURCE_DIR}/web/touch_wasm.cpp)
     target_link_libraries(Dimostratori PRIVATE ${models} shell_app)
     demo_web_pages("${programs}")
     target_include_directories(Dimostratori PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/web)

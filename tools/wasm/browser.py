@@ -126,6 +126,21 @@ class Browser:
             self.call("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y,
                                                    "button": button, "clickCount": 1})
 
+    def touch_screen(self, enabled=True):
+        """The page as a touch screen's: touch events, and a finger's input."""
+        self.call("Emulation.setTouchEmulationEnabled", {"enabled": enabled, "maxTouchPoints": 5})
+
+    def touch(self, x, y, held=0.05):
+        """A finger on CSS pixel x, y, held for `held` seconds, then lifted."""
+        self.call("Input.dispatchTouchEvent", {"type": "touchStart",
+                                               "touchPoints": [{"x": x, "y": y}]})
+        time.sleep(held)
+        self.call("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+    def type_text(self, text):
+        """Text as an on-screen keyboard gives it to the element that has the focus."""
+        self.call("Input.insertText", {"text": text})
+
     def key(self, key, code, key_code, modifiers=0, text=None):
         """One key pressed and let go: modifiers 1 Alt, 2 Ctrl, 4 Meta, 8 Shift."""
         down = {"type": "rawKeyDown" if text is None else "keyDown", "key": key, "code": code,

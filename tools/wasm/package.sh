@@ -16,7 +16,7 @@ qt=$(demo_wasm_qt_prefix)
 step "Laying out $folder"
 rm -rf "$folder" "$zip"
 mkdir -p "$folder/icons" "$folder/licenze/qt"
-cp "$root"/web/{programma.html,dimostratori.css,offline.js} "$folder/"
+cp "$root"/web/{programma.html,dimostratori.css,offline.js,touch.js} "$folder/"
 # The build made the pages that list the programs, and their icons, from the list of programs.
 cp "$build"/web/{index.html,programma.js,qtloader.js,Dimostratori.js,Dimostratori.wasm,favicon.ico} \
     "$folder/"
