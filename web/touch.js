@@ -101,23 +101,42 @@
   typing.setAttribute("enterkeyhint", "done");
   document.body.append(typing);
 
-  function startTyping(c) {
-    const [x, y, w, h] = c.place;
+  function layOver([x, y, w, h]) {
     const rect = canvas.getBoundingClientRect();
-    typing.dataset.id = String(c.id);
-    typing.setAttribute("aria-label", c.name || "");
-    typing.value = c.value || "";
     Object.assign(typing.style, { left: rect.left + x + "px", top: rect.top + y + "px",
                                   width: w + "px", height: h + "px",
                                   fontSize: Math.round(h * 0.55) + "px" });
+  }
+
+  // The box moves when the page changes size (an on-screen keyboard that shrinks it, a tablet
+  // turned): the field follows it, as the mirror tells its place.
+  let following = 0;
+  function followBox(name) {
+    clearInterval(following);
+    following = setInterval(() => {
+      const windows = (globalThis.dimostratori && globalThis.dimostratori.windows) || [];
+      const box = windows.flatMap((w) => w.controls || [])
+        .find((c) => String(c.id) === typing.dataset.id && c.name === name);
+      if (box && box.place)
+        layOver(box.place);
+    }, 250);
+  }
+
+  function startTyping(c) {
+    typing.dataset.id = String(c.id);
+    typing.setAttribute("aria-label", c.name || "");
+    typing.value = c.value || "";
+    layOver(c.place);
     typing.hidden = false;
     typing.focus();
     typing.select();
+    followBox(c.name);
   }
 
   function stopTyping(keep) {
     if (typing.hidden)
       return;
+    clearInterval(following);
     typing.hidden = true;
     const m = module();
     if (keep && m)
