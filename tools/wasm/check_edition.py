@@ -183,10 +183,12 @@ def content_policy(browser, base):
     browser.key("g", "KeyG", 71, 2)  # Ctrl+G: the graph
     browser.wait_for("dimostratori.windows.length === 2", timeout=5)
     seen += browser.evaluate("cspViolations")
-    policy = browser.evaluate("document.querySelector('meta[http-equiv="
-                              "Content-Security-Policy]')?.content || ''")
-    assert "default-src 'self'" in policy, f"the policy is {policy!r}"
     assert not seen, f"the policy refused {seen}"
+    # The policy holds: a script written into the page does not run.
+    ran = browser.evaluate("(() => { const s = document.createElement('script');"
+                           " s.textContent = 'globalThis.injected = true;';"
+                           " document.body.append(s); return globalThis.injected === true; })()")
+    assert not ran, "a script written into the page ran"
 
 
 def first_visit(folder, precompressed):
