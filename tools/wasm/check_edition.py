@@ -93,22 +93,37 @@ def new_build_arrives(browser, folder):
     return f"{notice!r}, then the new build"
 
 
+def older_caches(browser, base):
+    """The caches that editions before this one named "dimostratori-…": one holding the first
+    copy's start page, one another copy's."""
+    browser.navigate(f"{base}/")
+    browser.wait_for("document.readyState === 'complete'", timeout=10)
+    for name, page in (("dimostratori-1.0.0-prima", "prima"), ("dimostratori-1.0.0-altra", "altra")):
+        browser.evaluate(f"caches.open('{name}').then((cache) =>"
+                         f" cache.put('{base}/{page}/', new Response('vecchia'))).then(() => true)")
+
+
 def copies_apart(browser, folder):
     with tempfile.TemporaryDirectory() as tmp:
         for copy in ("prima", "seconda"):
             shutil.copytree(folder, f"{tmp}/{copy}")
         with webserver.serving(tmp) as (base, _):
+            older_caches(browser, base)
             for copy in ("prima", "seconda"):
                 open_program(browser, f"{base}/{copy}", "Velmora")
                 offline_ready(browser)
-            network(browser, dict(NO_LIMIT, offline=True))
-            try:
-                for copy in ("prima", "seconda"):
-                    open_program(browser, f"{base}/{copy}", "Quimbrel")
-            finally:
-                network(browser, NO_LIMIT)
-            names = browser.evaluate("caches.keys()")
-    assert len(names) == 2, f"the caches of the two copies: {names}"
+        # The server gone, and the browser's HTTP cache left aside: the service workers'
+        # caches alone (the page's emulated offline state does not reach a worker's fetches).
+        browser.call("Network.enable")
+        browser.call("Network.setCacheDisabled", {"cacheDisabled": True})
+        try:
+            for copy in ("prima", "seconda"):
+                open_program(browser, f"{base}/{copy}", "Quimbrel")
+        finally:
+            browser.call("Network.setCacheDisabled", {"cacheDisabled": False})
+        names = browser.evaluate("caches.keys()")
+    # The first copy's older cache went, the other copy's stayed.
+    assert len(names) == 3 and "dimostratori-1.0.0-altra" in names, f"the caches: {names}"
     return "both open offline"
 
 
