@@ -221,6 +221,9 @@ def first_visit(folder, precompressed):
         browser.wait_for("caches.keys().then(k => k.length > 0)", timeout=120)
         time.sleep(1)
         total = counter.sent
+    module = os.path.getsize(f"{folder}/Dimostratori.wasm")
+    assert not precompressed or shown < module / 2, \
+        f"{shown} bytes sent for a module of {module}: no compressed copies"
     return f"{shown / 1e6:.1f} MB and {seconds:.1f} s to the first frame, {total / 1e6:.1f} MB" \
            " with the offline copy"
 
