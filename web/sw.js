@@ -13,10 +13,11 @@ const CACHE = PREFIX + "@CONTENT_DIGEST@";
 // Each file with the digest of its content ("sha256-…").
 const FILES = [@FILE_LIST@];
 
-// A file as this build made it. The browser's HTTP cache may hold it after the page's own
-// visit, so a check with the server comes first; but a plain server dates its files and the
-// browser may take a month-old one as fresh for days without asking, so a file whose content
-// is not this build's is fetched again from the server itself.
+// A file as this build made it. It is asked of the server, never taken from the browser's HTTP
+// cache unasked (a plain server dates its files, and the browser takes a month-old one as fresh
+// for days); the server may answer that the browser's copy is still good, which saves the
+// download the page has just made. A server that judges by dates alone can call a replaced
+// file unchanged: what is not this build's content is fetched again past the HTTP cache.
 function fetchBuilt([file, integrity]) {
   const checked = (response) => {
     if (!response.ok)
