@@ -115,6 +115,8 @@ TableWindow::TableWindow(FormWindow& main, Lesson& lesson) : ToolWindow(main), l
     layout->addLayout(buttons);
     pending_.setSingleShot(true);
     connect(&pending_, &QTimer::timeout, this, [this] { takeTable(); });
+    follow_.setSingleShot(true);
+    connect(&follow_, &QTimer::timeout, this, [this] { followCurrentRow(); });
     refresh();
 }
 
@@ -164,6 +166,13 @@ void TableWindow::followCurrentRow() {
         row = -1;
     if (row == currentRow_)
         return;
+    if (followed_.isValid() && followed_.elapsed() < FollowMs) {
+        if (!follow_.isActive())
+            follow_.start(int(FollowMs - followed_.elapsed()));
+        return;
+    }
+    follow_.stop();
+    followed_.start();
     paintRow(currentRow_, false);
     currentRow_ = row;
     paintRow(currentRow_, true);
@@ -227,7 +236,8 @@ void TableWindow::showTitle() {
 }
 
 void TableWindow::fill() {
-    currentRow_ = -1; // the rows are new
+    currentRow_ = -1; // the rows are new, and show their row at once
+    followed_.invalidate();
     showTitle();
     view_->setColumnCount(int(shown_.headers.size()));
     view_->setRowCount(int(shown_.rows.size()));
