@@ -6,6 +6,7 @@
 #include "shell/widgets/valuebox.h"
 #include "spokenpunctuation.h"
 #include "spokentext.h"
+#include "quietselection.h"
 #include "windowaccessible.h"
 
 #include <QApplication>
@@ -50,6 +51,7 @@ TextBoxAccessible::TextBoxAccessible(QLineEdit* edit)
     : QAccessibleWidget(edit, QAccessible::EditableText),
       ownView_(std::make_unique<LineEditView>(*edit)), view_(ownView_.get()) {
     followCorrections(edit);
+    quietFocusSelection(edit);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "commandkeys.h"
 #include "placement.h"
 
+#include "shell/access/accessibility.h"
 #include "shell/model/application.h"
 #include "shell/widgets/colours.h"
 #include "shell/widgets/zoomstyle.h"
@@ -209,10 +210,12 @@ void ToolWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void ToolWindow::toggleFullScreen() {
-    if (isFullScreen())
-        showNormal();
-    else
+    const bool presenting = !isFullScreen();
+    if (presenting)
         showFullScreen();
+    else
+        showNormal();
+    announcePresentation(*this, presenting);
 }
 
 void ToolWindow::closeEvent(QCloseEvent* event) {
