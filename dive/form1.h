@@ -89,6 +89,7 @@ private:
     void placeIfDue(Mark& mark);
     void hideMarks();
     void endRun();
+    QString marksSaid() const;
     bool focusIsOnRunButton() const;
     QString oneDecimal(double value) const;
     QString twoDecimals(double value) const;

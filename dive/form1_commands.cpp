@@ -41,7 +41,7 @@ void Form1::StopButton_Click() {
     ResetButton.setEnabled(true);
     ContinuaButton.setEnabled(true);
     setFocus(ContinuaButton);
-    announceValues();
+    announceValues(marksSaid());
 }
 
 void Form1::ContinuaButton_Click() {

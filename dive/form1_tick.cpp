@@ -13,7 +13,8 @@ namespace dive {
 using shell::toSingle;
 
 void Form1::Timer1_Timer() {
-    if (BallPos >= TargetPos) {
+    const bool last = BallPos >= TargetPos;
+    if (last) {
         // The last tick still runs to its end, so it shows exactly the target depth.
         BallPos = TargetPos;
         endRun();
@@ -35,6 +36,8 @@ void Form1::Timer1_Timer() {
         placeIfDue(quarter_);
     }
     BallPos += StepTwips;
+    if (last)
+        announceValues(marksSaid()); // the values and marks this last tick shows
 }
 
 void Form1::endRun() {
@@ -46,7 +49,17 @@ void Form1::endRun() {
     ContinuaButton.setEnabled(false);
     if (focusOnRunButton)
         setFocus(ResetButton);
-    announceValues(); // the values this last tick writes
+}
+
+// The depths of the marks on show, as a screen reader says them after the values.
+QString Form1::marksSaid() const {
+    QStringList said;
+    for (const Mark* mark : {&half_, &quarter_})
+        if (mark->circle.isVisible())
+            said << QStringLiteral("%1 a %2 metri")
+                        .arg(mark == &half_ ? QStringLiteral("V mezzi") : QStringLiteral("V quarti"),
+                             oneDecimal(mark->place.depth));
+    return said.join(QStringLiteral(", "));
 }
 
 // The radius in cm for the pressure in atm, and the volume it gives; both shown. Nothing, and

@@ -10,6 +10,7 @@
 #include "windowaccessible.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QTimer>
@@ -107,8 +108,13 @@ QString TextBoxAccessible::spoken() const {
 QString TextBoxAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Value)
         return spoken();
-    if (t == QAccessible::Name) // a dialog's "Nome file:" without its colon
-        return punctuationInWords(QAccessibleWidget::text(t));
+    if (t == QAccessible::Name) {
+        // A combo box's text part is named as its combo, never by the text typed into it.
+        if (auto* combo = qobject_cast<QComboBox*>(box()->parentWidget());
+            combo && widget()->accessibleName().isEmpty())
+            return punctuationInWords(combo->accessibleName());
+        return punctuationInWords(QAccessibleWidget::text(t)); // "Nome file:" without its colon
+    }
     return QAccessibleWidget::text(t);
 }
 
