@@ -57,7 +57,8 @@ QString Form1::marksSaid() const {
     for (const Mark* mark : {&half_, &quarter_})
         if (mark->circle.isVisible())
             said << QStringLiteral("%1 a %2 metri")
-                        .arg(mark == &half_ ? QStringLiteral("V mezzi") : QStringLiteral("V quarti"),
+                        .arg(mark == &half_ ? QStringLiteral("V mezzi")
+                                            : QStringLiteral("V quarti"),
                              oneDecimal(mark->place.depth));
     return said.join(QStringLiteral(", "));
 }

@@ -9,9 +9,9 @@
 
 #include <QApplication>
 #include <QJsonArray>
-#include <QMenu>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMenu>
 #include <QPointer>
 #include <QTimer>
 
@@ -189,9 +189,9 @@ QByteArray snapshot() {
             entry = QJsonObject{{QStringLiteral("title"), top->windowTitle()},
                                 {QStringLiteral("place"), placeOf(*top)},
                                 {QStringLiteral("controls"), toolControls(*top, nextId)}};
-        entry[QStringLiteral("active")] =
-            top->windowType() == Qt::Popup ? top == QApplication::activePopupWidget()
-                                           : top->isActiveWindow();
+        entry[QStringLiteral("active")] = top->windowType() == Qt::Popup
+                                              ? top == QApplication::activePopupWidget()
+                                              : top->isActiveWindow();
         windows.append(entry);
     }
     return QJsonDocument(windows).toJson(QJsonDocument::Compact);

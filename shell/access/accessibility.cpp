@@ -22,8 +22,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QTextDocument>
 #include <QTableView>
+#include <QTextDocument>
 
 namespace shell {
 

@@ -1,12 +1,12 @@
 // The text interface of a form's text box, on the line edit that shows it.
 #include "textboxaccessible.h"
 
+#include "quietselection.h"
 #include "shell/model/numbertext.h"
 #include "shell/widgets/textview.h"
 #include "shell/widgets/valuebox.h"
 #include "spokenpunctuation.h"
 #include "spokentext.h"
-#include "quietselection.h"
 #include "windowaccessible.h"
 
 #include <QApplication>

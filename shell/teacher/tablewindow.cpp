@@ -73,8 +73,8 @@ QString spokenCell(const QString& header, const QString& text, QChar separator, 
     const QRegularExpressionMatch m = withUnit.match(header.trimmed());
     const QString name = m.hasMatch() ? m.captured(u"name") : header.trimmed();
     const QChar desktop = NumberText::system().separator();
-    const QString said = number && !separator.isNull() ? QString(value).replace(separator, desktop)
-                                                       : value;
+    const QString said =
+        number && !separator.isNull() ? QString(value).replace(separator, desktop) : value;
     QString spoken = name + u' ' + said;
     if (m.hasMatch())
         spoken += u' ' + m.captured(u"unit");
