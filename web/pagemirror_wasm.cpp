@@ -87,9 +87,7 @@ QJsonObject describe(const shell::Form& form, const shell::Control& control, con
         item[QStringLiteral("entries")] = QJsonArray::fromStringList(combo.entries);
         break;
     }
-    case shell::Kind::ListBox:
-        item[QStringLiteral("value")] =
-            static_cast<const shell::ListBox&>(control).entries.join(u' ').simplified();
+    case shell::Kind::ListBox: // its text is its name, said once
         item[QStringLiteral("readOnly")] = true;
         break;
     case shell::Kind::OptionButton:

@@ -3,6 +3,7 @@
 // a new column's cell alone.
 #include "toolmirror.h"
 
+#include "shell/access/pageannouncer.h"
 #include "shell/access/spokenpunctuation.h"
 #include "shell/access/spokentext.h"
 #include "shell/model/controls.h"
@@ -79,10 +80,15 @@ QString tableReading(QTableWidget& table, QAccessibleInterface& iface) {
     if (reading.row == row && reading.column == column)
         return reading.said;
     QAccessibleInterface* cell = cells->cellAt(row, column);
+    const bool moved = reading.row >= 0;
     reading.said = reading.row != row ? rowSaid(*cells, row)
                                       : (cell ? cell->text(QAccessible::Name) : QString());
     reading.row = row;
     reading.column = column;
+    // The page says a focused box's new value no more than the desktop says a value box's: the
+    // arrows' reading is said once, as a sentence.
+    if (moved && table.hasFocus())
+        shell::tellThePage(reading.said);
     return reading.said;
 }
 

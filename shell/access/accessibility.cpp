@@ -18,6 +18,7 @@
 
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -168,9 +169,13 @@ void announceValues(QWidget& window, const Form& form, const QString& note) {
     announce(&window, valuesSentence(form, note, NumberText::system().separator()));
 }
 
+// Said by the window that has the keyboard: the graph, when its Esc ends the main window's
+// presentation.
 void announcePresentation(QWidget& window, bool presenting) {
-    announceWhenActive(&window, presenting ? QStringLiteral("Schermo intero attivato")
-                                           : QStringLiteral("Schermo intero disattivato"));
+    QWidget* active = QApplication::activeWindow();
+    announceWhenActive(active ? active : &window,
+                       presenting ? QStringLiteral("Schermo intero attivato")
+                                  : QStringLiteral("Schermo intero disattivato"));
 }
 
 } // namespace shell

@@ -203,14 +203,15 @@ void ToolWindow::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
-    if (isFullScreen())
+    if (isFullScreen() && fullScreenOfItsOwn_)
         toggleFullScreen();
     else
         close();
 }
 
 void ToolWindow::toggleFullScreen() {
-    const bool presenting = !isFullScreen();
+    const bool presenting = !(isFullScreen() && fullScreenOfItsOwn_);
+    fullScreenOfItsOwn_ = presenting;
     if (presenting)
         showFullScreen();
     else
