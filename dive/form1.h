@@ -67,6 +67,7 @@ private:
     void ResetButton_Click();
     void Option1_Click();
     void Option2_Click();
+    void describeWater();
     void RhoText_Change();
     void ProfMaxText_Change();
     void ProfMaxText_LostFocus();

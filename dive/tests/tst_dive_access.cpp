@@ -21,6 +21,8 @@ private slots:
     void initTestCase() { shell::installFontSubstitutes(); }
     void controlsReportRoleNameAndState_data();
     void controlsReportRoleNameAndState();
+    void cliffNamesTheWaterChosen_data();
+    void cliffNamesTheWaterChosen();
     void comboKeepsItsLabelNameWhateverItShows();
     void windowIsAFrameAndTheSceneReadsItsLabels();
     void unitsReadWithTheirBoxes();
@@ -70,7 +72,7 @@ void TestDiveAccess::controlsReportRoleNameAndState_data() {
     QTest::newRow("pressure") << "PressioneText" << text << "Pressione, atmosfere" << true << false;
     QTest::newRow("radius") << "ErreText" << text << "Raggio, centimetri" << true << false;
     QTest::newRow("volume") << "VolumeText" << text << "Volume, centimetri cubi" << true << false;
-    QTest::newRow("cliff") << "Picture1" << int(QAccessible::Graphic) << "La scogliera sul mare"
+    QTest::newRow("cliff") << "Picture1" << int(QAccessible::Graphic) << "La scogliera, sul mare"
                            << false << false;
     QTest::newRow("frame") << "Frame1" << int(QAccessible::Grouping) << "Parametri" << false
                            << false;
@@ -90,6 +92,25 @@ void TestDiveAccess::controlsReportRoleNameAndState() {
     QCOMPARE(iface->text(QAccessible::Name), name);
     QCOMPARE(bool(iface->state().readOnly), readOnly);
     QCOMPARE(bool(iface->state().checked), checked);
+}
+
+void TestDiveAccess::cliffNamesTheWaterChosen_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("the lake chosen names the lake") << "Option2"
+                                                    << "La scogliera, sul lago";
+    QTest::newRow("the sea again names the sea") << "Option1"
+                                                 << "La scogliera, sul mare";
+}
+
+void TestDiveAccess::cliffNamesTheWaterChosen() {
+    QFETCH(QString, option);
+    QFETCH(QString, name);
+    auto form = loadedForm();
+    shell::FormView view(*form);
+    form->get<shell::OptionButton>("Option2").click();
+    form->get<shell::OptionButton>(option.toUtf8().constData()).click();
+    QCOMPARE(of(view, "Picture1")->text(QAccessible::Name), name);
 }
 
 void TestDiveAccess::comboKeepsItsLabelNameWhateverItShows() {
