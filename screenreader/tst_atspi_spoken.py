@@ -86,9 +86,10 @@ def case_text_box_selection(program, listener):
     assert box.name == "Profondità max, metri", box.name
     text = box.source.queryText()
     assert text.getSelection(0) == (0, text.characterCount), "the value stands selected"
-    listener.clear()
     program.press("shift+Tab")
-    wait_for(lambda: focus_events(listener, TEXT), 5, "the density")
+    wait_for(lambda: [e for e in focus_events(listener, TEXT) if e.name.startswith("Densità")],
+             5, "the density")
+    pump(0.3)
     told = [e for e in listener.events if e.type == "object:text-selection-changed"]
     assert not told, f"selections told: {told}"
 
