@@ -98,7 +98,7 @@ private:
         QStringList parts;
         for (const QString& part : {box->text(), box->informativeText()})
             if (!part.isEmpty())
-                parts << plain(part).simplified();
+                parts << plain(part).remove(QChar(0x200B)).simplified(); // no break marks
         return parts.join(u' ');
     }
     static QString plain(const QString& text) {
