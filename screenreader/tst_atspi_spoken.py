@@ -94,6 +94,16 @@ def case_text_box_selection(program, listener):
     assert not told, f"selections told: {told}"
 
 
+def case_weather_selection(program, listener):
+    listener.clear()
+    program.press("shift+Tab")
+    wait_for(lambda: focus_events(listener, COMBO), 5, "the weather list")
+    program.press("Down")
+    said(listener, "Pressione 770 millimetri di mercurio")
+    told = [e for e in listener.events if e.type == "object:text-selection-changed"]
+    assert not told, f"selections told: {told}"
+
+
 def case_table_row(program, listener):
     open_table(program, listener)
     listener.clear()
@@ -153,6 +163,8 @@ CASES = [
     ("presentation mode says when it begins and ends", "Quimbrel", case_presentation),
     ("a text box entered and left with Tab tells no selection", "Corvalen",
      case_text_box_selection),
+    ("the weather list entered with Tab and stepped with Down tells no selection", "Quimbrel",
+     case_weather_selection),
     ("a row of the table names each value's column and unit", "Corvalen", case_table_row),
     ("a typed weather leaves Down to go on from the weather applied", "Quimbrel",
      case_typed_weather),

@@ -157,6 +157,7 @@ def barometer_says_a_comma(browser, base):
 
 def keys_after_the_about_dialog(browser, base):
     open_program(browser, base, "Corvalen")
+    browser.wait_for("dimostratori.windows[0].active", timeout=5)  # the keys reach it
     focus_on(browser, "Informazioni")
     press(browser, " ", "Space", 32)
     browser.wait_for("dimostratori.windows.length === 2", timeout=5)
