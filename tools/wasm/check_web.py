@@ -157,7 +157,10 @@ def barometer_says_a_comma(browser, base):
 
 def keys_after_the_about_dialog(browser, base):
     open_program(browser, base, "Corvalen")
-    browser.wait_for("dimostratori.windows[0].active", timeout=5)  # the keys reach it
+    # A click on the scene gives the page the keys, whatever the page before had clicked.
+    x, y, width, height = browser.evaluate("dimostratori.windows[0].content.place")
+    browser.click(x + width * 0.2, y + height * 0.5)
+    browser.wait_for("dimostratori.windows[0].active", timeout=5)
     focus_on(browser, "Informazioni")
     press(browser, " ", "Space", 32)
     browser.wait_for("dimostratori.windows.length === 2", timeout=5)
