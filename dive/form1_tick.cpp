@@ -1,5 +1,6 @@
-// The tick of Timer1: one step of 0.1 m down, the new depth, pressure, radius and volume in the
-// value boxes, the ball moved and shrunk, and the half- and quarter-volume marks when due.
+// The tick of Timer1: one step of 0.1 m down (up, in the ascent), the new depth, pressure, radius
+// and volume in the value boxes, the ball moved and shrunk, and the half- and quarter-volume marks
+// when due.
 #include "form1.h"
 
 #include "diveconstants.h"
@@ -13,8 +14,8 @@ namespace dive {
 using shell::toSingle;
 
 void Form1::Timer1_Timer() {
-    const bool last = BallPos >= TargetPos;
-    if (last) {
+    const bool ends = Ascending ? BallPos <= TargetPos : BallPos >= TargetPos;
+    if (ends) {
         // The last tick still runs to its end, so it shows exactly the target depth.
         BallPos = TargetPos;
         endRun();
@@ -35,9 +36,10 @@ void Form1::Timer1_Timer() {
         placeIfDue(half_);
         placeIfDue(quarter_);
     }
-    BallPos += StepTwips;
-    if (last)
-        announceValues(marksSaid()); // the values and marks this last tick shows
+    BallPos += Ascending ? -StepTwips : StepTwips;
+    ranWith_ = DiveRun{Density, MaxDepth};
+    if (ends) // the values this last tick wrote, the marks it shows and an ascent's growth
+        announceValues(joinedNotes({marksSaid(), growthText()}));
 }
 
 void Form1::endRun() {
@@ -60,6 +62,12 @@ QString Form1::marksSaid() const {
                         .arg(mark == &half_ ? QStringLiteral("V mezzi")
                                             : QStringLiteral("V quarti"),
                              oneDecimal(mark->place.depth));
+    return said.join(QStringLiteral(", "));
+}
+
+QString Form1::joinedNotes(const QStringList& notes) {
+    QStringList said = notes;
+    said.removeAll(QString());
     return said.join(QStringLiteral(", "));
 }
 
@@ -86,9 +94,12 @@ void Form1::moveBall(double radius) {
     recordThreshold(quarter_, left, diameter);
 }
 
-// Every dive remembers where the volume first fell to the mark's fraction, marks on or off.
+// Every dive remembers where the volume first fell to the mark's fraction, marks on or off; an
+// ascent that meets a fraction the dive did not reach, where the volume grows past it.
 void Form1::recordThreshold(Mark& mark, double left, double diameter) {
     if (mark.place.reached || !(InitialVolume / mark.volumeDivisor >= Volume))
+        return;
+    if (Ascending && !crossesOnTheWayUp(mark))
         return;
     mark.place = {true, left, double(BallPos), diameter, Depth};
 }
