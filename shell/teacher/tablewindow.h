@@ -56,8 +56,8 @@ private:
     QTableWidget* view_ = nullptr;
     int leastHeight_ = 0; // the window with the header and the first rows, at the last zoom
     int currentRow_ = -1;
-    QElapsedTimer asked_; // since the table was last taken from the lesson
-    QTimer pending_;      // the changes that came since, taken once RestlessMs have passed
+    QElapsedTimer asked_;    // since the table was last taken from the lesson
+    QTimer pending_;         // the changes that came since, taken once RestlessMs have passed
     QElapsedTimer followed_; // since the highlight last moved
     QTimer follow_;          // the row the model reached since, shown once FollowMs have passed
 };
