@@ -52,15 +52,19 @@ def case_save(program, listener):
 
 
 def case_replace(program, listener):
+    name = "prova" + program.app.name.lower()
     open_table(program, listener)
-    save_as(program, listener, "prova")
-    said(listener, "Salvato prova.csv")
-    save_as(program, listener, "prova")
+    save_as(program, listener, name)
+    said(listener, f"Salvato {name}.csv")
+    save_as(program, listener, name)
     alert = wait_for(lambda: program.find(pyatspi.ROLE_ALERT), 10, "the question")
-    assert alert.description == "prova.csv esiste già. Vuoi sostituirlo?", alert.description
+    assert alert.description == f"{name}.csv esiste già. Vuoi sostituirlo?", alert.description
     listener.clear()
     program.press("shift+Tab", "space")  # "Sì"
-    said(listener, "Salvato prova.csv")
+    said(listener, f"Salvato {name}.csv")
+    pump(0.5)
+    last = focus_events(listener)[-1]
+    assert last.role == CELL, f"the keyboard back on {last}, not in the table"
 
 
 def case_copy(program, listener):
@@ -158,6 +162,8 @@ def case_marks(program, listener):
 CASES = [
     ("a save that works says the file and its folder", "Corvalen", case_save),
     ("saving over a file asks with the question as the alert's description", "Corvalen",
+     case_replace),
+    ("saving the weathers over a file gives the keyboard back to the table", "Quimbrel",
      case_replace),
     ("a copy of the picture says so", "Velmora", case_copy),
     ("presentation mode says when it begins and ends", "Quimbrel", case_presentation),

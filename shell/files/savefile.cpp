@@ -131,9 +131,15 @@ private:
     QLabel* reason_ = nullptr;
 };
 
+// The dialog and its question about replacing a file close together; the window manager may
+// then give the keyboard to whichever of the program's windows it likes (the main window rather
+// than the table that asked), so the window that asked takes it back.
 QString dialogPath(QWidget* parent, const SaveRequest& request) {
     SaveDialog dialog(parent, request);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const int answer = dialog.exec();
+    if (parent && parent->window()->isVisible())
+        parent->window()->activateWindow();
+    if (answer != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
 }
