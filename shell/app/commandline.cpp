@@ -1,11 +1,13 @@
-// Reading the command line before any application object exists, and the Italian texts it
-// prints: the help and the refusals.
+// Reading the command line before any application exists, and the texts it prints, the help and
+// the refusals, in the language the program starts in (Italian as written here).
 #include "commandline.h"
 
 #include "desktopidentity.h"
+#include "language.h"
 #include "printedtext.h"
 
 #include <QFileInfo>
+#include <QTranslator>
 
 #include <optional>
 
@@ -18,6 +20,7 @@ enum class Meaning {
     Version,
     Zoom,
     FullScreen,
+    Language,
     Display, // Qt's -display, which names the X display the program tries
     Qt,      // read by QGuiApplication and its platform plugins, hidden from the help
 };
@@ -38,6 +41,7 @@ constexpr Option Options[] = {
     {"version",            Meaning::Version},
     {"zoom",               Meaning::Zoom,       true},
     {"fullscreen",         Meaning::FullScreen},
+    {"lingua",             Meaning::Language,   true},
     {"display",            Meaning::Display,    true},
     {"platform",           Meaning::Qt,         true},
     {"platformpluginpath", Meaning::Qt,         true},
@@ -71,9 +75,30 @@ struct Typed {
     bool version = false;
     bool fullScreen = false;
     std::optional<QString> zoom;
+    std::optional<QString> language;
     QString display;
     QStringList others; // arguments that are no options
-    QString error;      // why the arguments cannot be read; empty when they can
+    // Why the arguments cannot be read, its option as typed in it; nullptr when they can.
+    const char* error = nullptr;
+    QString errorOption;
+};
+
+// The command line's texts in the language the program starts in. There is no application yet to
+// hold a translator, so the texts are looked up in the translation itself.
+class Texts {
+public:
+    explicit Texts(const QString& language) {
+        if (language != QLatin1String(SourceLanguage))
+            (void)translator_.load(QStringLiteral("dimostratori_") + language,
+                                   QStringLiteral(":/i18n"));
+    }
+    QString operator()(const char* italian) const {
+        const QString text = translator_.translate("shell::CommandLine", italian);
+        return text.isEmpty() ? QString::fromUtf8(italian) : text;
+    }
+
+private:
+    QTranslator translator_;
 };
 
 void take(Typed& typed, Meaning meaning, const QString& value) {
@@ -89,6 +114,9 @@ void take(Typed& typed, Meaning meaning, const QString& value) {
         break;
     case Meaning::FullScreen:
         typed.fullScreen = true;
+        break;
+    case Meaning::Language:
+        typed.language = value;
         break;
     case Meaning::Display:
         typed.display = value;
@@ -107,7 +135,8 @@ bool readOption(const QStringList& arguments, qsizetype& i, Typed& typed) {
     const QString typedName = argument.left(argument.size() - body.size()) + body.left(equals);
     const Option* option = optionNamed(body.left(equals));
     if (!option) {
-        typed.error = QStringLiteral("opzione sconosciuta \"%1\"").arg(typedName);
+        typed.error = QT_TRANSLATE_NOOP("shell::CommandLine", "opzione sconosciuta \"%1\"");
+        typed.errorOption = typedName;
         return false;
     }
     QString value;
@@ -115,12 +144,16 @@ bool readOption(const QStringList& arguments, qsizetype& i, Typed& typed) {
         value = body.mid(equals + 1);
     } else if (option->takesValue) {
         if (i + 1 == arguments.size()) {
-            typed.error = QStringLiteral("l'opzione \"%1\" richiede un valore").arg(typedName);
+            typed.error =
+                QT_TRANSLATE_NOOP("shell::CommandLine", "l'opzione \"%1\" richiede un valore");
+            typed.errorOption = typedName;
             return false;
         }
         value = arguments[++i];
     } else if (equals >= 0) {
-        typed.error = QStringLiteral("l'opzione \"%1\" non accetta valori").arg(typedName);
+        typed.error =
+            QT_TRANSLATE_NOOP("shell::CommandLine", "l'opzione \"%1\" non accetta valori");
+        typed.errorOption = typedName;
         return false;
     }
     take(typed, option->meaning, value);
@@ -151,11 +184,19 @@ int zoomPercentOf(QString text) {
     return ok && percent >= MinimumZoomPercent && percent <= MaximumZoomPercent ? percent : 0;
 }
 
-CommandLine refusal(const QString& program, const QString& reason) {
-    return {CommandLine::Action::Refuse,
-            {},
-            QStringLiteral("%1: %2 (vedere %1 --help)").arg(program, reason),
-            {}};
+// A command line that only prints `text`.
+CommandLine printing(CommandLine::Action action, const QString& text) {
+    CommandLine printed;
+    printed.action = action;
+    printed.text = text;
+    return printed;
+}
+
+CommandLine refusal(const Texts& said, const QString& program, const QString& reason) {
+    //: %1 is the program, %2 what is wrong; plain ASCII, as every text of the command line
+    return printing(CommandLine::Action::Refuse,
+                    said(QT_TRANSLATE_NOOP("shell::CommandLine", "%1: %2 (vedere %1 --help)"))
+                        .arg(program, reason));
 }
 
 // An option's names and value in their column, its description beside them, wrapped in words
@@ -181,23 +222,35 @@ QString helpEntry(const QString& names, const QString& description) {
 // Plain ASCII, as every text the command line prints: on Windows a redirected output goes out in
 // the ANSI code page while the command prompt's own tools (more, findstr) read it in the OEM one,
 // and only ASCII reads the same in both.
-QString helpText(const QString& typed, const QString& title, const QString& version) {
-    return QStringLiteral("Uso: %1 [opzioni]\n").arg(typed) +
-           QStringLiteral("%1 %2, un dimostratore per i corsi di subacquea.\n\n")
+QString helpText(const Texts& said, const QString& typed, const QString& title,
+                 const QString& version) {
+    //: the usage line; plain ASCII, as every text of the command line
+    return said(QT_TRANSLATE_NOOP("shell::CommandLine", "Uso: %1 [opzioni]\n")).arg(typed) +
+           said(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                  "%1 %2, un dimostratore per i corsi di subacquea.\n\n"))
                .arg(title, version) +
-           QStringLiteral("Opzioni:\n") +
-           helpEntry(QStringLiteral("-h, --help"), QStringLiteral("Mostra queste opzioni.")) +
+           said(QT_TRANSLATE_NOOP("shell::CommandLine", "Opzioni:\n")) +
+           helpEntry(QStringLiteral("-h, --help"),
+                     said(QT_TRANSLATE_NOOP("shell::CommandLine", "Mostra queste opzioni."))) +
            helpEntry(QStringLiteral("-v, --version"),
-                     QStringLiteral("Mostra il nome e la versione del programma.")) +
-           helpEntry(QStringLiteral("--zoom <PERCENTUALE>"),
-                     QStringLiteral("Apre la finestra con questo ingrandimento, da %1 a %2; "
-                                    "senza, con l'ultimo usato.")
-                         .arg(MinimumZoomPercent)
-                         .arg(MaximumZoomPercent)) +
+                     said(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                            "Mostra il nome e la versione del programma."))) +
            helpEntry(
-               QStringLiteral("--fullscreen"),
-               QStringLiteral("Apre la finestra a schermo intero, per la presentazione; F11 o "
-                              "Esc ne esce."));
+               said(QT_TRANSLATE_NOOP("shell::CommandLine", "--zoom <PERCENTUALE>")),
+               said(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                      "Apre la finestra con questo ingrandimento, da %1 a %2; "
+                                      "senza, con l'ultimo usato."))
+                   .arg(MinimumZoomPercent)
+                   .arg(MaximumZoomPercent)) +
+           helpEntry(QStringLiteral("--fullscreen"),
+                     said(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                            "Apre la finestra a schermo intero, per la "
+                                            "presentazione; F11 o Esc ne esce."))) +
+           helpEntry(said(QT_TRANSLATE_NOOP("shell::CommandLine", "--lingua <CODICE>")),
+                     said(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                            "Apre il programma in questa lingua: %1; senza, in "
+                                            "quella del desktop."))
+                         .arg(programLanguages().join(QStringLiteral(", "))));
 }
 
 } // namespace
@@ -205,28 +258,42 @@ QString helpText(const QString& typed, const QString& title, const QString& vers
 CommandLine parseCommandLine(const QStringList& arguments, const ProgramInfo& info) {
     const QString title = QString::fromUtf8(info.title);
     const Typed typed = readArguments(arguments);
-    if (!typed.error.isEmpty())
-        return refusal(title, typed.error);
+    const bool languageKnown = !typed.language || isProgramLanguage(*typed.language);
+    const QString language =
+        startLanguage(languageKnown ? typed.language.value_or(QString()) : QString());
+    const Texts said(language);
+    if (typed.error)
+        return refusal(said, title, said(typed.error).arg(typed.errorOption));
     if (typed.help) {
         // The usage line names the program as it was typed, with or without an application.
         const QString name = arguments.isEmpty() ? title : QFileInfo(arguments[0]).fileName();
-        return {CommandLine::Action::ShowHelp, {}, helpText(name, title, versionText(info)), {}};
+        return printing(CommandLine::Action::ShowHelp,
+                        helpText(said, name, title, versionText(info)));
     }
     if (typed.version)
-        return {CommandLine::Action::ShowVersion, {}, title + ' ' + versionText(info) + '\n', {}};
+        return printing(CommandLine::Action::ShowVersion, title + ' ' + versionText(info) + '\n');
     if (!typed.others.isEmpty())
-        return refusal(title,
-                       QStringLiteral("argomento inatteso \"%1\"").arg(typed.others.constFirst()));
+        return refusal(said, title,
+                       said(QT_TRANSLATE_NOOP("shell::CommandLine", "argomento inatteso \"%1\""))
+                           .arg(typed.others.constFirst()));
+    if (!languageKnown)
+        return refusal(
+            said, title,
+            said(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                   "--lingua accetta uno di questi codici: %1, non \"%2\""))
+                .arg(programLanguages().join(QStringLiteral(", ")), *typed.language));
 
     CommandLine run;
     run.display.fullScreen = typed.fullScreen;
     run.x11Display = typed.display;
+    run.language = language;
     if (typed.zoom) {
         run.display.zoomPercent = zoomPercentOf(*typed.zoom);
         if (run.display.zoomPercent == 0)
-            return refusal(title,
-                           QStringLiteral("--zoom accetta una percentuale intera da %1 a %2, "
-                                          "non \"%3\"")
+            return refusal(said, title,
+                           said(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                                  "--zoom accetta una percentuale intera da %1 a "
+                                                  "%2, non \"%3\""))
                                .arg(MinimumZoomPercent)
                                .arg(MaximumZoomPercent)
                                .arg(*typed.zoom));

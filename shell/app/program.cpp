@@ -5,13 +5,13 @@
 #include "desktopidentity.h"
 #include "display.h"
 #include "framesalongtheconnection.h"
+#include "language.h"
 #include "nodisplayguard.h"
 #include "quitafterfirstpaint.h"
 #include "shell/model/application.h"
 #include "shell/widgets/colours.h"
 #include "shell/widgets/fonts.h"
 #include "shell/window/windowpresenter.h"
-#include "toolkittranslations.h"
 
 #include <QApplication>
 
@@ -35,7 +35,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& info,
     noDisplay.reset();
     setDesktopIdentity(info);
     installClassicLook();
-    installToolkitTranslations();
+    installProgramLanguage(commandLine.language);
     installFontSubstitutes();
 
     Application& a = app();

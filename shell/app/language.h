@@ -1,0 +1,36 @@
+// The language the programs speak: Italian, the language their texts are written in, or one of
+// the translations they carry (:/i18n/dimostratori_CODE.qm). The desktop's language where the
+// programs have it, Italian otherwise; --lingua CODE, ?lingua=CODE on the web, and the teacher's
+// menu choose another. Qt's own texts follow the programs' language, and the windows keep their
+// left-to-right layout in every language.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace shell {
+
+// The language the programs' texts are written in.
+inline constexpr char SourceLanguage[] = "it";
+
+// The codes of the languages the programs speak ("de", "en", "it", ...), in alphabetical order.
+QStringList programLanguages();
+
+bool isProgramLanguage(const QString& code);
+
+// The first of the desktop's languages, in its order of preference ("en-GB", "en", "it-IT", as
+// QLocale::uiLanguages() gives them), that the programs speak; Italian when they speak none.
+QString languageForDesktop(const QStringList& uiLanguages);
+
+// The language a program starts in: the one typed (a known code), or else the desktop's.
+QString startLanguage(const QString& typed);
+
+// Makes `code` the programs' language: installs its translation and Qt's own for its texts
+// (from Qt's translations folder), in place of those of the language before, and keeps the
+// layout left to right. An unknown code counts as Italian.
+void installProgramLanguage(const QString& code);
+
+// The language installProgramLanguage() installed last; Italian before it is called.
+QString programLanguage();
+
+} // namespace shell
