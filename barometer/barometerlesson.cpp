@@ -1,6 +1,10 @@
 // The weathers on one pressure scale and in one table, from the fixed texts of the weather table.
 #include "barometerlesson.h"
 
+#include "shell/model/translated.h"
+
+#include <QCoreApplication>
+
 #include <array>
 
 namespace barometer {
@@ -36,7 +40,7 @@ std::vector<shell::GraphOption> BarometerLesson::graphOptions() const {
     QStringList names;
     for (const Unit& unit : Units)
         names << QLatin1String(unit.name);
-    return {{QStringLiteral("Unità"), names, int(unit_)}};
+    return {{QCoreApplication::translate("Quimbrel", "Unità"), names, int(unit_)}};
 }
 
 void BarometerLesson::setGraphOption(std::size_t index, int value) {
@@ -48,7 +52,8 @@ shell::Graph BarometerLesson::graph() const {
     const Unit& unit = Units[unit_];
     shell::Graph graph;
     graph.decimalSeparator = numbers_.separator();
-    graph.title = QStringLiteral("Le sette condizioni del tempo sulla scala della pressione");
+    graph.title = QCoreApplication::translate(
+        "Quimbrel", "Le sette condizioni del tempo sulla scala della pressione");
     double low = 0, high = 0;
     for (const Weather& weather : weathers) {
         const char* text = weather.texts.*unit.text;
@@ -58,9 +63,12 @@ shell::Graph BarometerLesson::graph() const {
         if (graph.scale.empty() || value > high)
             high = value;
         graph.scale.push_back({value, withSeparator(text, numbers_.separator()),
-                               QString::fromUtf8(weather.name), &weather == &form_.shownWeather()});
+                               shell::translated("Quimbrel", weather.name),
+                               &weather == &form_.shownWeather()});
     }
-    graph.left = {QStringLiteral("Pressione [%1]").arg(QLatin1String(unit.name)), low, high, true};
+    graph.left = {
+        QCoreApplication::translate("Quimbrel", "Pressione [%1]").arg(QLatin1String(unit.name)),
+        low, high, true};
     graph.readout = readout();
     return graph;
 }
@@ -69,7 +77,7 @@ QString BarometerLesson::readout() const {
     const Unit& unit = Units[unit_];
     const Weather& shown = form_.shownWeather();
     return QStringLiteral("%1: %2 %3")
-        .arg(QString::fromUtf8(shown.name),
+        .arg(shell::translated("Quimbrel", shown.name),
              withSeparator(shown.texts.*unit.text, numbers_.separator()), QLatin1String(unit.name));
 }
 
@@ -91,13 +99,15 @@ QByteArray BarometerLesson::tableKey() const {
 // The weather table's texts as the boxes show them, with their point.
 shell::ValueTable BarometerLesson::table() const {
     shell::ValueTable table;
-    table.title = QStringLiteral("Quimbrel: la pressione delle sette condizioni del tempo");
-    table.headers << QStringLiteral("Tempo meteorologico");
+    table.title = QCoreApplication::translate(
+        "Quimbrel", "Quimbrel: la pressione delle sette condizioni del tempo");
+    table.headers << QCoreApplication::translate("Quimbrel", "Tempo meteorologico");
     for (const Unit& unit : Units)
-        table.headers << QStringLiteral("Pressione [%1]").arg(QLatin1String(unit.name));
+        table.headers << QCoreApplication::translate("Quimbrel", "Pressione [%1]")
+                             .arg(QLatin1String(unit.name));
     table.decimalSeparator = u'.';
     for (const Weather& weather : weathers) {
-        QStringList row{QString::fromUtf8(weather.name)};
+        QStringList row{shell::translated("Quimbrel", weather.name)};
         for (const Unit& unit : Units)
             row << QString::fromLatin1(weather.texts.*unit.text);
         table.rows.push_back(row);

@@ -1,6 +1,8 @@
 // The fixed tables of the parameter controls: the five materials, the two waters and the speeds.
 #pragma once
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace buoyancy {
@@ -13,11 +15,11 @@ struct Material {
 
 // In the order of the material list.
 constexpr std::array<Material, 5> materials{{
-    {"polistirolo", 250, 1990},
-    {"plastica", 600, 2190},
-    {"legno", 900, 2290},
-    {"ferro", 1500, 2520},
-    {"piombo", 2500, 2750},
+    {QT_TRANSLATE_NOOP("Velmora", "polistirolo"), 250, 1990},
+    {QT_TRANSLATE_NOOP("Velmora", "plastica"), 600, 2190},
+    {QT_TRANSLATE_NOOP("Velmora", "legno"), 900, 2290},
+    {QT_TRANSLATE_NOOP("Velmora", "ferro"), 1500, 2520},
+    {QT_TRANSLATE_NOOP("Velmora", "piombo"), 2500, 2750},
 }};
 
 struct Water {

@@ -5,6 +5,7 @@
 #include "diveconstants.h"
 #include "divelaws.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -39,7 +40,7 @@ std::unique_ptr<shell::Lesson> Form1::makeLesson() {
 }
 
 std::vector<shell::GraphOption> DiveLesson::graphOptions() const {
-    return {{QStringLiteral("Mare e lago"), {}, bothWaters_ ? 1 : 0}};
+    return {{QCoreApplication::translate("Corvalen", "Mare e lago"), {}, bothWaters_ ? 1 : 0}};
 }
 
 void DiveLesson::setGraphOption(std::size_t index, int value) {
@@ -50,31 +51,39 @@ void DiveLesson::setGraphOption(std::size_t index, int value) {
 shell::Graph DiveLesson::graph() const {
     shell::Graph graph;
     graph.decimalSeparator = form_.numbers().separator();
-    graph.x = {QStringLiteral("Profondità [m]"), 0, form_.MaxDepth, true};
+    graph.x = {QCoreApplication::translate("Corvalen", "Profondità [m]"), 0, form_.MaxDepth, true};
     if (bothWaters_) {
-        graph.title = QStringLiteral("Volume del palloncino nel mare e nel lago");
-        graph.curves.push_back(volumeCurve(
-            SeaDensity, QStringLiteral("Volume, mare (%1 kg/m³)").arg(densityText(SeaDensity)),
-            VolumeStyle));
-        graph.curves.push_back(volumeCurve(
-            LakeDensity, QStringLiteral("Volume, lago (%1 kg/m³)").arg(densityText(LakeDensity)),
-            LakeVolumeStyle));
-        addMarks(graph, SeaDensity, VolumeStyle, QStringLiteral("Mare"));
-        addMarks(graph, LakeDensity, LakeVolumeStyle, QStringLiteral("Lago"));
-    } else {
-        graph.title = QStringLiteral("Volume e pressione del palloncino (densità %1 kg/m³)")
-                          .arg(densityText(form_.Density));
+        graph.title =
+            QCoreApplication::translate("Corvalen", "Volume del palloncino nel mare e nel lago");
         graph.curves.push_back(
-            volumeCurve(form_.Density, QStringLiteral("Volume [cm³]"), VolumeStyle));
+            volumeCurve(SeaDensity,
+                        QCoreApplication::translate("Corvalen", "Volume, mare (%1 kg/m³)")
+                            .arg(densityText(SeaDensity)),
+                        VolumeStyle));
+        graph.curves.push_back(
+            volumeCurve(LakeDensity,
+                        QCoreApplication::translate("Corvalen", "Volume, lago (%1 kg/m³)")
+                            .arg(densityText(LakeDensity)),
+                        LakeVolumeStyle));
+        addMarks(graph, SeaDensity, VolumeStyle, QCoreApplication::translate("Corvalen", "Mare"));
+        addMarks(graph, LakeDensity, LakeVolumeStyle,
+                 QCoreApplication::translate("Corvalen", "Lago"));
+    } else {
+        graph.title = QCoreApplication::translate(
+                          "Corvalen", "Volume e pressione del palloncino (densità %1 kg/m³)")
+                          .arg(densityText(form_.Density));
+        graph.curves.push_back(volumeCurve(
+            form_.Density, QCoreApplication::translate("Corvalen", "Volume [cm³]"), VolumeStyle));
         graph.curves.push_back(pressureCurve());
         if (form_.ShowMarks)
             addMarks(graph, form_.Density, VolumeStyle);
     }
     const auto [low, high] = shell::valueRange(graph.curves, shell::GraphSide::Left);
-    graph.left = {QStringLiteral("Volume [cm³]"), low, high};
+    graph.left = {QCoreApplication::translate("Corvalen", "Volume [cm³]"), low, high};
     if (!bothWaters_) {
         const auto [pLow, pHigh] = shell::valueRange(graph.curves, shell::GraphSide::Right);
-        graph.right = shell::GraphAxis{QStringLiteral("Pressione [atm]"), pLow, pHigh};
+        graph.right = shell::GraphAxis{QCoreApplication::translate("Corvalen", "Pressione [atm]"),
+                                       pLow, pHigh};
     }
     addLivePoint(graph);
     return graph;
@@ -111,8 +120,10 @@ shell::GraphCurve DiveLesson::volumeCurve(double density, const QString& name, i
 }
 
 shell::GraphCurve DiveLesson::pressureCurve() const {
-    shell::GraphCurve curve{
-        QStringLiteral("Pressione [atm]"), PressureStyle, shell::GraphSide::Right, {}};
+    shell::GraphCurve curve{QCoreApplication::translate("Corvalen", "Pressione [atm]"),
+                            PressureStyle,
+                            shell::GraphSide::Right,
+                            {}};
     const std::int32_t target = ballPosAt(form_.MaxDepth);
     for (std::int32_t pos = SurfaceTop; pos <= target; pos += StepTwips) {
         const double depth = depthAt(pos);
@@ -152,10 +163,11 @@ void DiveLesson::addLivePoint(shell::Graph& graph) const {
     const QString pressure = boxText("PressioneText");
     const QString volume = boxText("VolumeText");
     graph.liveX = form_.Depth;
-    graph.readout = QStringList{QStringLiteral("Profondità %1 m").arg(depth),
-                                QStringLiteral("Pressione %1 atm").arg(pressure),
-                                QStringLiteral("Volume %1 cm³").arg(volume)}
-                        .join(QStringLiteral("   "));
+    graph.readout =
+        QStringList{QCoreApplication::translate("Corvalen", "Profondità %1 m").arg(depth),
+                    QCoreApplication::translate("Corvalen", "Pressione %1 atm").arg(pressure),
+                    QCoreApplication::translate("Corvalen", "Volume %1 cm³").arg(volume)}
+            .join(QStringLiteral("   "));
     if (const std::optional<double> shown = form_.numbers().textToNumber(pressure);
         shown && !bothWaters_)
         graph.live.push_back(
@@ -172,11 +184,14 @@ QString DiveLesson::boxText(const char* box) const {
 // the half- and quarter-volume depths, in the order of depth.
 shell::ValueTable DiveLesson::table() const {
     shell::ValueTable table;
-    table.title = QStringLiteral("Corvalen: il palloncino a ogni metro (densità %1 kg/m³)")
+    table.title = QCoreApplication::translate(
+                      "Corvalen", "Corvalen: il palloncino a ogni metro (densità %1 kg/m³)")
                       .arg(densityText(form_.Density));
-    table.headers = {QStringLiteral("Profondità [m]"), QStringLiteral("Pressione [atm]"),
-                     QStringLiteral("Raggio [cm]"), QStringLiteral("Volume [cm³]"),
-                     QStringLiteral("Segno")};
+    table.headers = {QCoreApplication::translate("Corvalen", "Profondità [m]"),
+                     QCoreApplication::translate("Corvalen", "Pressione [atm]"),
+                     QCoreApplication::translate("Corvalen", "Raggio [cm]"),
+                     QCoreApplication::translate("Corvalen", "Volume [cm³]"),
+                     QCoreApplication::translate("Corvalen", "Segno")};
     table.decimalSeparator = form_.numbers().separator();
 
     const std::int32_t target = ballPosAt(form_.MaxDepth);

@@ -1,6 +1,7 @@
 // Turning the platform plugin's fatal end into one line and exit status 1.
 #include "nodisplayguard.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QMessageLogContext>
 

@@ -8,6 +8,7 @@
 #include "shell/access/spokentext.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -160,15 +161,18 @@ void GraphView::paintFromStill(QPainter& painter, const GraphPicture& layers,
 
 // What is drawn, in words; the table of values holds the figures.
 QString GraphView::spokenName() const {
-    return punctuationInWords(QStringLiteral("Grafico: ") + unitsInWords(shown_.title));
+    return punctuationInWords(QCoreApplication::translate("shell::GraphView", "Grafico: ") +
+                              unitsInWords(shown_.title));
 }
 
 QString GraphView::spokenDescription() const {
     QString description = punctuationInWords(unitsInWords(shown_.readout));
     if (!description.isEmpty())
         description += QStringLiteral(". ");
-    return description + QStringLiteral("I valori del grafico sono nella tabella dei valori, %1.")
-                             .arg(keys::table().toString(QKeySequence::PortableText));
+    return description +
+           QCoreApplication::translate("shell::GraphView",
+                                       "I valori del grafico sono nella tabella dei valori, %1.")
+               .arg(keys::table().toString(QKeySequence::PortableText));
 }
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include "savesystem.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -123,10 +124,12 @@ QString writeWholeFile(const QString& path, const QByteArray& bytes) {
 }
 
 QString failureMessage(const QString& path, const QString& reason, bool replacing) {
-    QString message = QStringLiteral("Il file %1 non è stato salvato.\n%2.")
-                          .arg(QDir::toNativeSeparators(path), reason);
+    QString message =
+        QCoreApplication::translate("shell::SaveFile", "Il file %1 non è stato salvato.\n%2.")
+            .arg(QDir::toNativeSeparators(path), reason);
     if (replacing)
-        message += QStringLiteral("\nIl file che c'era è rimasto com'era.");
+        message += QCoreApplication::translate("shell::SaveFile",
+                                               "\nIl file che c'era è rimasto com'era.");
     return message;
 }
 

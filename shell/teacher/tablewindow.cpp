@@ -16,6 +16,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -86,7 +87,8 @@ QChar exportSeparator() {
 
 TableWindow::TableWindow(FormWindow& main, Lesson& lesson) : ToolWindow(main), lesson_(lesson) {
     setObjectName(QStringLiteral("tableWindow"));
-    setWindowTitle(programTitle(main) + QStringLiteral(" – Tabella dei valori"));
+    setWindowTitle(programTitle(main) +
+                   QCoreApplication::translate("shell::TableWindow", " – Tabella dei valori"));
     setAccessibleName(punctuationInWords(windowTitle()));
     auto* layout = new QVBoxLayout(this);
     title_ = new QLabel(this);
@@ -105,10 +107,10 @@ TableWindow::TableWindow(FormWindow& main, Lesson& lesson) : ToolWindow(main), l
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    addCommand(*buttons, "copyTable", QStringLiteral("Copia"), keys::copyTable(),
-               [this] { copyTable(); });
-    addCommand(*buttons, "saveTable", QStringLiteral("Salva…"), keys::saveTable(),
-               [this] { saveTable(); });
+    addCommand(*buttons, "copyTable", QCoreApplication::translate("shell::TableWindow", "Copia"),
+               keys::copyTable(), [this] { copyTable(); });
+    addCommand(*buttons, "saveTable", QCoreApplication::translate("shell::TableWindow", "Salva…"),
+               keys::saveTable(), [this] { saveTable(); });
     layout->addLayout(buttons);
     pending_.setSingleShot(true);
     connect(&pending_, &QTimer::timeout, this, [this] { takeTable(); });
@@ -239,9 +241,11 @@ void TableWindow::saveTable() {
         takeTable();
     const QByteArray bytes = Utf8Mark + csvText(shown_, exportSeparator()).toUtf8();
     saveWithDialog(this,
-                   {QStringLiteral("Salva tabella"),
-                    programTitle(mainWindow()) + QStringLiteral(" - valori.csv"),
-                    QStringLiteral("Tabella CSV (*.csv)"), QStringLiteral("csv")},
+                   {QCoreApplication::translate("shell::TableWindow", "Salva tabella"),
+                    programTitle(mainWindow()) +
+                        QCoreApplication::translate("shell::TableWindow", " - valori.csv"),
+                    QCoreApplication::translate("shell::TableWindow", "Tabella CSV (*.csv)"),
+                    QStringLiteral("csv")},
                    bytes);
 }
 

@@ -17,6 +17,7 @@
 #include "shell/window/zoom.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -106,27 +107,30 @@ QMenu& TeacherTools::menu() {
         return *menu_;
     menu_ = new QMenu(&window_);
     menu_->setObjectName(QStringLiteral("teacherMenu"));
-    zoomIn_ = addMenuItem(*menu_, QStringLiteral("Ingrandisci"), keys::zoomIn(),
-                          [this] { window_.runZoomCommand(ZoomCommand::In); });
-    zoomOut_ = addMenuItem(*menu_, QStringLiteral("Riduci"), keys::zoomOut(),
-                           [this] { window_.runZoomCommand(ZoomCommand::Out); });
-    zoomToNormal_ = addMenuItem(*menu_, QStringLiteral("Dimensione reale"), keys::zoomToNormal(),
-                                [this] { window_.runZoomCommand(ZoomCommand::Normal); });
-    fullScreen_ = addMenuItem(*menu_, QStringLiteral("Schermo intero"), keys::fullScreen(),
-                              [this] { window_.runZoomCommand(ZoomCommand::TogglePresentation); });
+    zoomIn_ = addMenuItem(*menu_, QCoreApplication::translate("shell::TeacherTools", "Ingrandisci"),
+                          keys::zoomIn(), [this] { window_.runZoomCommand(ZoomCommand::In); });
+    zoomOut_ = addMenuItem(*menu_, QCoreApplication::translate("shell::TeacherTools", "Riduci"),
+                           keys::zoomOut(), [this] { window_.runZoomCommand(ZoomCommand::Out); });
+    zoomToNormal_ =
+        addMenuItem(*menu_, QCoreApplication::translate("shell::TeacherTools", "Dimensione reale"),
+                    keys::zoomToNormal(), [this] { window_.runZoomCommand(ZoomCommand::Normal); });
+    fullScreen_ = addMenuItem(
+        *menu_, QCoreApplication::translate("shell::TeacherTools", "Schermo intero"),
+        keys::fullScreen(), [this] { window_.runZoomCommand(ZoomCommand::TogglePresentation); });
     fullScreen_->setCheckable(true);
     menu_->addSeparator();
-    graphItem_ =
-        addMenuItem(*menu_, QStringLiteral("Grafico"), keys::graph(), [this] { showGraph(); });
-    tableItem_ = addMenuItem(*menu_, QStringLiteral("Tabella dei valori"), keys::table(),
-                             [this] { showTable(); });
+    graphItem_ = addMenuItem(*menu_, QCoreApplication::translate("shell::TeacherTools", "Grafico"),
+                             keys::graph(), [this] { showGraph(); });
+    tableItem_ = addMenuItem(
+        *menu_, QCoreApplication::translate("shell::TeacherTools", "Tabella dei valori"),
+        keys::table(), [this] { showTable(); });
     menu_->addSeparator();
-    addMenuItem(*menu_, QStringLiteral("Copia immagine"), keys::copyPicture(),
-                [this] { copyPicture(); });
-    addMenuItem(*menu_, QStringLiteral("Salva immagine…"), keys::savePicture(),
-                [this] { savePicture(); });
-    addMenuItem(*menu_, QStringLiteral("Salva scheda PDF…"), keys::saveHandout(),
-                [this] { saveHandout(window_, lesson()); });
+    addMenuItem(*menu_, QCoreApplication::translate("shell::TeacherTools", "Copia immagine"),
+                keys::copyPicture(), [this] { copyPicture(); });
+    addMenuItem(*menu_, QCoreApplication::translate("shell::TeacherTools", "Salva immagine…"),
+                keys::savePicture(), [this] { savePicture(); });
+    addMenuItem(*menu_, QCoreApplication::translate("shell::TeacherTools", "Salva scheda PDF…"),
+                keys::saveHandout(), [this] { saveHandout(window_, lesson()); });
     return *menu_;
 }
 
@@ -410,9 +414,10 @@ void TeacherTools::copyPicture() {
 
 void TeacherTools::savePicture() {
     saveWithDialog(&window_,
-                   {QStringLiteral("Salva immagine"),
+                   {QCoreApplication::translate("shell::TeacherTools", "Salva immagine"),
                     programTitle(window_) + QStringLiteral(".png"),
-                    QStringLiteral("Immagine PNG (*.png)"), QStringLiteral("png")},
+                    QCoreApplication::translate("shell::TeacherTools", "Immagine PNG (*.png)"),
+                    QStringLiteral("png")},
                    pngBytes(pictureOf(window_)));
 }
 
