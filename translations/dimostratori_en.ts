@@ -399,7 +399,7 @@
     </message>
     <message>
         <source>Peso acqua spostata</source>
-        <translation>Displaced water weight</translation>
+        <translation>Displaced water</translation>
     </message>
     <message>
         <source>Peso corpo</source>

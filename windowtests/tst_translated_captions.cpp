@@ -1,8 +1,8 @@
 // Every caption of every window in every language the programs speak stands whole in its
-// control, at 100 % and in presentation mode: no label's words fall below its height or reach
-// past its sides, and no button's, option's, check box's, frame's, list's or entry's text is
-// wider than the room its control leaves it. The windows keep their places and sizes in every
-// language, so a translation that does not fit must be shortened.
+// control, at 100 % and in presentation mode: no label's words fall below its height, reach
+// past its sides or run under a box or button, and no button's, option's, check box's, frame's,
+// list's or entry's text is wider than the room its control leaves it. The windows keep their
+// places and sizes in every language, so a translation that does not fit must be shortened.
 #include "programwindows.h"
 
 #include "shell/app/language.h"
@@ -18,6 +18,8 @@
 #include <QRadioButton>
 #include <QStyleOption>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -44,18 +46,48 @@ QString fault(const QString& control, const QString& text, double needs, double 
         .arg(room, 0, 'f', 1);
 }
 
-// A label's caption: every line shown, none reaching past the label's sides.
-QStringList labelFaults(const shell::Label& label, double scale) {
+// Where a label's caption puts ink, in twips of its container: as wide as its widest line, placed
+// as the label aligns it, as high as its lines.
+QRectF inkOf(const shell::Label& label, const shell::CaptionLayout& layout, const QFont& font,
+             double scale) {
+    const QFontMetricsF metrics(font);
+    double widest = 0;
+    for (const QString& line : layout.lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const double width = widest / scale * Px;
+    double left = label.left();
+    if (label.alignment == shell::Alignment::Right)
+        left += label.width() - width;
+    else if (label.alignment == shell::Alignment::Centre)
+        left += (label.width() - width) / 2;
+    const double lines = double(layout.lines.size()) * metrics.height() / scale * Px;
+    return QRectF(left, label.top(), width, std::min<double>(label.height(), lines));
+}
+
+// A label's caption: every line shown, none reaching past the label's sides or under a windowed
+// control of its container, which would cover it.
+QStringList labelFaults(const shell::Form& form, const shell::Label& label, double scale) {
     const QSizeF box(label.width() / Px * scale, label.height() / Px * scale);
-    const shell::CaptionLayout layout = shell::layOutCaption(
-        label.caption(), shell::widgetFont(label.font(), scale), box, alignmentOf(label.alignment));
+    const QFont font = shell::widgetFont(label.font(), scale);
+    const shell::CaptionLayout layout =
+        shell::layOutCaption(label.caption(), font, box, alignmentOf(label.alignment));
     if (layout.shownLines < layout.lines.size())
         return {QStringLiteral("%1 \"%2\": lines lost below its height: %3")
                     .arg(label.name(), label.caption(),
                          layout.lines.mid(layout.shownLines).join(QStringLiteral(" | ")))};
     if (layout.spillLeft > Slack * scale || layout.spillRight > Slack * scale)
         return {fault(label.name(), label.caption(), layout.textWidth, box.width())};
-    return {};
+    const QRectF ink =
+        inkOf(label, layout, font, scale).adjusted(Slack * Px, 2 * Px, -Slack * Px, -2 * Px);
+    QStringList faults;
+    for (const auto& other : form.controls()) {
+        const QRectF place(other->left(), other->top(), other->width(), other->height());
+        if (shell::isWindowed(other->kind()) && other->kind() != shell::Kind::Frame &&
+            other->container() == label.container() && place.intersects(ink))
+            faults << QStringLiteral("%1 \"%2\": under %3")
+                          .arg(label.name(), label.caption(), other->name());
+    }
+    return faults;
 }
 
 // The room a windowed control leaves its text, as its style lays it out.
@@ -128,7 +160,7 @@ QStringList captionFaults(shell::Form& form, double scale) {
     QStringList faults;
     for (const auto& c : form.controls()) {
         if (c->kind() == shell::Kind::Label) {
-            faults << labelFaults(static_cast<const shell::Label&>(*c), scale);
+            faults << labelFaults(form, static_cast<const shell::Label&>(*c), scale);
         } else if (const QWidget* w = view.widget(c->name(), c->index())) {
             faults << windowedFaults(*c, *w, scale);
         }
