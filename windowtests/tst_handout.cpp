@@ -5,9 +5,9 @@
 #include "programwindows.h"
 
 #include "shell/app/display.h"
+#include "shell/files/handout.h"
+#include "shell/files/savefile.h"
 #include "shell/model/application.h"
-#include "shell/teacher/handout.h"
-#include "shell/teacher/savefile.h"
 #include "shell/teacher/teachertools.h"
 #include "shell/widgets/fonts.h"
 #include "shell/window/formwindow.h"

@@ -2,10 +2,10 @@
 #include "graphview.h"
 
 #include "commandkeys.h"
-#include "pixmapbands.h"
 
 #include "shell/access/spokenpunctuation.h"
 #include "shell/access/spokentext.h"
+#include "shell/graph/pixmapbands.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>

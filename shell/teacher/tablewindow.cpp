@@ -2,12 +2,12 @@
 #include "tablewindow.h"
 
 #include "commandkeys.h"
-#include "savefile.h"
-#include "tabletext.h"
-#include "unitbreaks.h"
 
 #include "shell/access/spokenpunctuation.h"
 #include "shell/access/spokentext.h"
+#include "shell/files/savefile.h"
+#include "shell/files/tabletext.h"
+#include "shell/graph/unitbreaks.h"
 #include "shell/model/application.h"
 #include "shell/model/controltable.h"
 #include "shell/model/numbertext.h"

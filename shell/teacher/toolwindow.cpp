@@ -4,7 +4,6 @@
 #include "commandkeys.h"
 #include "placement.h"
 
-#include "shell/model/application.h"
 #include "shell/widgets/colours.h"
 #include "shell/widgets/zoomstyle.h"
 #include "shell/window/formwindow.h"
@@ -26,10 +25,6 @@
 #include <utility>
 
 namespace shell {
-
-QString programTitle(const QWidget& mainWindow) {
-    return app().title.isEmpty() ? mainWindow.windowTitle() : app().title;
-}
 
 ToolWindow::ToolWindow(FormWindow& main) : QWidget(&main, Qt::Window), main_(&main) {
     setAttribute(Qt::WA_DeleteOnClose);

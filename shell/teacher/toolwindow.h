@@ -5,7 +5,9 @@
 #pragma once
 
 #include "handmoves.h"
-#include "lessonlayout.h"
+#include "screenlayout.h"
+
+#include "shell/files/programtitle.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -20,9 +22,6 @@ namespace shell {
 
 class FormWindow;
 class ZoomStyle;
-
-// The program's name, for the titles of its windows and the names of the files it saves.
-QString programTitle(const QWidget& mainWindow);
 
 class ToolWindow : public QWidget {
 public:

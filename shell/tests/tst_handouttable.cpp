@@ -1,7 +1,7 @@
 // The table of values on the worksheet's page: it never runs past the room it is given, holds
 // every row whenever the smallest text allows (in blocks side by side when it is long), and is
 // at its largest text when it is short.
-#include "shell/teacher/handouttable.h"
+#include "shell/files/handouttable.h"
 
 #include <QTest>
 

@@ -3,8 +3,8 @@
 // its own; and where the main window moves when it stands where there is no room beside it. The
 // lesson layout of the three programs' windows on a projector's, a laptop's and two desktops'
 // screens: none over another, all on the screen, every table column shown, the zooms it gives.
-#include "shell/teacher/lessonlayout.h"
 #include "shell/teacher/placement.h"
+#include "shell/teacher/screenlayout.h"
 
 #include "shell/window/zoom.h"
 
@@ -24,8 +24,8 @@ private slots:
     void placeBesideTheMainWindow();
     void mainWindowMovesToMakeRoom_data();
     void mainWindowMovesToMakeRoom();
-    void lessonLayoutSharesTheScreen_data();
-    void lessonLayoutSharesTheScreen();
+    void screenLayoutSharesTheScreen_data();
+    void screenLayoutSharesTheScreen();
     void zoomStepsLeaveRoomForTheTools_data();
     void zoomStepsLeaveRoomForTheTools();
     void windowPutByHandStays();
@@ -67,7 +67,7 @@ LayoutRequest requestFor(const ProgramWindows& program, QSize screen, int open) 
     return r;
 }
 
-QByteArray describe(const LessonLayout& l) {
+QByteArray describe(const ScreenLayout& l) {
     QString text = QStringLiteral("main %1,%2 %3x%4 at %5 %")
                        .arg(l.main.x())
                        .arg(l.main.y())
@@ -86,7 +86,7 @@ QByteArray describe(const LessonLayout& l) {
     return text.toUtf8();
 }
 
-std::vector<QRect> framesOf(const LessonLayout& l) {
+std::vector<QRect> framesOf(const ScreenLayout& l) {
     std::vector<QRect> frames{l.main};
     for (const std::optional<PlacedTool>& tool : {l.graph, l.table})
         if (tool)
@@ -95,7 +95,7 @@ std::vector<QRect> framesOf(const LessonLayout& l) {
 }
 
 // Every window on the screen, none over another.
-bool sharesWithoutCover(const LessonLayout& l, const QRect& screen) {
+bool sharesWithoutCover(const ScreenLayout& l, const QRect& screen) {
     const std::vector<QRect> frames = framesOf(l);
     for (std::size_t i = 0; i < frames.size(); ++i) {
         if (!screen.contains(frames[i]))
@@ -108,7 +108,7 @@ bool sharesWithoutCover(const LessonLayout& l, const QRect& screen) {
 }
 
 // The table's frame holds all its columns and at least its first rows at its zoom.
-bool tableWhole(const LessonLayout& l, const LayoutRequest& r) {
+bool tableWhole(const ScreenLayout& l, const LayoutRequest& r) {
     if (!l.table)
         return true;
     const QSize client = l.table->frame.size().shrunkBy(r.frame);
@@ -192,7 +192,7 @@ void TestPlacement::mainWindowMovesToMakeRoom() {
 // (100 %): all on the screen and clear of each other, the main window at 100 % where the tools
 // keep half their size beside it, the tools at least at that half and as large as the room lets
 // them (the graph's zoom is what its frame gives both ways).
-void TestPlacement::lessonLayoutSharesTheScreen_data() {
+void TestPlacement::screenLayoutSharesTheScreen_data() {
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<int>("program");
     QTest::addColumn<int>("open");
@@ -220,13 +220,13 @@ void TestPlacement::lessonLayoutSharesTheScreen_data() {
             }
 }
 
-void TestPlacement::lessonLayoutSharesTheScreen() {
+void TestPlacement::screenLayoutSharesTheScreen() {
     QFETCH(QSize, screen);
     QFETCH(int, program);
     QFETCH(int, open);
     QFETCH(int, mainZoom);
     const LayoutRequest request = requestFor(Programs[program], screen, open);
-    const LessonLayout layout = lessonLayout(request);
+    const ScreenLayout layout = screenLayout(request);
     QVERIFY2(sharesWithoutCover(layout, request.area), describe(layout));
     QVERIFY2(tableWhole(layout, request), describe(layout));
     QCOMPARE(layout.zoom, mainZoom);
@@ -282,7 +282,7 @@ void TestPlacement::zoomStepsLeaveRoomForTheTools() {
     request.zoom = asked;
     request.lowestZoom = lowest;
     request.zoomFixed = fixed;
-    const LessonLayout layout = lessonLayout(request);
+    const ScreenLayout layout = screenLayout(request);
     QCOMPARE(layout.zoom, given);
     QVERIFY2(sharesWithoutCover(layout, request.area), describe(layout));
     QVERIFY2(layout.graph->zoom > 0, describe(layout));
@@ -294,10 +294,10 @@ void TestPlacement::zoomStepsLeaveRoomForTheTools() {
 void TestPlacement::windowPutByHandStays() {
     LayoutRequest request = requestFor(Programs[0], QSize(1920, 1080), Both);
     request.mainCorner = QPoint(540, 300);
-    const LessonLayout moved = lessonLayout(request);
+    const ScreenLayout moved = screenLayout(request);
     QCOMPARE(moved.main.topLeft(), QPoint(0, 0)); // to the corner that leaves the most room
     request.mainKept = true;
-    const LessonLayout kept = lessonLayout(request);
+    const ScreenLayout kept = screenLayout(request);
     QCOMPARE(kept.main.topLeft(), QPoint(540, 300));
     QVERIFY2(sharesWithoutCover(kept, request.area), describe(kept));
     QVERIFY2(kept.graph->zoom >= ReadableToolZoom, describe(kept));
@@ -319,7 +319,7 @@ void TestPlacement::presentationSharesTheScreenWithTheTools() {
     QFETCH(int, program);
     LayoutRequest request = requestFor(Programs[program], screen, GraphOnly);
     request.presenting = true;
-    const LessonLayout layout = lessonLayout(request);
+    const ScreenLayout layout = screenLayout(request);
     QVERIFY2(sharesWithoutCover(layout, request.area), describe(layout));
     QCOMPARE(layout.main.united(layout.graph->frame), request.area);
     const double ratio = layout.mainScale / layout.graph->zoom;

@@ -2,7 +2,7 @@
 // device, a read-only one, a folder that is gone) the old file stays exactly as it was and the
 // message says why in Italian; the save dialog asks before replacing the file that will really be
 // written, and about no other.
-#include "shell/teacher/savefile.h"
+#include "shell/files/savefile.h"
 
 #include <QApplication>
 #include <QDir>

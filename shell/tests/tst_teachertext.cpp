@@ -1,8 +1,8 @@
 // The texts a teacher takes out of the programs: the round ticks of the graphs' axes with the
 // desktop's separator, and a table of values as tab-separated text, HTML and CSV, read back with
 // either decimal separator.
-#include "shell/teacher/tabletext.h"
-#include "shell/teacher/ticks.h"
+#include "shell/files/tabletext.h"
+#include "shell/graph/axisticks.h"
 
 #include <QTest>
 

@@ -3,11 +3,11 @@
 // (made when first asked for, in step with the model only while open, at the main window's zoom,
 // closed by Esc), the table read as a table, and the pictures and files they give.
 #include "shell/app/display.h"
-#include "shell/teacher/graphstrokes.h"
+#include "shell/files/savefile.h"
+#include "shell/files/tabletext.h"
+#include "shell/graph/graphstrokes.h"
 #include "shell/teacher/graphview.h"
 #include "shell/teacher/graphwindow.h"
-#include "shell/teacher/savefile.h"
-#include "shell/teacher/tabletext.h"
 #include "shell/teacher/tablewindow.h"
 #include "shell/teacher/teachertools.h"
 #include "shell/widgets/fonts.h"

@@ -1,6 +1,7 @@
-// The lesson layout: where the main window and its open graph and table go on one screen, and at
-// which zoom, so that all of them show whole and none covers another, each as large as the screen
-// allows. A pure function of the screen's area and of the windows' sizes at 100 %.
+// The screen layout, a lesson's layout of windows: where the main window and its open graph and
+// table go on one screen, and at which zoom, so that all of them show whole and none covers
+// another, each as large as the screen allows. A pure function of the screen's area and of the
+// windows' sizes at 100 %.
 #pragma once
 
 #include <QMargins>
@@ -45,7 +46,7 @@ struct PlacedTool {
     double zoom = 1;
 };
 
-struct LessonLayout {
+struct ScreenLayout {
     QRect main;           // its frame; in presentation mode the part of the screen it draws in
     int zoom = 100;       // the main window's zoom step (outside presentation mode)
     double mainScale = 1; // the scale it draws at: its zoom, or its fit in presentation mode
@@ -59,7 +60,7 @@ struct LessonLayout {
 // step leaves them that. In presentation mode the main window's part of the screen and the tools'
 // share it, the split that gives the smaller of the main window's scale and the tools' zoom the
 // largest value.
-LessonLayout lessonLayout(const LayoutRequest& request);
+ScreenLayout screenLayout(const LayoutRequest& request);
 
 // The largest zoom up to `cap` a tool reaches in a frame of `room`, and the frame it then takes
 // there, at the room's top-left corner; a zoom of 0 where it does not fit at all.

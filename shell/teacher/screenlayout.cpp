@@ -1,6 +1,6 @@
 // Trying the main window in each corner of the screen at each zoom step, and the tools in the
 // parts of the screen beside it, alone or sharing one, the largest zooms first.
-#include "lessonlayout.h"
+#include "screenlayout.h"
 
 #include "shell/window/screenfit.h"
 #include "shell/window/zoom.h"
@@ -164,9 +164,9 @@ Arrangement bestBeside(const Tools& tools, const QRect& main, const QRect& area,
     return best;
 }
 
-LessonLayout layoutOf(const LayoutRequest& request, const Arrangement& a, const QRect& main,
+ScreenLayout layoutOf(const LayoutRequest& request, const Arrangement& a, const QRect& main,
                       int zoom, double scale) {
-    LessonLayout layout{main, zoom, scale, {}, {}};
+    ScreenLayout layout{main, zoom, scale, {}, {}};
     std::size_t next = 0;
     if (request.graph && !request.graph->client.isEmpty())
         layout.graph = a.placed[next++];
@@ -176,7 +176,7 @@ LessonLayout layoutOf(const LayoutRequest& request, const Arrangement& a, const 
 }
 
 struct Choice {
-    LessonLayout layout;
+    ScreenLayout layout;
     Arrangement arrangement;
 };
 
@@ -211,9 +211,9 @@ std::optional<Choice> bestAtZoom(const LayoutRequest& request, const Tools& tool
 }
 
 // The main window's part of the screen across its width or its height, the tools in the rest.
-LessonLayout presentationLayout(const LayoutRequest& request, const Tools& tools) {
+ScreenLayout presentationLayout(const LayoutRequest& request, const Tools& tools) {
     const QRect& screen = request.area;
-    std::optional<LessonLayout> best;
+    std::optional<ScreenLayout> best;
     double bestLeast = -1, bestSum = -1;
     for (const bool across : {true, false})
         for (int share = LeastPresentationShare; share <= MostPresentationShare; ++share) {
@@ -254,7 +254,7 @@ PlacedTool placeIn(const QRect& room, const ToolNeed& need, const QMargins& fram
     return {QRect(room.topLeft(), size.grownBy(frame)), zoom};
 }
 
-LessonLayout lessonLayout(const LayoutRequest& request) {
+ScreenLayout screenLayout(const LayoutRequest& request) {
     const Tools tools(request);
     if (request.presenting)
         return presentationLayout(request, tools);
@@ -291,7 +291,7 @@ LessonLayout lessonLayout(const LayoutRequest& request) {
     // Not even the smallest step fits: the main window at it, in the area's corner.
     const QSize frameSize =
         scaledSize(request.main, ZoomSteps.front() / 100.0).grownBy(request.frame);
-    return LessonLayout{QRect(request.area.topLeft(), frameSize),
+    return ScreenLayout{QRect(request.area.topLeft(), frameSize),
                         ZoomSteps.front(),
                         ZoomSteps.front() / 100.0,
                         {},

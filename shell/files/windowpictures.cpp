@@ -1,5 +1,5 @@
 // Rendering widgets into pictures at a device pixel ratio, and handing them on.
-#include "pictures.h"
+#include "windowpictures.h"
 
 #include "shell/window/formwindow.h"
 

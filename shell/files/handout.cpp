@@ -2,11 +2,11 @@
 // by its painter, the table of values; and saving it.
 #include "handout.h"
 
-#include "graphpainter.h"
 #include "handouttable.h"
+#include "programtitle.h"
 #include "savefile.h"
-#include "toolwindow.h"
 
+#include "shell/graph/graphpainter.h"
 #include "shell/model/controltable.h"
 #include "shell/model/lesson.h"
 #include "shell/widgets/fonts.h"

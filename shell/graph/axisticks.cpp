@@ -1,5 +1,5 @@
 // Choosing round tick steps for a range.
-#include "ticks.h"
+#include "axisticks.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,8 +2,8 @@
 // text sizes at 100 %, the markers, labels on a white field, the heading and upright texts.
 #pragma once
 
+#include "axisticks.h"
 #include "graphpainter.h"
-#include "ticks.h"
 
 #include "shell/model/controltable.h"
 #include "shell/widgets/fonts.h"
