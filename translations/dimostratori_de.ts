@@ -876,5 +876,9 @@ Die Datei, die dort war, ist unverändert.</translation>
         <source>Immagine PNG (*.png)</source>
         <translation>PNG-Bild (*.png)</translation>
     </message>
+    <message>
+        <source>Lingua</source>
+        <translation>Sprache</translation>
+    </message>
 </context>
 </TS>

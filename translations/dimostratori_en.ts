@@ -876,5 +876,9 @@ The file that was there is as it was.</translation>
         <source>Immagine PNG (*.png)</source>
         <translation>PNG picture (*.png)</translation>
     </message>
+    <message>
+        <source>Lingua</source>
+        <translation>Language</translation>
+    </message>
 </context>
 </TS>

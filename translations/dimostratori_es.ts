@@ -876,5 +876,9 @@ El archivo que había sigue como estaba.</translation>
         <source>Immagine PNG (*.png)</source>
         <translation>Imagen PNG (*.png)</translation>
     </message>
+    <message>
+        <source>Lingua</source>
+        <translation>Idioma</translation>
+    </message>
 </context>
 </TS>

@@ -876,5 +876,9 @@ Le fichier qui s&apos;y trouvait est resté tel quel.</translation>
         <source>Immagine PNG (*.png)</source>
         <translation>Image PNG (*.png)</translation>
     </message>
+    <message>
+        <source>Lingua</source>
+        <translation>Langue</translation>
+    </message>
 </context>
 </TS>

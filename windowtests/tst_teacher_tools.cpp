@@ -106,7 +106,7 @@ void TestTeacherToolsOnPrograms::toolsLeaveTheWindowAsItWas() {
     QApplication::sendEvent(scene, &click);
     QMenu& menu = shown.tools->menu();
     QTRY_VERIFY(menu.isVisible());
-    QCOMPARE(menu.actions().size(), 11); // nine items and two separators
+    QCOMPARE(menu.actions().size(), 13); // nine items, "Lingua" and three separators
     menu.close();
     QTRY_VERIFY(!menu.isVisible());
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QSettings>
 #include <QTranslator>
 
 #include <memory>
@@ -17,6 +18,13 @@ namespace shell {
 namespace {
 
 const QString TranslationFolder = QStringLiteral(":/i18n");
+const QString LanguageKey = QStringLiteral("lingua");
+
+// One choice for the three programs: a class that reads English reads it in each of them. The
+// names are given here, as the command line is read before the program names itself.
+QSettings languageSettings() {
+    return QSettings(QStringLiteral("Dimostratori"), QStringLiteral("Dimostratori"));
+}
 
 QString& installedLanguage() {
     static QString code = QString::fromLatin1(SourceLanguage);
@@ -61,9 +69,19 @@ QString languageForDesktop(const QStringList& uiLanguages) {
     return QString::fromLatin1(SourceLanguage);
 }
 
+QString rememberedLanguage() {
+    return languageSettings().value(LanguageKey).toString();
+}
+
+void rememberLanguage(const QString& code) {
+    languageSettings().setValue(LanguageKey, code);
+}
+
 QString startLanguage(const QString& typed) {
     if (isProgramLanguage(typed))
         return typed;
+    if (const QString chosen = rememberedLanguage(); isProgramLanguage(chosen))
+        return chosen;
     // A desktop with no language set (C, POSIX) reads Italian, as one set to none of ours.
     const QLocale desktop = QLocale::system();
     if (desktop.language() == QLocale::C)

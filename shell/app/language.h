@@ -22,8 +22,13 @@ bool isProgramLanguage(const QString& code);
 // QLocale::uiLanguages() gives them), that the programs speak; Italian when they speak none.
 QString languageForDesktop(const QStringList& uiLanguages);
 
-// The language a program starts in: the one typed (a known code), or else the desktop's.
+// The language a program starts in: the one typed (a known code), else the one last chosen from
+// the teacher's menu (a known code), else the desktop's.
 QString startLanguage(const QString& typed);
+
+// The language last chosen from the teacher's menu, kept for all the programs; empty for none.
+QString rememberedLanguage();
+void rememberLanguage(const QString& code);
 
 // Makes `code` the programs' language: installs its translation and Qt's own for its texts
 // (from Qt's translations folder), in place of those of the language before, and keeps the

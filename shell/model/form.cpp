@@ -206,12 +206,14 @@ FormPresenter* formPresenter() {
 }
 
 Form::Form(const FormTable& table)
-    : table_(table), caption_(translated(table.context, table.caption)) {
+    : table_(table), caption_(translated(table.context, table.caption)), tableCaption_(caption_) {
     learnSpokenWords(table_);
     stacks_[nullptr];
     controls_.reserve(table_.rows.size());
     for (const ControlRow& row : table_.rows)
         controls_.push_back(create(row));
+    for (const auto& c : controls_)
+        tableCaptions_.push_back(captionOf(*c));
     // Containers and stacking once every control exists: the row order is the stacking order.
     for (std::size_t i = 0; i < controls_.size(); ++i) {
         const ControlRow& row = table_.rows[i];

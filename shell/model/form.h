@@ -51,6 +51,9 @@ protected:
     ~Announcer() = default;
 };
 
+// The caption a control shows, for the kinds that have one; empty for the others.
+QString captionOf(const Control& c);
+
 class Form {
 public:
     explicit Form(const FormTable& table);
@@ -103,6 +106,15 @@ public:
     // them; none for a form that has none (a dialog).
     virtual std::unique_ptr<Lesson> makeLesson() { return nullptr; }
 
+    // Shows the table's texts in the programs' language of now: the caption, every control's
+    // caption and list that still shows what the table gave it (a caption the model has set since
+    // stays), the selected entries kept without a Click; then languageChanged() for the texts
+    // the model writes itself.
+    void retranslate();
+
+protected:
+    virtual void languageChanged() {}
+
 private:
     template <class T> static Kind kindOf();
     Control& require(const char* name, int index, Kind kind) const;
@@ -110,7 +122,9 @@ private:
 
     FormTable table_;
     QString caption_;
+    QString tableCaption_; // the table's caption as the form first showed it
     std::vector<std::unique_ptr<Control>> controls_;
+    std::vector<QString> tableCaptions_; // each control's caption as the table gave it
     QHash<QString, Control*> byName_;
     QHash<const Control*, std::vector<Control*>> stacks_;
     FocusKeeper* focusKeeper_ = nullptr;

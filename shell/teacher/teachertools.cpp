@@ -16,11 +16,13 @@
 #include "shell/window/windowkey.h"
 #include "shell/window/zoom.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMenu>
 #include <QMoveEvent>
 #include <QScreen>
@@ -131,7 +133,62 @@ QMenu& TeacherTools::menu() {
                 keys::savePicture(), [this] { savePicture(); });
     addMenuItem(*menu_, QCoreApplication::translate("shell::TeacherTools", "Salva scheda PDF…"),
                 keys::saveHandout(), [this] { saveHandout(window_, lesson()); });
+    addLanguageMenu(*menu_);
     return *menu_;
+}
+
+void TeacherTools::offerLanguages(QStringList codes, std::function<QString()> current,
+                                  std::function<void(const QString&)> choose) {
+    languages_ = std::move(codes);
+    currentLanguage_ = std::move(current);
+    chooseLanguage_ = std::move(choose);
+    if (menu_) {
+        menu_->deleteLater();
+        menu_ = nullptr;
+    }
+}
+
+// "Lingua", a list of the languages each named in its own words, the one in use ticked.
+void TeacherTools::addLanguageMenu(QMenu& menu) {
+    if (languages_.size() < 2 || !chooseLanguage_)
+        return;
+    menu.addSeparator();
+    QMenu* list = menu.addMenu(QCoreApplication::translate("shell::TeacherTools", "Lingua"));
+    list->setObjectName(QStringLiteral("languageMenu"));
+    auto* group = new QActionGroup(list);
+    const QString current = currentLanguage_ ? currentLanguage_() : QString();
+    for (const QString& code : languages_) {
+        QString name = QLocale(code).nativeLanguageName();
+        if (!name.isEmpty())
+            name[0] = name[0].toUpper();
+        QAction* entry = list->addAction(name);
+        entry->setObjectName(QStringLiteral("language_") + code);
+        entry->setCheckable(true);
+        entry->setChecked(code == current);
+        group->addAction(entry);
+        connect(entry, &QAction::triggered, this, [this, code] {
+            if (!currentLanguage_ || currentLanguage_() != code)
+                chooseLanguage_(code);
+        });
+    }
+}
+
+// The language changed: the menu is made again in it when next opened, and the open graph and
+// table are made again in their places, from the lesson as it stands.
+void TeacherTools::followLanguage() {
+    if (menu_) {
+        menu_->deleteLater();
+        menu_ = nullptr;
+        zoomIn_ = zoomOut_ = zoomToNormal_ = fullScreen_ = graphItem_ = tableItem_ = nullptr;
+    }
+    const bool graphOpen = graph_ && graph_->isVisible();
+    const bool tableOpen = table_ && table_->isVisible();
+    delete graph_;
+    delete table_;
+    if (graphOpen)
+        showGraph();
+    if (tableOpen)
+        showTable();
 }
 
 // What the items can do now: no zoom step in presentation mode, past the last step or past the
@@ -363,6 +420,9 @@ bool TeacherTools::eventFilter(QObject* watched, QEvent* event) {
     if (endsPresentation(watched, event))
         return true;
     if (watched == &window_) {
+        if (event->type() == QEvent::LanguageChange) // once the window shows the new language
+            QMetaObject::invokeMethod(
+                this, [this] { followLanguage(); }, Qt::QueuedConnection);
         if (event->type() == QEvent::WindowStateChange || event->type() == QEvent::Resize)
             mainMoves_.settle(); // presentation mode or a zoom moves it too
         if (event->type() == QEvent::WindowStateChange ||
