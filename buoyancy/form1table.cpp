@@ -72,10 +72,10 @@ std::vector<ControlRow> windowRows() {
     // clang-format off
     return {
         frame("Frame1",          {6180,  0,    3735, 2925}, QT_TRANSLATE_NOOP("Velmora", "Parametri"), title, DarkBlue),
-        button("StartButton",    {10500, 480,  915,  435},  "Start",     command),
+        button("StartButton",    {10500, 480,  915,  435},  QT_TRANSLATE_NOOP("Velmora", "Start"),     command),
         frame("Frame2",          {6180,  3030, 5835, 1875}, QT_TRANSLATE_NOOP("Velmora", "Valori"),    title, DarkBlue),
-        button("StopButton",     {10500, 960,  915,  435},  "Stop",      command).disabled(),
-        button("ResetButton",    {10500, 1890, 915,  435},  "Reset",     command),
+        button("StopButton",     {10500, 960,  915,  435},  QT_TRANSLATE_NOOP("Velmora", "Stop"),      command).disabled(),
+        button("ResetButton",    {10500, 1890, 915,  435},  QT_TRANSLATE_NOOP("Velmora", "Reset"),     command),
         button("About",          {10500, 2370, 915,  435},  "?",         command),
         button("ContinuaButton", {10320, 1410, 1335, 435},  QT_TRANSLATE_NOOP("Velmora", "Continua"),  command).disabled(),
         timer("Timer1", 500),

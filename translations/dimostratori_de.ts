@@ -159,6 +159,18 @@
         <source>V quarti</source>
         <translation>V viertel</translation>
     </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
 </context>
 <context>
     <name>Quimbrel</name>
@@ -445,6 +457,18 @@
         <source>il corpo è sul fondo</source>
         <translation>der Körper liegt am Boden</translation>
     </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
 </context>
 <context>
     <name>shell::About</name>
@@ -719,6 +743,17 @@
     <message>
         <source>, non spuntata</source>
         <translation>, nicht angehakt</translation>
+    </message>
+</context>
+<context>
+    <name>shell::NoDisplay</name>
+    <message>
+        <source>%1: impossibile aprire la finestra: nessun display grafico (la variabile DISPLAY non è impostata); avviare il programma da una sessione grafica</source>
+        <translation>%1: das Fenster kann nicht geoeffnet werden: keine grafische Anzeige (die Variable DISPLAY ist nicht gesetzt); das Programm aus einer grafischen Sitzung starten</translation>
+    </message>
+    <message>
+        <source>%1: impossibile aprire la finestra: impossibile collegarsi al display &quot;%2&quot;</source>
+        <translation>%1: das Fenster kann nicht geoeffnet werden: keine Verbindung zur Anzeige &quot;%2&quot;</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,18 @@
         <source>V quarti</source>
         <translation>quarter V</translation>
     </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
 </context>
 <context>
     <name>Quimbrel</name>
@@ -445,6 +457,18 @@
         <source>il corpo è sul fondo</source>
         <translation>the body is on the bottom</translation>
     </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
 </context>
 <context>
     <name>shell::About</name>
@@ -719,6 +743,17 @@
     <message>
         <source>, non spuntata</source>
         <translation>, not ticked</translation>
+    </message>
+</context>
+<context>
+    <name>shell::NoDisplay</name>
+    <message>
+        <source>%1: impossibile aprire la finestra: nessun display grafico (la variabile DISPLAY non è impostata); avviare il programma da una sessione grafica</source>
+        <translation>%1: cannot open the window: no graphical display (the DISPLAY variable is not set); start the program from a graphical session</translation>
+    </message>
+    <message>
+        <source>%1: impossibile aprire la finestra: impossibile collegarsi al display &quot;%2&quot;</source>
+        <translation>%1: cannot open the window: cannot connect to the display &quot;%2&quot;</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,18 @@
         <source>V quarti</source>
         <translation>V cuartos</translation>
     </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
 </context>
 <context>
     <name>Quimbrel</name>
@@ -445,6 +457,18 @@
         <source>il corpo è sul fondo</source>
         <translation>el cuerpo está en el fondo</translation>
     </message>
+    <message>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
 </context>
 <context>
     <name>shell::About</name>
@@ -719,6 +743,17 @@
     <message>
         <source>, non spuntata</source>
         <translation>, sin marcar</translation>
+    </message>
+</context>
+<context>
+    <name>shell::NoDisplay</name>
+    <message>
+        <source>%1: impossibile aprire la finestra: nessun display grafico (la variabile DISPLAY non è impostata); avviare il programma da una sessione grafica</source>
+        <translation>%1: no se puede abrir la ventana: no hay pantalla grafica (la variable DISPLAY no esta definida); inicie el programa desde una sesion grafica</translation>
+    </message>
+    <message>
+        <source>%1: impossibile aprire la finestra: impossibile collegarsi al display &quot;%2&quot;</source>
+        <translation>%1: no se puede abrir la ventana: no se puede conectar a la pantalla &quot;%2&quot;</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,18 @@
         <source>V quarti</source>
         <translation>V quarts</translation>
     </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Départ</translation>
+    </message>
 </context>
 <context>
     <name>Quimbrel</name>
@@ -445,6 +457,18 @@
         <source>il corpo è sul fondo</source>
         <translation>le corps est au fond</translation>
     </message>
+    <message>
+        <source>Start</source>
+        <translation>Départ</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
 </context>
 <context>
     <name>shell::About</name>
@@ -719,6 +743,17 @@
     <message>
         <source>, non spuntata</source>
         <translation>, non cochée</translation>
+    </message>
+</context>
+<context>
+    <name>shell::NoDisplay</name>
+    <message>
+        <source>%1: impossibile aprire la finestra: nessun display grafico (la variabile DISPLAY non è impostata); avviare il programma da una sessione grafica</source>
+        <translation>%1: impossible d&apos;ouvrir la fenetre : pas d&apos;affichage graphique (la variable DISPLAY n&apos;est pas definie) ; lancer le programme depuis une session graphique</translation>
+    </message>
+    <message>
+        <source>%1: impossibile aprire la finestra: impossibile collegarsi al display &quot;%2&quot;</source>
+        <translation>%1: impossible d&apos;ouvrir la fenetre : impossible de se connecter a l&apos;affichage &quot;%2&quot;</translation>
     </message>
 </context>
 <context>

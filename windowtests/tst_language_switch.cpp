@@ -71,6 +71,7 @@ class TestLanguageSwitch : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void menuChangesTheLanguageAndKeepsTheRun_data();
     void menuChangesTheLanguageAndKeepsTheRun();
 };
@@ -79,6 +80,12 @@ void TestLanguageSwitch::initTestCase() {
     shell::installFontSubstitutes();
     shell::app().path = QStringLiteral(BAROMETER_ASSETS);
     QVERIFY(shell::isProgramLanguage(QStringLiteral("en")));
+}
+
+// The choice the menu kept goes, so that it chooses no other test's language (on Windows the
+// settings are the user's own).
+void TestLanguageSwitch::cleanupTestCase() {
+    shell::rememberLanguage(QString());
 }
 
 void TestLanguageSwitch::menuChangesTheLanguageAndKeepsTheRun_data() {

@@ -7,9 +7,9 @@
 #include "printedtext.h"
 
 #include <QFileInfo>
-#include <QTranslator>
 
 #include <optional>
+#include <utility>
 
 namespace shell {
 
@@ -83,22 +83,16 @@ struct Typed {
     QString errorOption;
 };
 
-// The command line's texts in the language the program starts in. There is no application yet to
-// hold a translator, so the texts are looked up in the translation itself.
+// The command line's texts in the language the program starts in.
 class Texts {
 public:
-    explicit Texts(const QString& language) {
-        if (language != QLatin1String(SourceLanguage))
-            (void)translator_.load(QStringLiteral("dimostratori_") + language,
-                                   QStringLiteral(":/i18n"));
-    }
+    explicit Texts(QString language) : language_(std::move(language)) {}
     QString operator()(const char* italian) const {
-        const QString text = translator_.translate("shell::CommandLine", italian);
-        return text.isEmpty() ? QString::fromUtf8(italian) : text;
+        return translationIn(language_, "shell::CommandLine", italian);
     }
 
 private:
-    QTranslator translator_;
+    QString language_;
 };
 
 void take(Typed& typed, Meaning meaning, const QString& value) {

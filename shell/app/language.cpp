@@ -108,6 +108,15 @@ void installProgramLanguage(const QString& code) {
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
+QString translationIn(const QString& code, const char* context, const char* italian) {
+    QTranslator translator;
+    QString text;
+    if (code != QLatin1String(SourceLanguage) &&
+        translator.load(QStringLiteral("dimostratori_") + code, TranslationFolder))
+        text = translator.translate(context, italian);
+    return text.isEmpty() ? QString::fromUtf8(italian) : text;
+}
+
 QString programLanguage() {
     return installedLanguage();
 }

@@ -35,6 +35,11 @@ void rememberLanguage(const QString& code);
 // layout left to right. An unknown code counts as Italian.
 void installProgramLanguage(const QString& code);
 
+// A text of `context` in the language `code`, looked up in that language's translation itself:
+// for the texts printed before any application holds a translator (the command line, the line for
+// a missing display). The Italian as written where there is none.
+QString translationIn(const QString& code, const char* context, const char* italian);
+
 // The language installProgramLanguage() installed last; Italian before it is called.
 QString programLanguage();
 

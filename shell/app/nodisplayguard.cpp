@@ -1,6 +1,8 @@
 // Turning the platform plugin's fatal end into one line and exit status 1.
 #include "nodisplayguard.h"
 
+#include "language.h"
+
 #include <QCoreApplication>
 #include <QList>
 #include <QMessageLogContext>
@@ -35,23 +37,29 @@ void holdOrExit(QtMsgType type, const QMessageLogContext& context, const QString
 } // namespace
 
 QString noDisplayMessage(const QString& program, const QString& x11Display,
-                         const QString& waylandDisplay) {
+                         const QString& waylandDisplay, const QString& language) {
+    const auto said = [&language](const char* italian) {
+        return translationIn(language, "shell::NoDisplay", italian);
+    };
     if (x11Display.isEmpty() && waylandDisplay.isEmpty())
-        return QStringLiteral("%1: impossibile aprire la finestra: nessun display grafico "
-                              "(la variabile DISPLAY non è impostata); avviare il programma da una "
-                              "sessione grafica")
+        return said(QT_TRANSLATE_NOOP("shell::NoDisplay",
+                                      "%1: impossibile aprire la finestra: nessun display grafico "
+                                      "(la variabile DISPLAY non è impostata); avviare il "
+                                      "programma da una sessione grafica"))
             .arg(program);
     const QString display = x11Display.isEmpty() ? waylandDisplay : x11Display;
-    return QStringLiteral("%1: impossibile aprire la finestra: impossibile collegarsi al display "
-                          "\"%2\"")
+    return said(QT_TRANSLATE_NOOP("shell::NoDisplay", "%1: impossibile aprire la finestra: "
+                                                      "impossibile collegarsi al display \"%2\""))
         .arg(program, display);
 }
 
-NoDisplayGuard::NoDisplayGuard(const QString& program, const QString& typedDisplay) {
+NoDisplayGuard::NoDisplayGuard(const QString& program, const QString& typedDisplay,
+                               const QString& language) {
     const QString x11Display =
         typedDisplay.isEmpty() ? qEnvironmentVariable("DISPLAY") : typedDisplay;
-    noDisplayLine = noDisplayMessage(program, x11Display, qEnvironmentVariable("WAYLAND_DISPLAY"))
-                        .toLocal8Bit();
+    noDisplayLine =
+        noDisplayMessage(program, x11Display, qEnvironmentVariable("WAYLAND_DISPLAY"), language)
+            .toLocal8Bit();
     heldMessages = new QList<HeldMessage>;
     previousHandler = qInstallMessageHandler(holdOrExit);
 }

@@ -28,7 +28,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& info,
     const DisplayOptions display = typedOver(given, commandLine.display);
     setApplicationNames(info);
     std::optional<NoDisplayGuard> noDisplay(std::in_place, QString::fromUtf8(info.title),
-                                            commandLine.x11Display);
+                                            commandLine.x11Display, commandLine.language);
     std::optional<FramesAlongTheConnection> frames(std::in_place);
     QApplication application(argc, argv);
     frames.reset();
