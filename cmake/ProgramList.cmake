@@ -11,12 +11,13 @@ endfunction()
 
 set(DEMO_PROGRAM_TEXTS KIND_EN KIND_IT COMMENT_EN COMMENT_IT SUMMARY_EN SUMMARY_IT DOES_EN
     DOES_IT BRIEF_IT)
-set(DEMO_PROGRAM_LISTS KEYWORDS_EN KEYWORDS_IT DESCRIPTION_EN DESCRIPTION_IT)
+set(DEMO_PROGRAM_LISTS KEYWORDS_EN KEYWORDS_IT DESCRIPTION_EN DESCRIPTION_IT TABLE_WINDOW)
 
 # demo_add_program(NAME MODEL library NAMESPACE namespace
 #                  KIND_EN KIND_IT COMMENT_EN COMMENT_IT SUMMARY_EN SUMMARY_IT DOES_EN DOES_IT
 #                  BRIEF_IT
-#                  KEYWORDS_EN... KEYWORDS_IT... DESCRIPTION_EN... DESCRIPTION_IT...)
+#                  KEYWORDS_EN... KEYWORDS_IT... DESCRIPTION_EN... DESCRIPTION_IT...
+#                  TABLE_WINDOW width height least-height)
 # One of the programs, described once, in its own folder: the executable NAME (also the program's
 # title, and prefixed its desktop id) made of the model library, whose NAMESPACE::Form1 is the
 # main window and NAMESPACE::aboutContent() its about dialog, from <folder>/form1.h. The words:
@@ -29,6 +30,10 @@ set(DEMO_PROGRAM_LISTS KEYWORDS_EN KEYWORDS_IT DESCRIPTION_EN DESCRIPTION_IT)
 #   BRIEF_IT                what it shows, after its kind, in LEGGIMI.txt on Windows
 #   KEYWORDS_EN, _IT        search words of the menu entry and the metainfo
 #   DESCRIPTION_EN, _IT     the metainfo's paragraphs, the n-th Italian one the n-th's translation
+# and, for the screen layout's tests, the size of its table of values' window at 100 % as it
+# measures under openbox, in pixels:
+#   TABLE_WINDOW            its client area with every row, and its least height (the header and
+#                           the first rows)
 # Its icon lies in icons/ of its folder: NAME-<size>.png at every size of DEMO_ICON_SIZES,
 # NAME.svg and NAME.ico (tools/draw_icons.py). Everything else that names the programs is made
 # from this list once all are added: see demo_describe_programs().
@@ -98,13 +103,16 @@ function(demo_write_program_files)
         demo_program_get(kind ${program} KIND_IT)
         demo_program_get(folder ${program} FOLDER)
         demo_program_get(namespace ${program} NAMESPACE)
+        demo_program_get(table ${program} TABLE_WINDOW)
+        list(POP_BACK table least)
+        list(JOIN table ", " table)
         demo_cxx_string(kind "${kind}")
         string(APPEND PROGRAM_ROWS "    {\"${program}\", ${kind}},\n")
         string(APPEND PROGRAM_INCLUDES
             "#include \"${folder}/form1.h\"\n#include \"${folder}/form1table.h\"\n")
         string(APPEND PROGRAM_FORMS
             "        {\"${program}\", [] { return makeForm<${namespace}::Form1>(); },\n"
-            "         ${namespace}::aboutContent},\n")
+            "         ${namespace}::aboutContent, {{${table}}, ${least}}},\n")
     endforeach()
     foreach(header programlist.h programforms.h)
         configure_file(${PROJECT_SOURCE_DIR}/cmake/${header}.in

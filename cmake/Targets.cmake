@@ -1,8 +1,13 @@
 # The targets of the tree: tests, the programs' executables and their models.
 
-# demo_test(NAME SOURCES... LIBS...): a Qt Test executable run headless by CTest.
+# demo_test(NAME [BROWSER] SOURCES... LIBS...): a Qt Test executable run headless by CTest. With
+# BROWSER the web edition's tests run it in a browser too (tools/wasm/run_tests.py): plain C++
+# over the control model, with no pixel-exact window, screen reader or desktop of its own.
 function(demo_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "BROWSER" "" "SOURCES;LIBS" ${ARGN})
+    if(ARG_BROWSER)
+        set_property(GLOBAL APPEND PROPERTY DEMO_BROWSER_TESTS ${name})
+    endif()
     qt_add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
     demo_precompiled_qt(${name} ${ARG_LIBS})
@@ -48,6 +53,15 @@ function(demo_program name)
     add_dependencies(installable ${name})
 endfunction()
 
+# The tests that a browser runs, one a line in browser-tests.txt of the build folder, written once
+# the whole tree is read.
+function(demo_write_browser_tests)
+    get_property(tests GLOBAL PROPERTY DEMO_BROWSER_TESTS)
+    list(JOIN tests "\n" tests)
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/browser-tests.txt CONTENT "${tests}\n" @ONLY)
+endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL demo_write_browser_tests)
+
 # demo_x_test(NAME SOURCES... LIBS...): a test that starts its own X server (Xvfb and openbox from
 # tools/setup.sh), built on Linux only. Like the programs, it draws on an X display, so the
 # sanitized build leaves out the strict string checks (cmake/sanitizeroptions.cpp says why).
@@ -80,5 +94,36 @@ function(demo_model name)
     if(pictures)
         qt_add_resources(${name} "${name}_pictures" PREFIX "/" BASE ${PROJECT_SOURCE_DIR}
             FILES ${pictures})
+    endif()
+endfunction()
+
+# demo_files_beside(PROGRAM FOLDER folder FROM source-folder FILES...): files a program reads from
+# FOLDER beside it (the barometer's Img): copied from FROM into build/bin/FOLDER before PROGRAM
+# is built, and installed into share/<package>/FOLDER. Programs that read the same files share
+# one copy of each: the first that asks makes it, the others wait for it.
+function(demo_files_beside program)
+    cmake_parse_arguments(ARG "" "FOLDER;FROM" "FILES" ${ARGN})
+    set(copies "")
+    set(sources "")
+    foreach(file IN LISTS ARG_FILES)
+        set(copy ${DEMO_BIN_DIR}/${ARG_FOLDER}/${file})
+        get_property(maker GLOBAL PROPERTY DEMO_BESIDE_${ARG_FOLDER}/${file})
+        if(maker)
+            add_dependencies(${program} ${maker})
+            continue()
+        endif()
+        set(source ${ARG_FROM}/${file})
+        add_custom_command(OUTPUT ${copy}
+            COMMAND ${CMAKE_COMMAND} -E copy_if_different ${source} ${copy}
+            DEPENDS ${source}
+            COMMENT "Copying ${ARG_FOLDER}/${file}")
+        set_property(GLOBAL PROPERTY DEMO_BESIDE_${ARG_FOLDER}/${file} ${program}_beside)
+        list(APPEND copies ${copy})
+        list(APPEND sources ${source})
+    endforeach()
+    if(copies)
+        add_custom_target(${program}_beside DEPENDS ${copies})
+        add_dependencies(${program} ${program}_beside)
+        install(FILES ${sources} DESTINATION ${DEMO_INSTALL_DATADIR}/${ARG_FOLDER})
     endif()
 endfunction()

@@ -613,6 +613,18 @@
         <source>--zoom accetta una percentuale intera da %1 a %2, non &quot;%3&quot;</source>
         <translation>--zoom nimmt ganze Prozent von %1 bis %2, nicht &quot;%3&quot;</translation>
     </message>
+    <message>
+        <source>il file non esiste</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>il file supera 1 MB, troppo per un foglio di stile</source>
+        <translation>die Datei ist groesser als 1 MB, zu viel fuer ein Stylesheet</translation>
+    </message>
+    <message>
+        <source>serve un file, non %1</source>
+        <translation>es braucht eine Datei, nicht %1</translation>
+    </message>
 </context>
 <context>
     <name>shell::Graph</name>
@@ -754,6 +766,14 @@
     <message>
         <source>%1: impossibile aprire la finestra: impossibile collegarsi al display &quot;%2&quot;</source>
         <translation>%1: das Fenster kann nicht geoeffnet werden: keine Verbindung zur Anzeige &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1: impossibile aprire la finestra: la piattaforma grafica &quot;%2&quot; non è disponibile</source>
+        <translation>%1: das Fenster kann nicht geoeffnet werden: die Grafikplattform &quot;%2&quot; ist nicht vorhanden</translation>
+    </message>
+    <message>
+        <source> (disponibili: %1)</source>
+        <translation> (vorhanden: %1)</translation>
     </message>
 </context>
 <context>

@@ -613,6 +613,18 @@
         <source>--zoom accetta una percentuale intera da %1 a %2, non &quot;%3&quot;</source>
         <translation>--zoom takes a whole percentage from %1 to %2, not &quot;%3&quot;</translation>
     </message>
+    <message>
+        <source>il file non esiste</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>il file supera 1 MB, troppo per un foglio di stile</source>
+        <translation>the file is over 1 MB, too much for a style sheet</translation>
+    </message>
+    <message>
+        <source>serve un file, non %1</source>
+        <translation>a file is needed, not %1</translation>
+    </message>
 </context>
 <context>
     <name>shell::Graph</name>
@@ -754,6 +766,14 @@
     <message>
         <source>%1: impossibile aprire la finestra: impossibile collegarsi al display &quot;%2&quot;</source>
         <translation>%1: cannot open the window: cannot connect to the display &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1: impossibile aprire la finestra: la piattaforma grafica &quot;%2&quot; non è disponibile</source>
+        <translation>%1: cannot open the window: the graphics platform &quot;%2&quot; is not available</translation>
+    </message>
+    <message>
+        <source> (disponibili: %1)</source>
+        <translation> (available: %1)</translation>
     </message>
 </context>
 <context>

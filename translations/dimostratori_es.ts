@@ -613,6 +613,18 @@
         <source>--zoom accetta una percentuale intera da %1 a %2, non &quot;%3&quot;</source>
         <translation>--zoom admite un porcentaje entero de %1 a %2, no &quot;%3&quot;</translation>
     </message>
+    <message>
+        <source>il file non esiste</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>il file supera 1 MB, troppo per un foglio di stile</source>
+        <translation>el archivo supera 1 MB, demasiado para una hoja de estilo</translation>
+    </message>
+    <message>
+        <source>serve un file, non %1</source>
+        <translation>se necesita un archivo, no %1</translation>
+    </message>
 </context>
 <context>
     <name>shell::Graph</name>
@@ -754,6 +766,14 @@
     <message>
         <source>%1: impossibile aprire la finestra: impossibile collegarsi al display &quot;%2&quot;</source>
         <translation>%1: no se puede abrir la ventana: no se puede conectar a la pantalla &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1: impossibile aprire la finestra: la piattaforma grafica &quot;%2&quot; non è disponibile</source>
+        <translation>%1: no se puede abrir la ventana: la plataforma grafica &quot;%2&quot; no esta disponible</translation>
+    </message>
+    <message>
+        <source> (disponibili: %1)</source>
+        <translation> (disponibles: %1)</translation>
     </message>
 </context>
 <context>

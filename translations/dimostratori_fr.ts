@@ -613,6 +613,18 @@
         <source>--zoom accetta una percentuale intera da %1 a %2, non &quot;%3&quot;</source>
         <translation>--zoom accepte un pourcentage entier de %1 a %2, pas &quot;%3&quot;</translation>
     </message>
+    <message>
+        <source>il file non esiste</source>
+        <translation>le fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>il file supera 1 MB, troppo per un foglio di stile</source>
+        <translation>le fichier depasse 1 Mo, trop pour une feuille de style</translation>
+    </message>
+    <message>
+        <source>serve un file, non %1</source>
+        <translation>il faut un fichier, pas %1</translation>
+    </message>
 </context>
 <context>
     <name>shell::Graph</name>
@@ -754,6 +766,14 @@
     <message>
         <source>%1: impossibile aprire la finestra: impossibile collegarsi al display &quot;%2&quot;</source>
         <translation>%1: impossible d&apos;ouvrir la fenetre : impossible de se connecter a l&apos;affichage &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1: impossibile aprire la finestra: la piattaforma grafica &quot;%2&quot; non è disponibile</source>
+        <translation>%1: impossible d&apos;ouvrir la fenetre : la plateforme graphique &quot;%2&quot; n&apos;est pas disponible</translation>
+    </message>
+    <message>
+        <source> (disponibili: %1)</source>
+        <translation> (disponibles : %1)</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "desktopidentity.h"
 #include "language.h"
 #include "printedtext.h"
+#include "shell/files/filekind.h"
 
 #include <QFileInfo>
 
@@ -21,8 +22,9 @@ enum class Meaning {
     Zoom,
     FullScreen,
     Language,
-    Display, // Qt's -display, which names the X display the program tries
-    Qt,      // read by QGuiApplication and its platform plugins, hidden from the help
+    Display,    // Qt's -display, which names the X display the program tries
+    StyleSheet, // Qt's -stylesheet, a file that the application reads whole as it starts
+    Qt,         // read by QGuiApplication and its platform plugins, hidden from the help
 };
 
 struct Option {
@@ -48,7 +50,7 @@ constexpr Option Options[] = {
     {"platformtheme",      Meaning::Qt,         true},
     {"plugin",             Meaning::Qt,         true},
     {"style",              Meaning::Qt,         true},
-    {"stylesheet",         Meaning::Qt,         true},
+    {"stylesheet",         Meaning::StyleSheet, true},
     {"qwindowgeometry",    Meaning::Qt,         true},
     {"qwindowtitle",       Meaning::Qt,         true},
     {"qwindowicon",        Meaning::Qt,         true},
@@ -77,6 +79,7 @@ struct Typed {
     std::optional<QString> zoom;
     std::optional<QString> language;
     QString display;
+    std::optional<QString> styleSheet;
     QStringList others; // arguments that are no options
     // Why the arguments cannot be read, its option as typed in it; nullptr when they can.
     const char* error = nullptr;
@@ -114,6 +117,9 @@ void take(Typed& typed, Meaning meaning, const QString& value) {
         break;
     case Meaning::Display:
         typed.display = value;
+        break;
+    case Meaning::StyleSheet:
+        typed.styleSheet = value;
         break;
     case Meaning::Qt:
         break;
@@ -184,6 +190,29 @@ CommandLine printing(CommandLine::Action action, const QString& text) {
     printed.action = action;
     printed.text = text;
     return printed;
+}
+
+// A style sheet larger than this is no style sheet: the application would read it whole.
+constexpr qint64 LargestStyleSheet = 1024 * 1024;
+
+// Why the style sheet that -stylesheet names cannot be read at the start; empty when it can. Only
+// a regular file of a sane size is read: a pipe or a device would be read without end.
+QString styleSheetProblem(const Texts& said, const QString& path) {
+    const FileFacts facts = factsAbout(path, Links::Follow);
+    const QString named = QStringLiteral("-stylesheet \"%1\": ").arg(path);
+    switch (facts.kind) {
+    case FileKind::Missing:
+        return named + said(QT_TRANSLATE_NOOP("shell::CommandLine", "il file non esiste"));
+    case FileKind::Regular:
+        if (facts.size > LargestStyleSheet)
+            return named + said(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                                  "il file supera 1 MB, troppo per un foglio di "
+                                                  "stile"));
+        return {};
+    default:
+        return named + said(QT_TRANSLATE_NOOP("shell::CommandLine", "serve un file, non %1"))
+                           .arg(kindNoun(facts.kind));
+    }
 }
 
 CommandLine refusal(const Texts& said, const QString& program, const QString& reason) {
@@ -276,6 +305,9 @@ CommandLine parseCommandLine(const QStringList& arguments, const ProgramInfo& in
             said(QT_TRANSLATE_NOOP("shell::CommandLine",
                                    "--lingua accetta uno di questi codici: %1, non \"%2\""))
                 .arg(programLanguages().join(QStringLiteral(", ")), *typed.language));
+    if (typed.styleSheet)
+        if (const QString problem = styleSheetProblem(said, *typed.styleSheet); !problem.isEmpty())
+            return refusal(said, title, problem);
 
     CommandLine run;
     run.display.fullScreen = typed.fullScreen;

@@ -2,6 +2,7 @@
 // from its translations folder, and the layout direction kept left to right.
 #include "language.h"
 
+#include "settingsfile.h"
 #include "toolkittranslations.h"
 
 #include <QCoreApplication>
@@ -19,12 +20,6 @@ namespace {
 
 const QString TranslationFolder = QStringLiteral(":/i18n");
 const QString LanguageKey = QStringLiteral("lingua");
-
-// One choice for the three programs: a class that reads English reads it in each of them. The
-// names are given here, as the command line is read before the program names itself.
-QSettings languageSettings() {
-    return QSettings(QStringLiteral("Dimostratori"), QStringLiteral("Dimostratori"));
-}
 
 QString& installedLanguage() {
     static QString code = QString::fromLatin1(SourceLanguage);
@@ -70,11 +65,13 @@ QString languageForDesktop(const QStringList& uiLanguages) {
 }
 
 QString rememberedLanguage() {
-    return languageSettings().value(LanguageKey).toString();
+    const std::unique_ptr<QSettings> settings = openSettings();
+    return settings ? settings->value(LanguageKey).toString() : QString();
 }
 
 void rememberLanguage(const QString& code) {
-    languageSettings().setValue(LanguageKey, code);
+    if (const std::unique_ptr<QSettings> settings = openSettings())
+        settings->setValue(LanguageKey, code);
 }
 
 QString startLanguage(const QString& typed) {

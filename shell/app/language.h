@@ -26,7 +26,8 @@ QString languageForDesktop(const QStringList& uiLanguages);
 // the teacher's menu (a known code), else the desktop's.
 QString startLanguage(const QString& typed);
 
-// The language last chosen from the teacher's menu, kept for all the programs; empty for none.
+// The language last chosen from the program's teacher's menu, kept in its settings beside the
+// zoom; empty for none.
 QString rememberedLanguage();
 void rememberLanguage(const QString& code);
 

@@ -22,11 +22,11 @@ namespace shell {
 int runProgram(int argc, char** argv, const ProgramInfo& info,
                const std::function<std::unique_ptr<Form>()>& makeMainForm, RunMode mode,
                const DisplayOptions& given) {
+    setApplicationNames(info); // where the settings are, which the language is read from
     const CommandLine commandLine = parseCommandLine(argumentList(argc, argv), info);
     if (commandLine.action != CommandLine::Action::Run)
         return finishWithoutWindow(commandLine, QString::fromUtf8(info.title));
     const DisplayOptions display = typedOver(given, commandLine.display);
-    setApplicationNames(info);
     std::optional<NoDisplayGuard> noDisplay(std::in_place, QString::fromUtf8(info.title),
                                             commandLine.x11Display, commandLine.language);
     std::optional<FramesAlongTheConnection> frames(std::in_place);

@@ -3,9 +3,12 @@
 #include "savesystem.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileDevice>
 
 #include <cerrno>
+#include <cstdio>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -191,6 +194,17 @@ bool syncToDevice(QFileDevice& file) {
 #endif
 }
 
+bool replaceFile(const QString& from, const QString& to) {
+#ifdef Q_OS_WIN
+    const QString source = QDir::toNativeSeparators(from), target = QDir::toNativeSeparators(to);
+    return MoveFileExW(reinterpret_cast<const wchar_t*>(source.utf16()),
+                       reinterpret_cast<const wchar_t*>(target.utf16()),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+#else
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+#endif
+}
+
 QString saveFailureReason(int systemError) {
     if (systemError == 0)
         return QCoreApplication::translate("shell::SaveSystem",
@@ -207,6 +221,16 @@ QString missingFolderReason() {
 
 QString readOnlyFileReason() {
     return textOf(Fault::ReadOnlyFile);
+}
+
+QString notAFileReason(FileKind kind) {
+    if (kind == FileKind::Folder)
+        return textOf(Fault::FolderInTheWay);
+    return QStringLiteral("Con questo nome c'è già %1, non un file").arg(kindNoun(kind));
+}
+
+QString nameTooLongReason() {
+    return textOf(Fault::NameTooLong);
 }
 
 } // namespace shell

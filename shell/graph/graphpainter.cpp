@@ -187,6 +187,16 @@ QPointF GraphPicture::pixelOf(QPointF value, GraphSide side) const {
     return frame_ ? frame_->axes.at(value, side) : QPointF();
 }
 
+std::optional<AxisTicks> GraphPicture::xTicks() const {
+    return frame_ ? std::optional(frame_->x) : std::nullopt;
+}
+
+std::optional<AxisTicks> GraphPicture::yTicks(GraphSide side) const {
+    if (!frame_ || (side == GraphSide::Right && !still_.right))
+        return std::nullopt;
+    return side == GraphSide::Left ? frame_->left : frame_->right;
+}
+
 double GraphPicture::livePointRadius() const {
     return liveRingRadius(scale_);
 }

@@ -4,6 +4,7 @@
 // scale of named values with the current one marked.
 #pragma once
 
+#include "axisticks.h"
 #include "readoutglyphs.h"
 
 #include "shell/model/graph.h"
@@ -14,6 +15,7 @@
 #include <QSize>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -84,6 +86,10 @@ public:
     std::vector<QRectF> labelBoxes() const;
     std::vector<QPointF> markPoints() const;
     QPointF pixelOf(QPointF value, GraphSide side) const;
+    // The axes' ticks as laid out, their ends the values at the plot's edges: none for a scale
+    // graph, nor for a right axis that the graph lacks.
+    std::optional<AxisTicks> xTicks() const;
+    std::optional<AxisTicks> yTicks(GraphSide side) const;
     // The radius of a live point's white ring.
     double livePointRadius() const;
 

@@ -1,5 +1,6 @@
 // Graphs of the three programs' kinds for the graph's tests: a balloon's volume in the sea and
-// the lake with their marks, one water's volume and pressure on two axes, and a body that floats.
+// the lake with their marks, one water's volume and pressure on two axes, a body that floats, and
+// the weathers on a scale of pressure.
 #pragma once
 
 #include "shell/model/graph.h"
@@ -99,6 +100,29 @@ inline Graph floatingBody() {
               {QPointF(15, 88.3), GraphSide::Right, {}, 1}};
     g.readout =
         QStringLiteral("Fondo a 15,00 cm   Acqua spostata 9,0 kg   Forza di Velmora 88,3 N");
+    return g;
+}
+
+// The seven weathers on a scale in mm Hg, or in atm with four decimals, `current` the one shown.
+inline Graph weatherScale(bool atm, int current, QChar separator = u',') {
+    static const char* const names[] = {"Molto soleggiato", "Soleggiato", "Poco nuvoloso",
+                                        "Variabile",        "Nuvoloso",   "Pioggia",
+                                        "Tempesta"};
+    Graph g;
+    g.title = QStringLiteral("Le sette condizioni del tempo sulla scala della pressione");
+    g.decimalSeparator = separator;
+    for (int i = 0; i < 7; ++i) {
+        const double mmHg = 780 - 10 * i;
+        const double value = atm ? mmHg / 760 : mmHg;
+        const QString text = QString::number(value, 'f', atm ? 4 : 0).replace(u'.', separator);
+        g.scale.push_back({value, text, QString::fromLatin1(names[i]), i == current});
+    }
+    const QString unit = atm ? QStringLiteral("atm") : QStringLiteral("mm Hg");
+    g.left = {QStringLiteral("Pressione [%1]").arg(unit), g.scale.back().value,
+              g.scale.front().value, true};
+    g.readout =
+        QStringLiteral("%1: %2 %3")
+            .arg(g.scale[std::size_t(current)].name, g.scale[std::size_t(current)].valueText, unit);
     return g;
 }
 

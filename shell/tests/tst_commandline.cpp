@@ -1,9 +1,12 @@
 // The command line: what each set of arguments asks for, the display options it produces, the
-// Italian help and errors for what cannot be used, and the line printed when there is no display.
+// Italian help and errors for what cannot be used (a style sheet that is no file to read), and the
+// line printed when there is no display.
 #include "shell/app/commandline.h"
 #include "shell/app/language.h"
 #include "shell/app/nodisplayguard.h"
+#include "shell/tests/hostilefiles.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using shell::CommandLine;
@@ -18,6 +21,8 @@ private slots:
     void helpNamesTheProgramAndItsOptions();
     void errorsNameTheProgramAndTheFault_data();
     void errorsNameTheProgramAndTheFault();
+    void styleSheetIsReadOnlyFromAFile_data();
+    void styleSheetIsReadOnlyFromAFile();
     void displayTriedIsTheTypedOne_data();
     void displayTriedIsTheTypedOne();
     void noDisplayMessage_data();
@@ -154,6 +159,59 @@ void TestCommandLine::errorsNameTheProgramAndTheFault() {
     const CommandLine line = parse(arguments);
     QCOMPARE(line.action, CommandLine::Action::Refuse);
     QCOMPARE(line.text, "Corvalen: " + fault + " (vedere Corvalen --help)");
+}
+
+// Qt reads the style sheet whole as the application starts: only a regular file of a sane size
+// is let through, never a pipe or a device that would be read without end.
+void TestCommandLine::styleSheetIsReadOnlyFromAFile_data() {
+    using testsupport::Made;
+    QTest::addColumn<QString>("name"); // in the test's folder
+    QTest::addColumn<Made>("made");
+    QTest::addColumn<qint64>("size"); // of a regular file
+    QTest::addColumn<bool>("equals"); // the value after '='
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("a style sheet") << "foglio.qss" << Made::Nothing << qint64(40) << false << "";
+    QTest::newRow("a named pipe") << "pipe.qss" << Made::Pipe << qint64(0) << false
+                                  << "serve un file, non una pipe (FIFO)";
+    QTest::newRow("a named pipe after '='")
+        << "pipe.qss" << Made::Pipe << qint64(0) << true << "serve un file, non una pipe (FIFO)";
+    QTest::newRow("a folder") << "cartella" << Made::Folder << qint64(0) << false
+                              << "serve un file, non una cartella";
+    QTest::newRow("a file of 2 MB") << "grande.qss" << Made::Nothing << qint64(2 << 20) << false
+                                    << "il file supera 1 MB, troppo per un foglio di stile";
+    QTest::newRow("no such file") << "manca.qss" << Made::Nothing << qint64(-1) << false
+                                  << "il file non esiste";
+}
+
+void TestCommandLine::styleSheetIsReadOnlyFromAFile() {
+#ifdef Q_OS_LINUX
+    QFETCH(QString, name);
+    QFETCH(testsupport::Made, made);
+    QFETCH(qint64, size);
+    QFETCH(bool, equals);
+    QFETCH(QString, fault);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(name);
+    if (made == testsupport::Made::Nothing && size >= 0) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(size));
+    }
+    QCOMPARE(testsupport::make(made, path), QString());
+    const CommandLine line =
+        parse(equals ? QStringList{"-stylesheet=" + path} : QStringList{"-stylesheet", path});
+    if (fault.isEmpty()) {
+        QCOMPARE(line.action, CommandLine::Action::Run);
+    } else {
+        QCOMPARE(line.action, CommandLine::Action::Refuse);
+        QCOMPARE(line.text,
+                 QStringLiteral("Corvalen: -stylesheet \"%1\": %2 (vedere Corvalen --help)")
+                     .arg(path, fault));
+    }
+#else
+    QSKIP("named pipes are POSIX's");
+#endif
 }
 
 // The display that Qt will try: the one -display names, else none (the caller takes $DISPLAY).

@@ -12,6 +12,7 @@
 #include "shell/window/formwindow.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPaintEvent>
 #include <QScreen>
 #include <QTableWidget>
@@ -116,6 +117,8 @@ private slots:
     void readoutRepaintedByGlyphsMatchesWhole();
     void pictureDrawsTheMovingPartsAtItsRatio();
     void tableRepaintsOnlyTheChangedCell();
+    void tableTitleFollowsTheLesson_data();
+    void tableTitleFollowsTheLesson();
     void stillPartsAreTakenOnlyWhenTheKeyChanges();
 };
 
@@ -255,6 +258,45 @@ void TestGraphView::tableRepaintsOnlyTheChangedCell() {
     }
     QVERIFY2(lesson.asked - asked < 10, qPrintable(QString::number(lesson.asked - asked)));
     QTRY_COMPARE(view.item(2, 1)->text(), QStringLiteral("19"));
+}
+
+void TestGraphView::tableTitleFollowsTheLesson_data() {
+    QTest::addColumn<int>("rows"); // the rows of the new table
+    QTest::addColumn<QString>("value");
+    QTest::newRow("only the title changes") << 3 << QStringLiteral("3,00");
+    QTest::newRow("the title and a value change") << 3 << QStringLiteral("3,25");
+    QTest::newRow("the title and the number of rows change") << 2 << QStringLiteral("3,00");
+}
+
+// A table whose title changes, as a new water's density changes it, shows and names the new
+// title as a window opened on it does.
+void TestGraphView::tableTitleFollowsTheLesson() {
+    QFETCH(int, rows);
+    QFETCH(QString, value);
+    Form form(buttonTable());
+    FormWindow main(form);
+    TableLesson lesson;
+    lesson.shown.title =
+        QStringLiteral("Corvalen: il palloncino a ogni metro (densità 1025 kg/m³)");
+    TableWindow table(main, lesson);
+    QTest::qWait(2 * TableWindow::RestlessMs);
+    lesson.shown.title =
+        QStringLiteral("Corvalen: il palloncino a ogni metro (densità 1000 kg/m³)");
+    lesson.shown.rows.resize(std::size_t(rows));
+    lesson.shown.rows.back()[1] = value;
+    table.refresh();
+    QCOMPARE(table.table().title, lesson.shown.title);
+    const TableWindow opened(main, lesson);
+    const auto titleOf = [](const TableWindow& window) {
+        for (const QLabel* label : window.findChildren<QLabel*>())
+            if (label->buddy() == &window.view())
+                return label;
+        return static_cast<const QLabel*>(nullptr);
+    };
+    QVERIFY(titleOf(table) && titleOf(opened));
+    QCOMPARE(titleOf(table)->text(), titleOf(opened)->text());
+    QCOMPARE(titleOf(table)->accessibleName(), titleOf(opened)->accessibleName());
+    QCOMPARE(table.view().accessibleName(), opened.view().accessibleName());
 }
 
 // During a run the graph's still parts are neither asked for nor laid out again, the readout and

@@ -19,6 +19,8 @@ private slots:
     void tickTextFollowsTheSeparator();
     void tabSeparatedHasHeaderAndDesktopDecimals_data();
     void tabSeparatedHasHeaderAndDesktopDecimals();
+    void tabSeparatedFieldKeepsToItsLine_data();
+    void tabSeparatedFieldKeepsToItsLine();
     void csvReadsBack_data();
     void csvReadsBack();
     void htmlTableEscapesItsTexts();
@@ -170,6 +172,35 @@ void TestLessonText::tabSeparatedHasHeaderAndDesktopDecimals() {
     QCOMPARE(lines[2], secondRow);
     QCOMPARE(lines[3].split(u'\t')[1], QString(desktop) + u'5');
     QCOMPARE(lines[1].split(u'\t').size(), 3); // the empty cell is a field too
+}
+
+void TestLessonText::tabSeparatedFieldKeepsToItsLine_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("a tab inside a note")
+        << QStringLiteral("V/2\tmetà") << QStringLiteral("V/2 metà");
+    QTest::newRow("a line feed") << QStringLiteral("V/2\nmetà") << QStringLiteral("V/2 metà");
+    QTest::newRow("a carriage return") << QStringLiteral("V/2\rmetà") << QStringLiteral("V/2 metà");
+    QTest::newRow("a line break of Windows")
+        << QStringLiteral("V/2\r\nmetà") << QStringLiteral("V/2  metà");
+}
+
+// A spreadsheet pasted into ends a row at a line feed or a carriage return, and a cell at a tab:
+// a text that holds one keeps to its own cell, the break a blank.
+void TestLessonText::tabSeparatedFieldKeepsToItsLine() {
+    QFETCH(QString, text);
+    QFETCH(QString, field);
+    ValueTable table = sampleTable(u',');
+    table.headers[2] = text;
+    table.rows[1][2] = text;
+    const QString tsv = tabSeparatedText(table, u',');
+    QVERIFY(!tsv.contains(u'\r'));
+    const QStringList lines = tsv.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4);
+    for (const QString& line : lines)
+        QCOMPARE(line.split(u'\t').size(), 3);
+    QCOMPARE(lines[0].split(u'\t')[2], field);
+    QCOMPARE(lines[2].split(u'\t')[2], field);
 }
 
 void TestLessonText::csvReadsBack_data() {

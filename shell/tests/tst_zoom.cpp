@@ -3,12 +3,15 @@
 // zoom commands and their limit, the zoom remembered between runs, the keys and the wheel, and
 // the sharper copies of pictures.
 #include "shell/app/display.h"
+#include "shell/app/settingsfile.h"
+#include "shell/tests/hostilefiles.h"
 #include "shell/widgets/fonts.h"
 #include "shell/window/formwindow.h"
 #include "shell/window/screenfit.h"
 #include "shell/window/zoom.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSettings>
@@ -208,6 +211,57 @@ FormTable pictureTable() {
     return t;
 }
 
+// What is planted where the settings live.
+enum class Planted { LinkElsewhere, Pipe, LinkToPipe, Device, Folder, TooLarge };
+
+#ifdef Q_OS_LINUX
+// The settings in a temporary folder of their own for one test, the user's and the system's, as
+// a desktop's XDG folders name them; the test's own folder again afterwards.
+class SettingsFolder {
+public:
+    SettingsFolder() : home_(qgetenv("XDG_CONFIG_HOME")), system_(qgetenv("XDG_CONFIG_DIRS")) {
+        QStandardPaths::setTestModeEnabled(false);
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(user()));
+        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(folder_.filePath(QStringLiteral("system"))));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, user());
+        QDir().mkpath(user() + QStringLiteral("/DimostratoriTest"));
+    }
+    ~SettingsFolder() {
+        qputenv("XDG_CONFIG_HOME", home_);
+        qputenv("XDG_CONFIG_DIRS", system_);
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    }
+    QString user() const { return folder_.filePath(QStringLiteral("config")); }
+    QString filePath(const QString& name) const { return folder_.filePath(name); }
+    // Every name below the folder and what it holds: a regular file's content, or its type.
+    QStringList snapshot() const {
+        QStringList found;
+        QDirIterator it(folder_.path(),
+                        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QFileInfo info(path);
+            QString what = QString::number(testsupport::typeAt(path));
+            if (!info.isSymLink() && info.isFile() && info.size() < 1000) {
+                QFile file(path);
+                if (file.open(QIODevice::ReadOnly))
+                    what = QString::fromUtf8(file.readAll());
+            }
+            found << path + QStringLiteral(": ") + what;
+        }
+        found.sort();
+        return found;
+    }
+
+private:
+    QTemporaryDir folder_;
+    QByteArray home_, system_;
+};
+#endif
+
 } // namespace
 
 class TestZoom : public QObject {
@@ -244,6 +298,8 @@ private slots:
     void presentationFit();
     void presentationModeInAndOut();
     void zoomRestoredFromSettings();
+    void settingsBehindNoFileAreLeftAlone_data();
+    void settingsBehindNoFileAreLeftAlone();
     void dialogOpensAtOpenersZoom();
     void sharperPictureChosen_data();
     void sharperPictureChosen();
@@ -537,6 +593,10 @@ void TestZoom::presentationModeInAndOut() {
 void TestZoom::zoomRestoredFromSettings() {
     QVERIFY2(QSettings().fileName().contains(QStringLiteral("qttest")),
              qPrintable(QSettings().fileName()));
+#ifndef Q_OS_WIN
+    // The file looked at before any is opened is the one the settings use.
+    QCOMPARE(settingsFilePath(), QSettings().fileName());
+#endif
     const FormTable table = sceneTable();
     rememberZoom(150);
     {
@@ -558,6 +618,76 @@ void TestZoom::zoomRestoredFromSettings() {
         QCOMPARE(window.zoomPercent(), 200);
         QCOMPARE(rememberedZoom(), 125);
     }
+}
+
+// Settings behind what is no file of the user's are never opened, read or written through: the
+// zoom is not remembered, and what stands there, and where a link leads, stays as it was.
+void TestZoom::settingsBehindNoFileAreLeftAlone_data() {
+    QTest::addColumn<QString>("name"); // in the user's settings folder
+    QTest::addColumn<Planted>("planted");
+    QTest::addColumn<QString>("problem");
+    const QString file = QStringLiteral("DimostratoriTest/tst_zoom.ini");
+    const QString link = QStringLiteral("è un collegamento simbolico, non un file");
+    const QString pipe = QStringLiteral("è una pipe (FIFO), non un file");
+    QTest::newRow("the settings file is a link to a file elsewhere")
+        << file << Planted::LinkElsewhere << link;
+    QTest::newRow("the settings file is a named pipe") << file << Planted::Pipe << pipe;
+    QTest::newRow("the settings file is a link to a named pipe")
+        << file << Planted::LinkToPipe << link;
+    QTest::newRow("the settings file is a device node")
+        << file << Planted::Device << QStringLiteral("è un file di dispositivo, non un file");
+    QTest::newRow("the settings file is a folder")
+        << file << Planted::Folder << QStringLiteral("è una cartella, non un file");
+    QTest::newRow("the settings file is too large for one")
+        << file << Planted::TooLarge << QStringLiteral("troppo grande");
+    QTest::newRow("the lock beside the settings file is a named pipe")
+        << file + QStringLiteral(".lock") << Planted::Pipe << pipe;
+    QTest::newRow("the organization's settings file is a named pipe")
+        << QStringLiteral("DimostratoriTest.ini") << Planted::Pipe << pipe;
+}
+
+void TestZoom::settingsBehindNoFileAreLeftAlone() {
+#ifdef Q_OS_LINUX
+    QFETCH(QString, name);
+    QFETCH(Planted, planted);
+    QFETCH(QString, problem);
+    const SettingsFolder folder;
+    const QString path = folder.user() + u'/' + name;
+    const QByteArray remembered("[General]\nzoom=200\n");
+    auto write = [](const QString& to, const QByteArray& bytes) {
+        QFile file(to);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    switch (planted) {
+    case Planted::LinkElsewhere: {
+        const QString elsewhere = folder.filePath(QStringLiteral("elsewhere.ini"));
+        QVERIFY(write(elsewhere, remembered));
+        QVERIFY(QFile::link(elsewhere, path));
+        break;
+    }
+    case Planted::TooLarge:
+        QVERIFY(write(path, remembered + QByteArray(1 << 20, '#')));
+        break;
+    default: {
+        using testsupport::Made;
+        const Made made = planted == Planted::Pipe         ? Made::Pipe
+                          : planted == Planted::LinkToPipe ? Made::LinkToPipe
+                          : planted == Planted::Device     ? Made::Device
+                                                           : Made::Folder;
+        if (const QString why = testsupport::make(made, path); !why.isEmpty())
+            QSKIP(qPrintable(why));
+    }
+    }
+    const QStringList before = folder.snapshot();
+    QVERIFY2(settingsProblem().contains(problem), qPrintable(settingsProblem()));
+    QVERIFY2(settingsProblem().contains(path), qPrintable(settingsProblem()));
+    QCOMPARE(rememberedZoom(), 0);
+    rememberZoom(150);
+    QCOMPARE(rememberedZoom(), 0);
+    QCOMPARE(folder.snapshot(), before);
+#else
+    QSKIP("links, pipes and device nodes are POSIX's");
+#endif
 }
 
 void TestZoom::dialogOpensAtOpenersZoom() {

@@ -35,7 +35,7 @@ export NODE_PATH=/usr/share/nodejs
 step "Configuring the web build (build-wasm/)"
 timed "configure" cmake --preset wasm >/dev/null
 step "Building the web edition and the tests that run in a browser with $jobs jobs"
-read -r -a browser_tests <<<"$(python3 "$here/run_tests.py" --list)"
+read -r -a browser_tests <<<"$(python3 "$here/run_tests.py" --list "$root/build-wasm")"
 timed "build" cmake --build build-wasm --parallel "$jobs" --target Dimostratori \
     "${browser_tests[@]}"
 timed "artefacts" "$here/package.sh" "$root/build-wasm"

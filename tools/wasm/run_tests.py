@@ -3,7 +3,10 @@ served from the build's tests/ folder by python3 -m http.server on 127.0.0.1; th
 named with the reason they cannot. Prints one line a test and a closing 'N passed, N failed'.
 
     run_tests.py BUILD_FOLDER
-    run_tests.py --list          the names of the tests it runs, for building them
+    run_tests.py --list BUILD_FOLDER   the names of the tests it runs, for building them
+
+The tests it runs are those that their folders mark BROWSER (demo_test), as the build lists them
+in browser-tests.txt.
 """
 
 import shutil
@@ -13,14 +16,14 @@ import time
 from browser import Browser
 from check_web import served
 
-# The tests of the programs' models, their lessons and the shell's texts: plain C++ over the
-# control model, driven tick by tick, which the browser runs as the desktop does.
-IN_THE_BROWSER = [
-    "tst_numbertext", "tst_spokentext", "tst_teachertext", "tst_placement",
-    "tst_dive_model", "tst_dive_commands", "tst_dive_lesson",
-    "tst_buoyancy_lowering", "tst_buoyancy_commands", "tst_buoyancy_lesson",
-    "tst_barometer_weathertable", "tst_barometer_picturefolder", "tst_barometer_lesson",
-]
+
+def in_the_browser(build):
+    """The tests of the programs' models, their lessons and the shell's texts: plain C++ over the
+    control model, driven tick by tick, which the browser runs as the desktop does."""
+    with open(f"{build}/browser-tests.txt", encoding="utf-8") as listed:
+        return listed.read().split()
+
+
 # Why the others run on the desktop only.
 ELSEWHERE = {
     "pixel-exact windows on Qt's offscreen platform, which the browser's Qt has not": [
@@ -72,7 +75,7 @@ def run_one(browser, base, test):
 
 def main():
     if sys.argv[1] == "--list":
-        print(" ".join(IN_THE_BROWSER))
+        print(" ".join(in_the_browser(sys.argv[2])))
         return 0
     build = sys.argv[1]
     tests = f"{build}/tests"
@@ -80,7 +83,7 @@ def main():
     shutil.copy(f"{sys.path[0]}/testpage.html", tests)
     passed = failed = 0
     with served(tests) as (base, _), Browser(width=800, height=600, language="en-US") as browser:
-        for test in IN_THE_BROWSER:
+        for test in in_the_browser(build):
             started = time.monotonic()
             totals, lines = run_one(browser, base, test)
             took = time.monotonic() - started

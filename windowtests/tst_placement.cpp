@@ -1,8 +1,10 @@
 // Where the graph and the table open: beside the main window where there is room, clear of each
 // other, smaller rather than over the main window, on a second screen when the main window fills
 // its own; and where the main window moves when it stands where there is no room beside it. The
-// lesson layout of the three programs' windows on a projector's, a laptop's and two desktops'
+// lesson layout of every program's windows on a projector's, a laptop's and two desktops'
 // screens: none over another, all on the screen, every table column shown, the zooms it gives.
+#include "programforms.h"
+
 #include "shell/teacher/placement.h"
 #include "shell/teacher/screenlayout.h"
 
@@ -11,6 +13,7 @@
 #include <QTest>
 
 #include <map>
+#include <set>
 
 using namespace shell;
 
@@ -35,20 +38,39 @@ private slots:
 
 namespace {
 
-// The windows of a program at 100 %, in pixels, as they measure under openbox: the main window's
-// client area, and the table with every row, with its header and first rows, and at its least.
+// The windows of a program at 100 %, in pixels: the main window's client area, and the table
+// with every row, with its header and first rows, and at its least, as they measure under openbox.
 struct ProgramWindows {
-    const char* name;
+    QByteArray name;
     QSize main;
     QSize table;
     int tableLeastHeight;
 };
-const ProgramWindows Programs[] = {
-    {"Corvalen", {818, 353}, {531, 1045}, 220},
-    {"Velmora", {829, 373}, {1550, 231}, 231},
-    {"Quimbrel", {713, 450}, {857, 275}, 225},
-};
-const ToolNeed Graph{{720, 544}, 0, {402, 294}};
+
+// Every program of the project's list, the main window's size from its control table.
+const std::vector<ProgramWindows>& programs() {
+    static const std::vector<ProgramWindows> all = [] {
+        std::vector<ProgramWindows> windows;
+        for (const demo::ProgramForms& program : demo::programForms()) {
+            const FormTable& table = program.mainForm()->table();
+            windows.push_back(
+                {program.name,
+                 QSize(qRound(table.clientWidth / 15), qRound(table.clientHeight / 15)),
+                 program.tableWindow.client, program.tableWindow.leastHeight});
+        }
+        return windows;
+    }();
+    return all;
+}
+
+int indexOf(const char* name) {
+    const auto& all = programs();
+    const auto it = std::find_if(all.begin(), all.end(),
+                                 [name](const ProgramWindows& p) { return p.name == name; });
+    return it == all.end() ? -1 : int(it - all.begin());
+}
+
+const ToolNeed GraphWindow{{720, 544}, 0, {402, 294}};
 const QSize TableLeast(188, 148);
 const QMargins Openbox(1, 24, 1, 5);
 const QSize Screens[] = {{1024, 768}, {1366, 768}, {1600, 1000}, {1920, 1080}};
@@ -61,7 +83,7 @@ LayoutRequest requestFor(const ProgramWindows& program, QSize screen, int open) 
     r.frame = Openbox;
     r.main = program.main;
     if (open & GraphOnly)
-        r.graph = Graph;
+        r.graph = GraphWindow;
     if (open & TableOnly)
         r.table = ToolNeed{program.table, program.tableLeastHeight, TableLeast};
     return r;
@@ -196,15 +218,17 @@ void TestPlacement::screenLayoutSharesTheScreen_data() {
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<int>("program");
     QTest::addColumn<int>("open");
-    QTest::addColumn<int>("mainZoom");
-    // The main window's zoom where 100 % would leave a tool under half its size.
+    QTest::addColumn<int>("mainZoom"); // 0: a program whose windows were not measured here
+    // The programs whose zooms are known here: 100 %, but where 100 % would leave a tool under
+    // half its size.
+    const std::set<QByteArray> measured{"Corvalen", "Velmora", "Quimbrel"};
     const std::map<QByteArray, int> smaller{
         {"1024x768 Velmora, both", 50},
         {"1024x768 Quimbrel, graph", 90},
         {"1024x768 Quimbrel, both", 90},
     };
     for (const QSize screen : Screens)
-        for (int program = 0; program < 3; ++program)
+        for (int program = 0; program < int(programs().size()); ++program)
             for (const auto& [open, what] :
                  {std::pair{GraphOnly, "graph"}, std::pair{TableOnly, "table"},
                   std::pair{Both, "both"}}) {
@@ -212,11 +236,13 @@ void TestPlacement::screenLayoutSharesTheScreen_data() {
                     QStringLiteral("%1x%2 %3, %4")
                         .arg(screen.width())
                         .arg(screen.height())
-                        .arg(QLatin1String(Programs[program].name), QLatin1String(what))
+                        .arg(QLatin1String(programs()[program].name), QLatin1String(what))
                         .toUtf8();
                 const auto it = smaller.find(name);
-                QTest::newRow(name.constData())
-                    << screen << program << int(open) << (it == smaller.end() ? 100 : it->second);
+                const int zoom = !measured.contains(programs()[program].name) ? 0
+                                 : it == smaller.end()                        ? 100
+                                                                              : it->second;
+                QTest::newRow(name.constData()) << screen << program << int(open) << zoom;
             }
 }
 
@@ -225,19 +251,22 @@ void TestPlacement::screenLayoutSharesTheScreen() {
     QFETCH(int, program);
     QFETCH(int, open);
     QFETCH(int, mainZoom);
-    const LayoutRequest request = requestFor(Programs[program], screen, open);
+    const LayoutRequest request = requestFor(programs()[program], screen, open);
     const ScreenLayout layout = screenLayout(request);
     QVERIFY2(sharesWithoutCover(layout, request.area), describe(layout));
     QVERIFY2(tableWhole(layout, request), describe(layout));
-    QCOMPARE(layout.zoom, mainZoom);
-    QCOMPARE(layout.main.size(), scaledSize(request.main, mainZoom / 100.0).grownBy(Openbox));
+    if (mainZoom > 0)
+        QCOMPARE(layout.zoom, mainZoom);
+    else
+        QVERIFY2(layout.zoom <= 100, describe(layout)); // what holds of every layout, below
+    QCOMPARE(layout.main.size(), scaledSize(request.main, layout.zoom / 100.0).grownBy(Openbox));
     for (const std::optional<PlacedTool>& tool : {layout.graph, layout.table})
         if (tool)
             QVERIFY2(tool->zoom >= LeastToolZoom, describe(layout));
     if (layout.graph) {
         const QSize client = layout.graph->frame.size().shrunkBy(Openbox);
-        const double fit = std::min({1.5, double(client.width()) / Graph.client.width(),
-                                     double(client.height()) / Graph.client.height()});
+        const double fit = std::min({1.5, double(client.width()) / GraphWindow.client.width(),
+                                     double(client.height()) / GraphWindow.client.height()});
         QVERIFY2(qAbs(layout.graph->zoom - fit) < 0.01, describe(layout));
     }
 }
@@ -254,21 +283,21 @@ void TestPlacement::zoomStepsLeaveRoomForTheTools_data() {
     QTest::addColumn<bool>("fixed");
     QTest::addColumn<int>("given");
     QTest::newRow("1920x1080 Corvalen: a step in to 150 %")
-        << QSize(1920, 1080) << 0 << 150 << 150 << false << 150;
+        << QSize(1920, 1080) << indexOf("Corvalen") << 150 << 150 << false << 150;
     QTest::newRow("1366x768 Corvalen: 150 % leaves the graph too little")
-        << QSize(1366, 768) << 0 << 150 << 150 << false << 110;
+        << QSize(1366, 768) << indexOf("Corvalen") << 150 << 150 << false << 110;
     QTest::newRow("1366x768 Corvalen: opened at 150 %, readable at 100 %")
-        << QSize(1366, 768) << 0 << 150 << 100 << false << 100;
+        << QSize(1366, 768) << indexOf("Corvalen") << 150 << 100 << false << 100;
     QTest::newRow("1920x1080 Quimbrel: opened at 200 %, readable at 175 %")
-        << QSize(1920, 1080) << 2 << 200 << 100 << false << 175;
+        << QSize(1920, 1080) << indexOf("Quimbrel") << 200 << 100 << false << 175;
     QTest::newRow("1024x768 Corvalen: a step out always")
-        << QSize(1024, 768) << 0 << 90 << 90 << false << 90;
+        << QSize(1024, 768) << indexOf("Corvalen") << 90 << 90 << false << 90;
     QTest::newRow("1024x768 Quimbrel: 100 % leaves the graph too little")
-        << QSize(1024, 768) << 2 << 100 << 100 << false << 90;
+        << QSize(1024, 768) << indexOf("Quimbrel") << 100 << 100 << false << 90;
     QTest::newRow("1366x768 Corvalen: Ctrl+0 gives 100 % all the same")
-        << QSize(1366, 768) << 0 << 100 << 100 << true << 100;
+        << QSize(1366, 768) << indexOf("Corvalen") << 100 << 100 << true << 100;
     QTest::newRow("1024x768 Quimbrel: Ctrl+0, but the graph would not fit at all")
-        << QSize(1024, 768) << 2 << 100 << 100 << true << 90;
+        << QSize(1024, 768) << indexOf("Quimbrel") << 100 << 100 << true << 90;
 }
 
 void TestPlacement::zoomStepsLeaveRoomForTheTools() {
@@ -278,7 +307,7 @@ void TestPlacement::zoomStepsLeaveRoomForTheTools() {
     QFETCH(int, lowest);
     QFETCH(bool, fixed);
     QFETCH(int, given);
-    LayoutRequest request = requestFor(Programs[program], screen, GraphOnly);
+    LayoutRequest request = requestFor(programs()[program], screen, GraphOnly);
     request.zoom = asked;
     request.lowestZoom = lowest;
     request.zoomFixed = fixed;
@@ -292,7 +321,7 @@ void TestPlacement::zoomStepsLeaveRoomForTheTools() {
 
 // The main window where the user took it stays there; the tools go around it.
 void TestPlacement::windowPutByHandStays() {
-    LayoutRequest request = requestFor(Programs[0], QSize(1920, 1080), Both);
+    LayoutRequest request = requestFor(programs()[indexOf("Corvalen")], QSize(1920, 1080), Both);
     request.mainCorner = QPoint(540, 300);
     const ScreenLayout moved = screenLayout(request);
     QCOMPARE(moved.main.topLeft(), QPoint(0, 0)); // to the corner that leaves the most room
@@ -309,15 +338,16 @@ void TestPlacement::presentationSharesTheScreenWithTheTools_data() {
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<int>("program");
     for (const QSize screen : Screens)
-        for (int program = 0; program < 3; ++program)
-            QTest::addRow("%dx%d %s", screen.width(), screen.height(), Programs[program].name)
+        for (int program = 0; program < int(programs().size()); ++program)
+            QTest::addRow("%dx%d %s", screen.width(), screen.height(),
+                          programs()[program].name.constData())
                 << screen << program;
 }
 
 void TestPlacement::presentationSharesTheScreenWithTheTools() {
     QFETCH(QSize, screen);
     QFETCH(int, program);
-    LayoutRequest request = requestFor(Programs[program], screen, GraphOnly);
+    LayoutRequest request = requestFor(programs()[program], screen, GraphOnly);
     request.presenting = true;
     const ScreenLayout layout = screenLayout(request);
     QVERIFY2(sharesWithoutCover(layout, request.area), describe(layout));
