@@ -627,6 +627,41 @@
     </message>
 </context>
 <context>
+    <name>shell::FileKind</name>
+    <message>
+        <source>nulla</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>un file</source>
+        <translation>eine Datei</translation>
+    </message>
+    <message>
+        <source>una cartella</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>un collegamento simbolico</source>
+        <translation>eine symbolische Verknüpfung</translation>
+    </message>
+    <message>
+        <source>una pipe (FIFO)</source>
+        <translation>eine Pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>un file di dispositivo</source>
+        <translation>eine Gerätedatei</translation>
+    </message>
+    <message>
+        <source>un socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>un file speciale</source>
+        <translation>eine besondere Datei</translation>
+    </message>
+</context>
+<context>
     <name>shell::Graph</name>
     <message>
         <source> (scala a destra)</source>
@@ -856,6 +891,31 @@ Die Datei, die dort war, ist unverändert.</translation>
     <message>
         <source>Errore del sistema numero %1</source>
         <translation>Systemfehler Nummer %1</translation>
+    </message>
+    <message>
+        <source>Con questo nome c&apos;è già %1, non un file</source>
+        <translation>Unter diesem Namen gibt es schon %1, keine Datei</translation>
+    </message>
+</context>
+<context>
+    <name>shell::Settings</name>
+    <message>
+        <source>è %1, non un file</source>
+        <translation>ist %1, keine Datei</translation>
+    </message>
+    <message>
+        <source>appartiene a un altro utente</source>
+        <translation>gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>è troppo grande per essere un file di impostazioni</source>
+        <translation>ist zu groß für eine Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>%1: l&apos;ingrandimento non sarà ricordato: %2
+</source>
+        <translation>%1: die Vergroesserung wird nicht gespeichert: %2
+</translation>
     </message>
 </context>
 <context>

@@ -627,6 +627,41 @@
     </message>
 </context>
 <context>
+    <name>shell::FileKind</name>
+    <message>
+        <source>nulla</source>
+        <translation>nothing</translation>
+    </message>
+    <message>
+        <source>un file</source>
+        <translation>a file</translation>
+    </message>
+    <message>
+        <source>una cartella</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>un collegamento simbolico</source>
+        <translation>a symbolic link</translation>
+    </message>
+    <message>
+        <source>una pipe (FIFO)</source>
+        <translation>a pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>un file di dispositivo</source>
+        <translation>a device file</translation>
+    </message>
+    <message>
+        <source>un socket</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>un file speciale</source>
+        <translation>a special file</translation>
+    </message>
+</context>
+<context>
     <name>shell::Graph</name>
     <message>
         <source> (scala a destra)</source>
@@ -856,6 +891,31 @@ The file that was there is as it was.</translation>
     <message>
         <source>Errore del sistema numero %1</source>
         <translation>System error number %1</translation>
+    </message>
+    <message>
+        <source>Con questo nome c&apos;è già %1, non un file</source>
+        <translation>There is %1 with this name already, not a file</translation>
+    </message>
+</context>
+<context>
+    <name>shell::Settings</name>
+    <message>
+        <source>è %1, non un file</source>
+        <translation>is %1, not a file</translation>
+    </message>
+    <message>
+        <source>appartiene a un altro utente</source>
+        <translation>belongs to another user</translation>
+    </message>
+    <message>
+        <source>è troppo grande per essere un file di impostazioni</source>
+        <translation>is too large to be a settings file</translation>
+    </message>
+    <message>
+        <source>%1: l&apos;ingrandimento non sarà ricordato: %2
+</source>
+        <translation>%1: the zoom will not be remembered: %2
+</translation>
     </message>
 </context>
 <context>

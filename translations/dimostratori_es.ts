@@ -627,6 +627,41 @@
     </message>
 </context>
 <context>
+    <name>shell::FileKind</name>
+    <message>
+        <source>nulla</source>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>un file</source>
+        <translation>un archivo</translation>
+    </message>
+    <message>
+        <source>una cartella</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>un collegamento simbolico</source>
+        <translation>un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>una pipe (FIFO)</source>
+        <translation>una tubería (FIFO)</translation>
+    </message>
+    <message>
+        <source>un file di dispositivo</source>
+        <translation>un archivo de dispositivo</translation>
+    </message>
+    <message>
+        <source>un socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>un file speciale</source>
+        <translation>un archivo especial</translation>
+    </message>
+</context>
+<context>
     <name>shell::Graph</name>
     <message>
         <source> (scala a destra)</source>
@@ -856,6 +891,31 @@ El archivo que había sigue como estaba.</translation>
     <message>
         <source>Errore del sistema numero %1</source>
         <translation>Error del sistema número %1</translation>
+    </message>
+    <message>
+        <source>Con questo nome c&apos;è già %1, non un file</source>
+        <translation>Con este nombre ya hay %1, no un archivo</translation>
+    </message>
+</context>
+<context>
+    <name>shell::Settings</name>
+    <message>
+        <source>è %1, non un file</source>
+        <translation>es %1, no un archivo</translation>
+    </message>
+    <message>
+        <source>appartiene a un altro utente</source>
+        <translation>pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>è troppo grande per essere un file di impostazioni</source>
+        <translation>es demasiado grande para ser un archivo de ajustes</translation>
+    </message>
+    <message>
+        <source>%1: l&apos;ingrandimento non sarà ricordato: %2
+</source>
+        <translation>%1: el zoom no se recordara: %2
+</translation>
     </message>
 </context>
 <context>

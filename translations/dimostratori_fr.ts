@@ -627,6 +627,41 @@
     </message>
 </context>
 <context>
+    <name>shell::FileKind</name>
+    <message>
+        <source>nulla</source>
+        <translation>rien</translation>
+    </message>
+    <message>
+        <source>un file</source>
+        <translation>un fichier</translation>
+    </message>
+    <message>
+        <source>una cartella</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>un collegamento simbolico</source>
+        <translation>un lien symbolique</translation>
+    </message>
+    <message>
+        <source>una pipe (FIFO)</source>
+        <translation>un tube (FIFO)</translation>
+    </message>
+    <message>
+        <source>un file di dispositivo</source>
+        <translation>un fichier de périphérique</translation>
+    </message>
+    <message>
+        <source>un socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>un file speciale</source>
+        <translation>un fichier spécial</translation>
+    </message>
+</context>
+<context>
     <name>shell::Graph</name>
     <message>
         <source> (scala a destra)</source>
@@ -856,6 +891,31 @@ Le fichier qui s&apos;y trouvait est resté tel quel.</translation>
     <message>
         <source>Errore del sistema numero %1</source>
         <translation>Erreur système numéro %1</translation>
+    </message>
+    <message>
+        <source>Con questo nome c&apos;è già %1, non un file</source>
+        <translation>Sous ce nom il y a déjà %1, pas un fichier</translation>
+    </message>
+</context>
+<context>
+    <name>shell::Settings</name>
+    <message>
+        <source>è %1, non un file</source>
+        <translation>est %1, pas un fichier</translation>
+    </message>
+    <message>
+        <source>appartiene a un altro utente</source>
+        <translation>appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>è troppo grande per essere un file di impostazioni</source>
+        <translation>est trop grand pour être un fichier de réglages</translation>
+    </message>
+    <message>
+        <source>%1: l&apos;ingrandimento non sarà ricordato: %2
+</source>
+        <translation>%1: le zoom ne sera pas retenu : %2
+</translation>
     </message>
 </context>
 <context>

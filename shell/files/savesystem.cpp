@@ -226,7 +226,9 @@ QString readOnlyFileReason() {
 QString notAFileReason(FileKind kind) {
     if (kind == FileKind::Folder)
         return textOf(Fault::FolderInTheWay);
-    return QStringLiteral("Con questo nome c'è già %1, non un file").arg(kindNoun(kind));
+    return QCoreApplication::translate("shell::SaveSystem",
+                                       "Con questo nome c'è già %1, non un file")
+        .arg(kindNoun(kind));
 }
 
 QString nameTooLongReason() {
