@@ -76,7 +76,7 @@ std::vector<ControlRow> windowRows() {
         frame("Frame2",          {6180,  3030, 5835, 1875}, QT_TRANSLATE_NOOP("Velmora", "Valori"),    title, DarkBlue),
         button("StopButton",     {10500, 960,  915,  435},  QT_TRANSLATE_NOOP("Velmora", "Stop"),      command).disabled(),
         button("ResetButton",    {10500, 1890, 915,  435},  QT_TRANSLATE_NOOP("Velmora", "Reset"),     command),
-        button("About",          {10500, 2370, 915,  435},  "?",         command),
+        button("About",          {10500, 2370, 915,  435},  "?",                                       command),
         button("ContinuaButton", {10320, 1410, 1335, 435},  QT_TRANSLATE_NOOP("Velmora", "Continua"),  command).disabled(),
         timer("Timer1", 500),
         frame("Frame3",          {9990,  0,    2025, 2925}, QT_TRANSLATE_NOOP("Velmora", "Comandi"),   title, DarkBlue),
@@ -121,15 +121,15 @@ std::vector<ControlRow> parameterRows() {
     const std::vector<const char*> speeds = {"6", "5", "4", "3", "2", "1"};
     // clang-format off
     return inFrame("Frame1", {
-        pickList("Combo2",      {1410, 1530, 1665, 390},              materials, list),
-        textBox("RhoText",      {1320, 900,  975,  375}, "1025",      big).right(),
+        pickList("Combo2",      {1410, 1530, 1665, 390},                                            materials, list),
+        textBox("RhoText",      {1320, 900,  975,  375}, "1025",                                    big).right(),
         optionButton("Option1", {540,  450,  1155, 435}, QT_TRANSLATE_NOOP("Velmora", "Mare"),      big).selected(),
         optionButton("Option2", {1860, 450,  1095, 435}, QT_TRANSLATE_NOOP("Velmora", "Lago"),      big),
-        pickList("Combo1",      {2340, 2250, 735,  390},              speeds, list),
+        pickList("Combo1",      {2340, 2250, 735,  390},                                            speeds, list),
         label("Label13",        {180,  1530, 1905, 375}, QT_TRANSLATE_NOOP("Velmora", "Materiale"), big),
-        label("Label5",         {3120, 840,  195,  315}, "3",         exponent).transparent(),
+        label("Label5",         {3120, 840,  195,  315}, "3",                                       exponent).transparent(),
         label("Label4",         {180,  900,  1035, 435}, QT_TRANSLATE_NOOP("Velmora", "Densità"),   big),
-        label("Label1",         {2340, 900,  1095, 495}, "[ kg/m  ]", big),
+        label("Label1",         {2340, 900,  1095, 495}, "[ kg/m  ]",                               big),
         label("Label20",        {1050, 2250, 1905, 375}, QT_TRANSLATE_NOOP("Velmora", "Velocità"),  big),
     });
     // clang-format on
@@ -144,10 +144,10 @@ std::vector<ControlRow> valueRows() {
         valueBox("PesoCorpoText", 480, big).backColour(0x00FFFFFF),
         valueBox("ForzaVelmoraText", 1320, big),
         label("Label2",  {390,  900,  3705, 375}, QT_TRANSLATE_NOOP("Velmora", "Peso acqua spostata"), big),
-        label("Label3",  {4440, 480,  735,  375}, "[ Kg ]",              big),
+        label("Label3",  {4440, 480,  735,  375}, "[ Kg ]",                                            big),
         label("Label6",  {390,  480,  3015, 375}, QT_TRANSLATE_NOOP("Velmora", "Peso corpo"),          big),
-        label("Label7",  {4440, 900,  915,  375}, "[ Kg ]",              big),
-        label("Label11", {4440, 1320, 915,  375}, "[ N  ]",              big),
+        label("Label7",  {4440, 900,  915,  375}, "[ Kg ]",                                            big),
+        label("Label11", {4440, 1320, 915,  375}, "[ N  ]",                                            big),
         label("Label12", {390,  1320, 3405, 375}, QT_TRANSLATE_NOOP("Velmora", "Forza di Velmora"),    big),
     });
     // clang-format on

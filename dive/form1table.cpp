@@ -89,10 +89,10 @@ std::vector<ControlRow> sceneAndCommandRows() {
     const shell::Font scale = msSansSerif(9.75f, true);
     // clang-format off
     return {
-        pictureBox("Picture1",   {270,   570,  2745, 4485},              ":/assets/cliff.gif")
+        pictureBox("Picture1",   {270,   570,  2745, 4485},                                             ":/assets/cliff.gif")
             .backColour(shell::colour::WindowBackground).foreColour(White).withoutBorder(),
         button("ContinuaButton", {10380, 1920, 1335, 435},  QT_TRANSLATE_NOOP("Corvalen", "Continua"),  command).disabled(),
-        button("About",          {10590, 4410, 915,  435},  "?",         command),
+        button("About",          {10590, 4410, 915,  435},  "?",                                        command),
         timer("Timer1", 0),
         button("ResetButton",    {10590, 2610, 915,  435},  QT_TRANSLATE_NOOP("Corvalen", "Reset"),     command),
         button("StopButton",     {10560, 1260, 915,  435},  QT_TRANSLATE_NOOP("Corvalen", "Stop"),      command).disabled(),
@@ -100,24 +100,24 @@ std::vector<ControlRow> sceneAndCommandRows() {
         button("StartButton",    {10560, 690,  915,  435},  QT_TRANSLATE_NOOP("Corvalen", "Start"),     command),
         frame("Frame1",          {6240,  210,  3735, 2385}, QT_TRANSLATE_NOOP("Corvalen", "Parametri"), title, DarkBlue),
         frame("Frame3",          {10050, 210,  2025, 4875}, QT_TRANSLATE_NOOP("Corvalen", "Comandi"),   title, DarkBlue),
-        markDepth("vquartiText", {5400,  2580, 885,  255},               scale),
+        markDepth("vquartiText", {5400,  2580, 885,  255},                                              scale),
         line("Line5",            {4300,  1920, 4650, 1920}),
-        markDepth("vmezziText",  {5340,  1800, 885,  255},               scale),
-        markName("vquartiLabel", {5610,  4290, 705,  195},  "V/4",       scale),
-        markName("vmezziLabel",  {5640,  3360, 705,  195},  "V/2",       scale),
+        markDepth("vmezziText",  {5340,  1800, 885,  255},                                              scale),
+        markName("vquartiLabel", {5610,  4290, 705,  195},  "V/4",                                      scale),
+        markName("vmezziLabel",  {5640,  3360, 705,  195},  "V/2",                                      scale),
         markBall("PallaVquarti", {5700,  3870, 1005, 1005}),
         markBall("PallaVmezzi",  {5550,  3030, 1005, 1005}),
-        ball("Palla",            {3330,  450,  1005, 1005},              Red),
-        scaleLabel("Label17",    {4710,  4770, 675,  315},  "-40 m",     scale),
+        ball("Palla",            {3330,  450,  1005, 1005},                                             Red),
+        scaleLabel("Label17",    {4710,  4770, 675,  315},  "-40 m",                                    scale),
         line("Line8",            {4300,  4890, 4650, 4890}),
-        scaleLabel("Label16",    {4710,  3780, 675,  315},  "-30 m",     scale),
+        scaleLabel("Label16",    {4710,  3780, 675,  315},  "-30 m",                                    scale),
         line("Line7",            {4300,  3900, 4650, 3900}),
-        scaleLabel("Label15",    {4710,  2790, 675,  315},  "-20 m",     scale),
+        scaleLabel("Label15",    {4710,  2790, 675,  315},  "-20 m",                                    scale),
         line("Line6",            {4300,  2910, 4650, 2910}),
-        scaleLabel("Label14",    {4710,  1800, 675,  315},  "-10 m",     scale),
-        scaleLabel("Label13",    {4710,  810,  675,  315},  "0 m",       scale),
-        backdrop("Shape1",       {2970,  915,  2325, 4170},              Cyan),
-        backdrop("Shape2",       {270,   240,  5025, 795},               White),
+        scaleLabel("Label14",    {4710,  1800, 675,  315},  "-10 m",                                    scale),
+        scaleLabel("Label13",    {4710,  810,  675,  315},  "0 m",                                      scale),
+        backdrop("Shape1",       {2970,  915,  2325, 4170},                                             Cyan),
+        backdrop("Shape2",       {270,   240,  5025, 795},                                              White),
     };
     // clang-format on
 }
@@ -133,13 +133,13 @@ std::vector<ControlRow> valueRows() {
         valueBox("PressioneText", 900, big),
         valueBox("ProfonditàText", 480, big),
         label("Label12", {240,  1320, 1335, 375}, QT_TRANSLATE_NOOP("Corvalen", "Raggio"),     big),
-        label("Label11", {2760, 1320, 915,  375}, "[ cm  ]",    big),
-        label("Label10", {3300, 1680, 195,  255}, "3",          exponent).transparent(),
-        label("Label9",  {2760, 1740, 915,  375}, "[ cm  ]",    big),
+        label("Label11", {2760, 1320, 915,  375}, "[ cm  ]",                                   big),
+        label("Label10", {3300, 1680, 195,  255}, "3",                                         exponent).transparent(),
+        label("Label9",  {2760, 1740, 915,  375}, "[ cm  ]",                                   big),
         label("Label8",  {270,  1740, 1335, 375}, QT_TRANSLATE_NOOP("Corvalen", "Volume"),     big),
-        label("Label7",  {2760, 900,  915,  375}, "[ atm ]",    big),
+        label("Label7",  {2760, 900,  915,  375}, "[ atm ]",                                   big),
         label("Label6",  {240,  900,  1455, 375}, QT_TRANSLATE_NOOP("Corvalen", "Pressione"),  big),
-        label("Label3",  {2760, 480,  735,  375}, "[ m ]",      big),
+        label("Label3",  {2760, 480,  735,  375}, "[ m ]",                                     big),
         label("Label2",  {240,  480,  1455, 375}, QT_TRANSLATE_NOOP("Corvalen", "Profondità"), big),
     });
     // clang-format on
@@ -153,16 +153,16 @@ std::vector<ControlRow> parameterRows() {
     const std::vector<const char*> speeds = {"6", "5", "4", "3", "2", "1"};
     // clang-format off
     return inFrame("Frame1", {
-        pickList("Combo1",      {2160, 1830, 735,  390},                   speeds, list),
-        textBox("ProfMaxText",  {2160, 1320, 735,  390}, "40,0",           big).right(),
+        pickList("Combo1",      {2160, 1830, 735,  390},                                                  speeds, list),
+        textBox("ProfMaxText",  {2160, 1320, 735,  390}, "40,0",                                          big).right(),
         optionButton("Option2", {1860, 360,  1095, 435}, QT_TRANSLATE_NOOP("Corvalen", "Lago"),           big),
         optionButton("Option1", {540,  360,  1155, 435}, QT_TRANSLATE_NOOP("Corvalen", "Mare"),           big).selected(),
-        textBox("RhoText",      {1320, 780,  975,  375}, "1025",           big).right(),
+        textBox("RhoText",      {1320, 780,  975,  375}, "1025",                                          big).right(),
         label("Label20",        {1050, 1860, 1905, 375}, QT_TRANSLATE_NOOP("Corvalen", "Velocità"),       big),
         label("Label19",        {180,  1320, 1905, 375}, QT_TRANSLATE_NOOP("Corvalen", "Profondità max"), big),
-        label("Label18",        {2940, 1320, 735,  375}, "[ m ]",          big),
-        label("Label5",         {3120, 720,  195,  315}, "3",              exponent).transparent(),
-        label("Label1",         {2340, 780,  1095, 495}, "[ kg/m  ]",      big),
+        label("Label18",        {2940, 1320, 735,  375}, "[ m ]",                                         big),
+        label("Label5",         {3120, 720,  195,  315}, "3",                                             exponent).transparent(),
+        label("Label1",         {2340, 780,  1095, 495}, "[ kg/m  ]",                                     big),
         label("Label4",         {180,  780,  1035, 435}, QT_TRANSLATE_NOOP("Corvalen", "Densità"),        big),
     });
     // clang-format on
