@@ -121,8 +121,10 @@ void TestLanguageSwitch::menuChangesTheLanguageAndKeepsTheRun() {
     QCOMPARE(shell::rememberedLanguage(), QStringLiteral("en"));
     QCOMPARE(stateOf(*form), before);
     QVERIFY2(frameCaption(*form) != italianFrame, qPrintable(frameCaption(*form)));
+    // A screen reader names the controls in the new language too.
     auto* frame = window.findChild<QWidget*>(QStringLiteral("Frame1"));
     QVERIFY(frame);
+    QCOMPARE(frame->accessibleName(), form->get<shell::Frame>("Frame1").caption);
     QVERIFY(tools.graphWindow() && tools.graphWindow()->isVisible());
     QVERIFY2(tools.graphWindow()->windowTitle().endsWith(QLatin1String("Graph")),
              qPrintable(tools.graphWindow()->windowTitle()));

@@ -230,6 +230,7 @@ void FormWindow::changeEvent(QEvent* event) {
         setWindowTitle(form_.caption());
         for (auto it = widgets_.cbegin(); it != widgets_.cend(); ++it)
             retranslateControlWidget(*it.value(), *it.key());
+        nameForAssistiveTechnology(); // the names a screen reader says, in the new language
         for (QWidget* child : findChildren<QWidget*>())
             child->update();
     }
