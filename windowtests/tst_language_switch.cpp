@@ -104,13 +104,16 @@ void TestLanguageSwitch::menuChangesTheLanguageAndKeepsTheRun() {
     shell::TeacherTools& tools = shell::installTeacherTools(window);
     const QString italianFrame = frameCaption(*form);
     const QString italianTitle = window.windowTitle();
-    // A run under way where the program has one, and its graph open.
+    // A run paused half way where the program has one, and its graph open.
     if (auto* start =
             dynamic_cast<shell::CommandButton*>(form->find(QStringLiteral("StartButton"))))
         start->click();
     if (auto* clock = dynamic_cast<shell::Timer*>(form->find(QStringLiteral("Timer1"))))
         for (int tick = 0; tick < 5; ++tick)
             clock->fire();
+    // Paused, so that the clock moves no value while the language changes.
+    if (auto* stop = dynamic_cast<shell::CommandButton*>(form->find(QStringLiteral("StopButton"))))
+        stop->click();
     tools.showGraph();
     QVERIFY(tools.graphWindow() && tools.graphWindow()->isVisible());
     const QString italianGraph = tools.graphWindow()->windowTitle();
