@@ -282,9 +282,10 @@ CommandLine parseCommandLine(const QStringList& arguments, const ProgramInfo& in
     const QString title = QString::fromUtf8(info.title);
     const Typed typed = readArguments(arguments);
     const bool languageKnown = !typed.language || isProgramLanguage(*typed.language);
-    const QString language =
-        startLanguage(languageKnown ? typed.language.value_or(QString()) : QString());
-    const Texts said(language);
+    const QString language = languageKnown ? typed.language.value_or(QString()) : QString();
+    // What the command line prints is read before the settings: the typed language's or the
+    // desktop's.
+    const Texts said(language.isEmpty() ? desktopLanguage() : language);
     if (typed.error)
         return refusal(said, title, said(typed.error).arg(typed.errorOption));
     if (typed.help) {

@@ -27,7 +27,7 @@ struct CommandLine {
     // The X display that Qt's -display option names, the one the program then tries; empty when
     // none was typed and $DISPLAY names it.
     QString x11Display;
-    // The language the program runs in: the one --lingua names, or else the desktop's.
+    // The language --lingua names, a known code; empty when none was typed.
     QString language;
 };
 

@@ -79,6 +79,10 @@ QString startLanguage(const QString& typed) {
         return typed;
     if (const QString chosen = rememberedLanguage(); isProgramLanguage(chosen))
         return chosen;
+    return desktopLanguage();
+}
+
+QString desktopLanguage() {
     // A desktop with no language set (C, POSIX) reads Italian, as one set to none of ours.
     const QLocale desktop = QLocale::system();
     if (desktop.language() == QLocale::C)

@@ -22,8 +22,13 @@ bool isProgramLanguage(const QString& code);
 // QLocale::uiLanguages() gives them), that the programs speak; Italian when they speak none.
 QString languageForDesktop(const QStringList& uiLanguages);
 
+// The desktop's language where the programs speak it, Italian otherwise (and for a desktop with
+// no language set, C or POSIX).
+QString desktopLanguage();
+
 // The language a program starts in: the one typed (a known code), else the one last chosen from
-// the teacher's menu (a known code), else the desktop's.
+// the teacher's menu (a known code), else the desktop's. It reads the settings, so it is asked
+// once the application exists (the browser's storage needs it).
 QString startLanguage(const QString& typed);
 
 // The language last chosen from the program's teacher's menu, kept in its settings beside the

@@ -27,15 +27,16 @@ int runProgram(int argc, char** argv, const ProgramInfo& info,
     if (commandLine.action != CommandLine::Action::Run)
         return finishWithoutWindow(commandLine, QString::fromUtf8(info.title));
     const DisplayOptions display = typedOver(given, commandLine.display);
-    std::optional<NoDisplayGuard> noDisplay(std::in_place, QString::fromUtf8(info.title),
-                                            commandLine.x11Display, commandLine.language);
+    std::optional<NoDisplayGuard> noDisplay(
+        std::in_place, QString::fromUtf8(info.title), commandLine.x11Display,
+        commandLine.language.isEmpty() ? desktopLanguage() : commandLine.language);
     std::optional<FramesAlongTheConnection> frames(std::in_place);
     QApplication application(argc, argv);
     frames.reset();
     noDisplay.reset();
     setDesktopIdentity(info);
     installClassicLook();
-    installProgramLanguage(commandLine.language);
+    installProgramLanguage(startLanguage(commandLine.language));
     installFontSubstitutes();
 
     Application& a = app();

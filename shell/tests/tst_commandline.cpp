@@ -28,8 +28,8 @@ private slots:
     void noDisplayMessage_data();
     void noDisplayMessage();
     void typedOptionsWinOverGivenOnes();
-    void languageIsTheTypedOneOrTheDesktops_data();
-    void languageIsTheTypedOneOrTheDesktops();
+    void languageIsTheTypedOne_data();
+    void languageIsTheTypedOne();
     void helpInTheTypedLanguage();
 };
 
@@ -270,11 +270,12 @@ void TestCommandLine::typedOptionsWinOverGivenOnes() {
     QCOMPARE(shell::typedOver({}, {0, true}).fullScreen, true);
 }
 
-// The test's desktop is Italian.
-void TestCommandLine::languageIsTheTypedOneOrTheDesktops_data() {
+// The language --lingua names; the settings and the desktop are asked only as the program starts.
+void TestCommandLine::languageIsTheTypedOne_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("language");
-    QTest::newRow("none typed: the desktop's") << QStringList{} << "it";
+    QTest::newRow("none typed: the start chooses, from the settings or the desktop")
+        << QStringList{} << "";
     QTest::newRow("English typed") << QStringList{"--lingua", "en"} << "en";
     QTest::newRow("with '='") << QStringList{"--lingua=en"} << "en";
     QTest::newRow("Italian typed") << QStringList{"-lingua", "it"} << "it";
@@ -282,7 +283,7 @@ void TestCommandLine::languageIsTheTypedOneOrTheDesktops_data() {
         << QStringList{"--lingua", "en", "--lingua", "it"} << "it";
 }
 
-void TestCommandLine::languageIsTheTypedOneOrTheDesktops() {
+void TestCommandLine::languageIsTheTypedOne() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, language);
     const CommandLine line = parse(arguments);
