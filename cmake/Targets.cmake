@@ -1,7 +1,7 @@
 # The targets of the tree: tests, the programs' executables and their models.
 
 # demo_test(NAME [BROWSER] SOURCES... LIBS...): a Qt Test executable run headless by CTest. With
-# BROWSER the web edition's tests run it in a browser too (tools/wasm/run_tests.py): plain C++
+# BROWSER the web edition's tests run it in a browser too (web/tests/run_tests.py): plain C++
 # over the control model, with no pixel-exact window, screen reader or desktop of its own.
 function(demo_test name)
     cmake_parse_arguments(ARG "BROWSER" "" "SOURCES;LIBS" ${ARGN})

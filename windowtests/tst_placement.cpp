@@ -52,7 +52,8 @@ const std::vector<ProgramWindows>& programs() {
     static const std::vector<ProgramWindows> all = [] {
         std::vector<ProgramWindows> windows;
         for (const demo::ProgramForms& program : demo::programForms()) {
-            const FormTable& table = program.mainForm()->table();
+            const std::unique_ptr<Form> form = program.mainForm();
+            const FormTable& table = form->table();
             windows.push_back(
                 {program.name,
                  QSize(qRound(table.clientWidth / 15), qRound(table.clientHeight / 15)),

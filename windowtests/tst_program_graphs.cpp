@@ -3,7 +3,7 @@
 // entry of a scale at its value.
 #include "programforms.h"
 
-#include "shell/tests/graphplaces.h"
+#include "shell/graph/tests/graphplaces.h"
 
 #include "shell/model/form.h"
 #include "shell/model/lesson.h"

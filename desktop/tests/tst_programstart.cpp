@@ -3,7 +3,7 @@
 // one line on the error output and ends with 1 instead of aborting; and started where a named
 // pipe stands for its settings or its style sheet, it neither waits on it nor reads it.
 #include "programlist.h"
-#include "shell/tests/hostilefiles.h"
+#include "shell/testing/hostilefiles.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -148,15 +148,6 @@ void ToolWindow::showBeside(const std::vector<QRect>& others) {
     activateWindow();
 }
 
-// Where the main window's new size now covers this window on its screen, it moves clear again; a
-// window the user took to another screen stays there.
-void ToolWindow::keepClear(const std::vector<QRect>& others) {
-    if (!isVisible() || isFullScreen() || screen() != mainWindow().screen() ||
-        !frameOf(*this).intersects(frameOf(mainWindow())))
-        return;
-    placeBesideMain(others);
-}
-
 // The first window opened beside a main window that stands where there is no room beside it (in
 // the middle of a small screen) moves the main window to the screen's edge, so that both show
 // whole; never in presentation mode.

@@ -36,8 +36,6 @@ public:
     double zoom() const { return zoom_; }
     // Shows the window beside the main window, clear of `others`, at the main window's zoom.
     void showBeside(const std::vector<QRect>& others);
-    // Moves the window clear of the main window again where a zoom has made that cover it.
-    void keepClear(const std::vector<QRect>& others);
 
     // What the lesson layout needs to know of it, at 100 %.
     ToolNeed need();

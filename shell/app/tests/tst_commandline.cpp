@@ -4,7 +4,7 @@
 #include "shell/app/commandline.h"
 #include "shell/app/language.h"
 #include "shell/app/nodisplayguard.h"
-#include "shell/tests/hostilefiles.h"
+#include "shell/testing/hostilefiles.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -2,7 +2,7 @@
 // screen): opening the graph and the table, zooming in and out, presentation mode and back,
 // closing and reopening never leave a tool over the main window or another tool, nor off the
 // screen, and every column of the table shows.
-#include "shell/tests/xsession.h"
+#include "shell/testing/xsession.h"
 
 #include "shell/app/display.h"
 #include "shell/teacher/graphwindow.h"

@@ -19,7 +19,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "regionalsettings.h"
+#include "shell/testing/regionalsettings.h"
 
 using namespace shell;
 

@@ -5,7 +5,7 @@
 // before replacing the file that will really be written, and about no other, and says when a
 // name is too long.
 #include "shell/files/savefile.h"
-#include "shell/tests/hostilefiles.h"
+#include "shell/testing/hostilefiles.h"
 
 #include <QApplication>
 #include <QDir>

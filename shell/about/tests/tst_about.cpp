@@ -2,7 +2,7 @@
 // and a timer of the main window that keeps ticking while it is open.
 #include "shell/about/aboutform.h"
 #include "shell/model/application.h"
-#include "shell/tests/accessprobe.h"
+#include "shell/testing/accessprobe.h"
 #include "shell/widgets/fonts.h"
 #include "shell/window/formview.h"
 #include "shell/window/windowpresenter.h"

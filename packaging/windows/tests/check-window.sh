@@ -7,9 +7,9 @@
 # default build (build/bin/Corvalen).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
+root=$(cd "$here/../../.." && pwd)
 # shellcheck source=tools/windows/common.sh
-. "$here/common.sh"
+. "$root/tools/windows/common.sh"
 
 demo_artefacts "$root/build-windows"
 linux=$root/build/bin/Corvalen
@@ -21,7 +21,7 @@ export WINEPREFIX=$root/build-windows/wine-window
 demo_wine_environment
 installed="$WINEPREFIX/drive_c/Program Files/Dimostratori"
 
-# shellcheck source=tools/windows/xvfb.sh
+# shellcheck source=packaging/windows/tests/xvfb.sh
 . "$here/xvfb.sh"
 
 step "Installing $(basename "$setup") silently in a fresh Wine prefix"

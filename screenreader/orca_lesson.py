@@ -6,7 +6,7 @@ Orca says, key by key, as its debug log records it. A tool to listen with, not a
 starts an Orca of its own beside any other (no --replace, which would end every Orca of the
 user) and needs Debian's orca, speech-dispatcher, xvfb, openbox, xdotool and at-spi2-core.
 
-    tools/orca_lesson.py [--bin build/bin] [--pause SECONDS] [Corvalen|Velmora|Quimbrel ...]
+    screenreader/orca_lesson.py [--bin build/bin] [--pause SECONDS] [Corvalen|Velmora|Quimbrel ...]
 """
 import argparse
 import json
@@ -16,8 +16,7 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "screenreader"))
-from session import Session  # noqa: E402
+from session import Session
 
 # Each step: (keys for xdotool, or "wait:SECONDS", what it is for). The first step of each lesson
 # is the window opening.

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs a Windows program of the build under Wine, as CTest's emulator and for the checks:
-#   tools/windows/wine-run.sh PROGRAM.exe [ARGUMENTS...]
-#   tools/windows/wine-run.sh --start       (only the prefix and its persistent wineserver)
-#   tools/windows/wine-run.sh --stop        (ends that wineserver and the prefix's services)
-#   tools/windows/wine-run.sh --fresh       (ends them, removes the prefix and starts a new one)
+#   packaging/windows/tests/wine-run.sh PROGRAM.exe [ARGUMENTS...]
+#   packaging/windows/tests/wine-run.sh --start       (only the prefix and its persistent wineserver)
+#   packaging/windows/tests/wine-run.sh --stop        (ends that wineserver and the prefix's services)
+#   packaging/windows/tests/wine-run.sh --fresh       (ends them, removes the prefix and starts a new one)
 # It gives the program the Qt for Windows and MinGW runtime DLLs on its path, Qt's variables
 # (QT_*, which Wine keeps out of the Windows environment) through a small launcher, Qt's log on
 # the error output rather than the debugger's, and Liberation fonts for the offscreen platform.
@@ -12,9 +12,9 @@
 # serves every run, so that no run waits for the server's shutdown.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
+root=$(cd "$here/../../.." && pwd)
 # shellcheck source=tools/windows/common.sh
-. "$here/common.sh"
+. "$root/tools/windows/common.sh"
 [ $# -ge 1 ] || fail "usage: wine-run.sh PROGRAM.exe [ARGUMENTS...] | --start | --stop | --fresh"
 
 cache=$(demo_cache_dir)

@@ -6,7 +6,7 @@ pyatspi that the canvas is an application whose focused control is the mirrored 
 on the desktop, that a ticked box and the values after the dive reach the tree, and that the
 result sentence lands in a polite live region.
 
-    tools/wasm/atspi_web.py FOLDER
+    web/tests/atspi_web.py FOLDER
 """
 import os
 import subprocess

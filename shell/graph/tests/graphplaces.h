@@ -3,7 +3,7 @@
 // the other, put each value. Each check gives what stands wrong, or an empty text.
 #pragma once
 
-#include "shell/tests/paintrecord.h"
+#include "shell/graph/tests/paintrecord.h"
 
 #include "shell/graph/axisticks.h"
 #include "shell/graph/graphpainter.h"

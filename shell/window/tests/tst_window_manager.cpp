@@ -3,7 +3,7 @@
 // frame on it, and leaving presentation mode gives a framed window whose title bar is on the
 // screen, where it stood before or centred when it opened in presentation mode; and a window
 // opened beside the main window stands where it was placed, its title bar on the screen.
-#include "shell/tests/xsession.h"
+#include "shell/testing/xsession.h"
 
 #include "shell/app/display.h"
 #include "shell/teacher/tablewindow.h"

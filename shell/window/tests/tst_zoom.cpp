@@ -4,7 +4,7 @@
 // the sharper copies of pictures.
 #include "shell/app/display.h"
 #include "shell/app/settingsfile.h"
-#include "shell/tests/hostilefiles.h"
+#include "shell/testing/hostilefiles.h"
 #include "shell/widgets/fonts.h"
 #include "shell/window/formwindow.h"
 #include "shell/window/screenfit.h"

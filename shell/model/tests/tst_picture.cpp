@@ -3,7 +3,7 @@
 // and a picture larger than the caller allows is refused before it is decoded.
 #include "shell/model/picture.h"
 
-#include "hugegif.h"
+#include "shell/testing/hugegif.h"
 
 #include <QDir>
 #include <QFile>

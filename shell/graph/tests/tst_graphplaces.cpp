@@ -2,8 +2,8 @@
 // what it is given: a value at its pixel on its own axis, each tick's text at its tick, each
 // curve, mark and live point against the axis it names, the readout's numbers the model's, and
 // each weather of a scale at its pressure.
-#include "shell/tests/graphplaces.h"
-#include "shell/tests/samplegraphs.h"
+#include "shell/graph/tests/graphplaces.h"
+#include "shell/graph/tests/samplegraphs.h"
 
 #include "shell/widgets/fonts.h"
 

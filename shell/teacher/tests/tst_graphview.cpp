@@ -1,7 +1,7 @@
 // The graph and table windows' repaint: a tick that repaints only what moves and leaves the same
 // pixels as a whole repaint, a readout redrawn by its glyphs, a slide's picture at its own ratio,
 // a table that repaints only its changed cell, and still parts taken only when their key changes.
-#include "samplegraphs.h"
+#include "shell/graph/tests/samplegraphs.h"
 
 #include "shell/files/windowpictures.h"
 #include "shell/graph/graphpainter.h"

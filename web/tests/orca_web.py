@@ -6,7 +6,7 @@ keyboard alone and prints what Orca said, key by key, from its debug log. A tool
 not a test (the leg's AT-SPI check is atspi_web.py). Needs orca, speech-dispatcher, xdotool,
 xvfb, openbox, at-spi2-core and chromium.
 
-    tools/wasm/orca_web.py FOLDER [--pause SECONDS] [Corvalen|Velmora|Quimbrel ...]
+    web/tests/orca_web.py FOLDER [--pause SECONDS] [Corvalen|Velmora|Quimbrel ...]
 """
 import argparse
 import os
@@ -15,7 +15,6 @@ import sys
 import time
 
 here = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(here, ".."))
 sys.path.insert(0, os.path.join(here, "..", "..", "screenreader"))
 from orca_lesson import orca_prefs, press, seconds_of_day, speech_config, spoken  # noqa: E402
 from session import Session  # noqa: E402

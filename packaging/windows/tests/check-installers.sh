@@ -8,9 +8,9 @@
 # After tools/windows/package.sh.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
+root=$(cd "$here/../../.." && pwd)
 # shellcheck source=tools/windows/common.sh
-. "$here/common.sh"
+. "$root/tools/windows/common.sh"
 
 demo_artefacts "$root/build-windows"
 for artefact in "$folder" "$setup" "$msi" "$sums"; do
@@ -208,7 +208,7 @@ entry_location() {
 }
 
 # A real X server for the installed programs' windows.
-# shellcheck source=tools/windows/xvfb.sh
+# shellcheck source=packaging/windows/tests/xvfb.sh
 . "$here/xvfb.sh"
 
 step "SHA256SUMS beside the artefacts"
