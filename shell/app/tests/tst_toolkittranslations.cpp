@@ -100,9 +100,10 @@ void TestToolkitTranslations::typedLanguageWinsWhenKnown_data() {
 void TestToolkitTranslations::typedLanguageWinsWhenKnown() {
     QFETCH(QString, typed);
     QFETCH(QString, chosen);
-    // Windows takes the desktop's languages from its display language, not from LANG.
-    if (!QLocale::system().uiLanguages().value(0).startsWith(QLatin1String("ar")))
-        QSKIP("the desktop's languages here are not the Arabic of LANG");
+    // Windows adds its display language to LANG's (Wine's English).
+    for (const QString& uiLanguage : QLocale::system().uiLanguages())
+        if (!uiLanguage.startsWith(QLatin1String("ar")))
+            QSKIP("the desktop's languages here are more than the Arabic of LANG");
     QCOMPARE(shell::startLanguage(typed), chosen);
 }
 
