@@ -77,6 +77,8 @@ private slots:
 };
 
 void TestLanguageSwitch::initTestCase() {
+    // Settings of the test's own (without an organization Windows keeps none).
+    QCoreApplication::setOrganizationName(QStringLiteral("DimostratoriTest"));
     shell::installFontSubstitutes();
     shell::app().path = QStringLiteral(BAROMETER_ASSETS);
     QVERIFY(shell::isProgramLanguage(QStringLiteral("en")));
