@@ -64,7 +64,7 @@ shell::Graph BarometerLesson::graph() const {
             high = value;
         graph.scale.push_back({value, withSeparator(text, numbers_.separator()),
                                shell::translated("Quimbrel", weather.name),
-                               &weather == &form_.shownWeather()});
+                               &weather == &form_.shownWeather(), &weather == form_.keptWeather()});
     }
     graph.left = {
         QCoreApplication::translate("Quimbrel", "Pressione [%1]").arg(QLatin1String(unit.name)),
@@ -81,10 +81,16 @@ QString BarometerLesson::readout() const {
              withSeparator(shown.texts.*unit.text, numbers_.separator()), QLatin1String(unit.name));
 }
 
-// The scale marks the weather on show, in the unit chosen.
+// The scale marks the weather on show and the one kept to compare, in the unit chosen.
 QByteArray BarometerLesson::graphKey() const {
     const auto shown = &form_.shownWeather() - weathers.data();
-    return shell::keyOf(unit_, shown, numbers_.separator());
+    const auto kept = form_.keptWeather() ? form_.keptWeather() - weathers.data() : -1;
+    return shell::keyOf(unit_, shown, kept, numbers_.separator());
+}
+
+// The table's rows are the weathers in their order.
+int BarometerLesson::currentRow() const {
+    return int(&form_.shownWeather() - weathers.data());
 }
 
 void BarometerLesson::setLive(shell::Graph& graph) const {

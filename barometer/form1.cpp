@@ -78,11 +78,26 @@ void Form1::comboMeteoClick() {
         applyWeather(*weather);
 }
 
+bool Form1::offers(shell::TeacherCommand command) const {
+    return command == shell::TeacherCommand::ClearKeptRun;
+}
+
+bool Form1::canRun(shell::TeacherCommand command) const {
+    return offers(command) && kept_;
+}
+
+void Form1::run(shell::TeacherCommand command) {
+    if (canRun(command))
+        kept_ = nullptr;
+}
+
 void Form1::aboutClick() {
     about_.show(true);
 }
 
 void Form1::applyWeather(const Weather& weather) {
+    if (&weather != shown_)
+        kept_ = shown_;
     shown_ = &weather;
     showPicture(weather.pictureFile);
     Picture1.setDescription(

@@ -171,6 +171,14 @@
         <source>Start</source>
         <translation>Start</translation>
     </message>
+    <message>
+        <source>Confronto: volume a %1 kg/m³ fino a %2 m</source>
+        <translation>Vergleich: Volumen bei %1 kg/m³ bis %2 m</translation>
+    </message>
+    <message>
+        <source>volume %1 volte quello a %2 m</source>
+        <translation>Volumen %1-mal so groß wie in %2 m</translation>
+    </message>
 </context>
 <context>
     <name>Quimbrel</name>
@@ -469,6 +477,14 @@
         <source>Reset</source>
         <translation>Reset</translation>
     </message>
+    <message>
+        <source>Confronto: peso del corpo di %1 [kg]</source>
+        <translation>Vergleich: Gewicht des Körpers aus %1 [kg]</translation>
+    </message>
+    <message>
+        <source>Confronto: acqua spostata, densità %1 kg/m³ [kg]</source>
+        <translation>Vergleich: verdrängtes Wasser, Dichte %1 kg/m³ [kg]</translation>
+    </message>
 </context>
 <context>
     <name>shell::About</name>
@@ -671,6 +687,10 @@
         <source> (scala a sinistra)</source>
         <translation> (linke Skala)</translation>
     </message>
+    <message>
+        <source>confronto</source>
+        <translation>Vergleich</translation>
+    </message>
 </context>
 <context>
     <name>shell::GraphView</name>
@@ -681,6 +701,10 @@
     <message>
         <source>I valori del grafico sono nella tabella dei valori, %1.</source>
         <translation>Die Werte des Diagramms stehen in der Wertetabelle, %1.</translation>
+    </message>
+    <message>
+        <source>Confronto: </source>
+        <translation>Vergleich: </translation>
     </message>
 </context>
 <context>
@@ -994,6 +1018,18 @@ Die Datei, die dort war, ist unverändert.</translation>
     <message>
         <source>Lingua</source>
         <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Risalita</source>
+        <translation>Aufstieg</translation>
+    </message>
+    <message>
+        <source>Un passo</source>
+        <translation>Ein Schritt</translation>
+    </message>
+    <message>
+        <source>Cancella confronto</source>
+        <translation>Vergleich löschen</translation>
     </message>
 </context>
 </TS>

@@ -171,6 +171,14 @@
         <source>Start</source>
         <translation>Start</translation>
     </message>
+    <message>
+        <source>Confronto: volume a %1 kg/m³ fino a %2 m</source>
+        <translation>Compare: volume at %1 kg/m³ down to %2 m</translation>
+    </message>
+    <message>
+        <source>volume %1 volte quello a %2 m</source>
+        <translation>volume %1 times that at %2 m</translation>
+    </message>
 </context>
 <context>
     <name>Quimbrel</name>
@@ -469,6 +477,14 @@
         <source>Reset</source>
         <translation>Reset</translation>
     </message>
+    <message>
+        <source>Confronto: peso del corpo di %1 [kg]</source>
+        <translation>Compare: weight of the %1 body [kg]</translation>
+    </message>
+    <message>
+        <source>Confronto: acqua spostata, densità %1 kg/m³ [kg]</source>
+        <translation>Compare: displaced water, density %1 kg/m³ [kg]</translation>
+    </message>
 </context>
 <context>
     <name>shell::About</name>
@@ -671,6 +687,10 @@
         <source> (scala a sinistra)</source>
         <translation> (left-hand scale)</translation>
     </message>
+    <message>
+        <source>confronto</source>
+        <translation>compare</translation>
+    </message>
 </context>
 <context>
     <name>shell::GraphView</name>
@@ -681,6 +701,10 @@
     <message>
         <source>I valori del grafico sono nella tabella dei valori, %1.</source>
         <translation>The graph&apos;s values are in the table of values, %1.</translation>
+    </message>
+    <message>
+        <source>Confronto: </source>
+        <translation>Compare: </translation>
     </message>
 </context>
 <context>
@@ -994,6 +1018,18 @@ The file that was there is as it was.</translation>
     <message>
         <source>Lingua</source>
         <translation>Language</translation>
+    </message>
+    <message>
+        <source>Risalita</source>
+        <translation>Ascent</translation>
+    </message>
+    <message>
+        <source>Un passo</source>
+        <translation>One step</translation>
+    </message>
+    <message>
+        <source>Cancella confronto</source>
+        <translation>Clear comparison</translation>
     </message>
 </context>
 </TS>

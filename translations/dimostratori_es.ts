@@ -171,6 +171,14 @@
         <source>Start</source>
         <translation>Inicio</translation>
     </message>
+    <message>
+        <source>Confronto: volume a %1 kg/m³ fino a %2 m</source>
+        <translation>Comparación: volumen a %1 kg/m³ hasta %2 m</translation>
+    </message>
+    <message>
+        <source>volume %1 volte quello a %2 m</source>
+        <translation>volumen %1 veces el de %2 m</translation>
+    </message>
 </context>
 <context>
     <name>Quimbrel</name>
@@ -469,6 +477,14 @@
         <source>Reset</source>
         <translation>Reset</translation>
     </message>
+    <message>
+        <source>Confronto: peso del corpo di %1 [kg]</source>
+        <translation>Comparación: peso del cuerpo de %1 [kg]</translation>
+    </message>
+    <message>
+        <source>Confronto: acqua spostata, densità %1 kg/m³ [kg]</source>
+        <translation>Comparación: agua desalojada, densidad %1 kg/m³ [kg]</translation>
+    </message>
 </context>
 <context>
     <name>shell::About</name>
@@ -671,6 +687,10 @@
         <source> (scala a sinistra)</source>
         <translation> (escala izquierda)</translation>
     </message>
+    <message>
+        <source>confronto</source>
+        <translation>comparación</translation>
+    </message>
 </context>
 <context>
     <name>shell::GraphView</name>
@@ -681,6 +701,10 @@
     <message>
         <source>I valori del grafico sono nella tabella dei valori, %1.</source>
         <translation>Los valores del gráfico están en la tabla de valores, %1.</translation>
+    </message>
+    <message>
+        <source>Confronto: </source>
+        <translation>Comparación: </translation>
     </message>
 </context>
 <context>
@@ -994,6 +1018,18 @@ El archivo que había sigue como estaba.</translation>
     <message>
         <source>Lingua</source>
         <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Risalita</source>
+        <translation>Ascenso</translation>
+    </message>
+    <message>
+        <source>Un passo</source>
+        <translation>Un paso</translation>
+    </message>
+    <message>
+        <source>Cancella confronto</source>
+        <translation>Borrar comparación</translation>
     </message>
 </context>
 </TS>

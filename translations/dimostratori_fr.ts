@@ -171,6 +171,14 @@
         <source>Start</source>
         <translation>Départ</translation>
     </message>
+    <message>
+        <source>Confronto: volume a %1 kg/m³ fino a %2 m</source>
+        <translation>Comparaison : volume à %1 kg/m³ jusqu&apos;à %2 m</translation>
+    </message>
+    <message>
+        <source>volume %1 volte quello a %2 m</source>
+        <translation>volume %1 fois celui à %2 m</translation>
+    </message>
 </context>
 <context>
     <name>Quimbrel</name>
@@ -469,6 +477,14 @@
         <source>Reset</source>
         <translation>Reset</translation>
     </message>
+    <message>
+        <source>Confronto: peso del corpo di %1 [kg]</source>
+        <translation>Comparaison : poids du corps en %1 [kg]</translation>
+    </message>
+    <message>
+        <source>Confronto: acqua spostata, densità %1 kg/m³ [kg]</source>
+        <translation>Comparaison : eau déplacée, masse volumique %1 kg/m³ [kg]</translation>
+    </message>
 </context>
 <context>
     <name>shell::About</name>
@@ -671,6 +687,10 @@
         <source> (scala a sinistra)</source>
         <translation> (échelle de gauche)</translation>
     </message>
+    <message>
+        <source>confronto</source>
+        <translation>comparaison</translation>
+    </message>
 </context>
 <context>
     <name>shell::GraphView</name>
@@ -681,6 +701,10 @@
     <message>
         <source>I valori del grafico sono nella tabella dei valori, %1.</source>
         <translation>Les valeurs du graphique sont dans le tableau des valeurs, %1.</translation>
+    </message>
+    <message>
+        <source>Confronto: </source>
+        <translation>Comparaison : </translation>
     </message>
 </context>
 <context>
@@ -994,6 +1018,18 @@ Le fichier qui s&apos;y trouvait est resté tel quel.</translation>
     <message>
         <source>Lingua</source>
         <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Risalita</source>
+        <translation>Remontée</translation>
+    </message>
+    <message>
+        <source>Un passo</source>
+        <translation>Un pas</translation>
+    </message>
+    <message>
+        <source>Cancella confronto</source>
+        <translation>Effacer la comparaison</translation>
     </message>
 </context>
 </TS>

@@ -54,6 +54,11 @@ protected:
 // The caption a control shows, for the kinds that have one; empty for the others.
 QString captionOf(const Control& c);
 
+// What a teacher can do to a form's run beyond the window's own controls, from the teacher's menu
+// and its keys: take a dive back up to the surface, move a stopped run one tick on, forget the run
+// the graph keeps to compare.
+enum class TeacherCommand { Ascent, Step, ClearKeptRun };
+
 class Form {
 public:
     explicit Form(const FormTable& table);
@@ -105,6 +110,12 @@ public:
     // The graph and table of values of this form's model, made when a teacher first asks for
     // them; none for a form that has none (a dialog).
     virtual std::unique_ptr<Lesson> makeLesson() { return nullptr; }
+
+    // The teacher's commands this form has, whether each can run now, and running one; a command
+    // that cannot run does nothing.
+    virtual bool offers(TeacherCommand) const { return false; }
+    virtual bool canRun(TeacherCommand) const { return false; }
+    virtual void run(TeacherCommand) {}
 
     // Shows the table's texts in the programs' language of now: the caption, every control's
     // caption and list that still shows what the table gave it (a caption the model has set since

@@ -33,8 +33,8 @@ public:
     // that a graph made full screen on a projector grows with it, but its texts no smaller than
     // SmallestTextShare of their size at the window's zoom.
     double drawingScale() const;
-    // What a screen reader says of it: "Grafico: " and its title; the values at the live point
-    // and where the numbers are.
+    // What a screen reader says of it: "Grafico: " and its title; the values at the live point,
+    // the run kept to compare, and where the numbers are.
     QString spokenName() const;
     QString spokenDescription() const;
 

@@ -28,6 +28,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <utility>
 
 namespace shell {
 
@@ -86,6 +87,19 @@ void TeacherTools::bindKeys() {
     bind(keys::savePicture(), [this] { savePicture(); });
     bind(keys::saveHandout(), [this] { saveHandout(window_, lesson()); });
     bind(keys::contextMenu(), [this] { openKeyboardContextMenu(window_); });
+    for (const auto& [command, key] : {std::pair{TeacherCommand::Ascent, keys::ascent()},
+                                       std::pair{TeacherCommand::Step, keys::step()}})
+        if (window_.form().offers(command))
+            bind(key, [this, command = command] { runCommand(command); });
+}
+
+void TeacherTools::runCommand(TeacherCommand command) {
+    Form& form = window_.form();
+    if (!form.canRun(command))
+        return;
+    form.run(command);
+    if (window_.onFormChanged)
+        followForm(); // forgetting the kept run changes no control
 }
 
 GraphWindow* TeacherTools::graphWindow() const {
@@ -133,8 +147,37 @@ QMenu& TeacherTools::menu() {
                 keys::savePicture(), [this] { savePicture(); });
     addMenuItem(*menu_, QCoreApplication::translate("shell::TeacherTools", "Salva scheda PDF…"),
                 keys::saveHandout(), [this] { saveHandout(window_, lesson()); });
+    addCommandItems();
     addLanguageMenu(*menu_);
     return *menu_;
+}
+
+// The run's own commands, those the form has, after the others.
+void TeacherTools::addCommandItems() {
+    struct Item {
+        TeacherCommand command;
+        const char* text;
+        QKeySequence key;
+    };
+    const Item items[] = {
+        {TeacherCommand::Ascent, QT_TRANSLATE_NOOP("shell::TeacherTools", "Risalita"),
+         keys::ascent()},
+        {TeacherCommand::Step, QT_TRANSLATE_NOOP("shell::TeacherTools", "Un passo"), keys::step()},
+        {TeacherCommand::ClearKeptRun,
+         QT_TRANSLATE_NOOP("shell::TeacherTools", "Cancella confronto"), QKeySequence()},
+    };
+    bool first = true;
+    for (const Item& item : items) {
+        if (!window_.form().offers(item.command))
+            continue;
+        if (std::exchange(first, false))
+            menu_->addSeparator();
+        const TeacherCommand command = item.command;
+        commandItems_.emplace_back(
+            command,
+            addMenuItem(*menu_, QCoreApplication::translate("shell::TeacherTools", item.text),
+                        item.key, [this, command] { runCommand(command); }));
+    }
 }
 
 void TeacherTools::offerLanguages(QStringList codes, std::function<QString()> current,
@@ -145,6 +188,7 @@ void TeacherTools::offerLanguages(QStringList codes, std::function<QString()> cu
     if (menu_) {
         menu_->deleteLater();
         menu_ = nullptr;
+        commandItems_.clear();
     }
 }
 
@@ -180,6 +224,7 @@ void TeacherTools::followLanguage() {
         menu_->deleteLater();
         menu_ = nullptr;
         zoomIn_ = zoomOut_ = zoomToNormal_ = fullScreen_ = graphItem_ = tableItem_ = nullptr;
+        commandItems_.clear();
     }
     const bool graphOpen = graph_ && graph_->isVisible();
     const bool tableOpen = table_ && table_->isVisible();
@@ -203,6 +248,8 @@ void TeacherTools::updateMenu() {
     const bool hasLesson = lesson() != nullptr;
     graphItem_->setEnabled(hasLesson);
     tableItem_->setEnabled(hasLesson);
+    for (const auto& [command, item] : commandItems_)
+        item->setEnabled(window_.form().canRun(command));
 }
 
 // At the zoom of the window, so that it reads as well as the window from the back of a room.
