@@ -170,8 +170,8 @@ shell::FormTable form1Table() {
                     "ResetButton",     "About",       "PesoCorpoText", "PesoAcquaSpostText",
                     "ForzaVelmoraText"};
     t.firstFocus = "StartButton";
-    t.sceneName = QT_TRANSLATE_NOOP("Velmora",
-                                    "Scena: il corpo appeso alla carrucola sopra la vasca d'acqua");
+    // Named for what it always holds: the body hangs, sinks, floats or lies on the bottom.
+    t.sceneName = QT_TRANSLATE_NOOP("Velmora", "Scena: la carrucola, il corpo e la vasca d'acqua");
     t.spokenNames = {{"About", QT_TRANSLATE_NOOP("Velmora", "Informazioni")}};
     // The units its boxes, scale and lesson write, and how a screen reader says them.
     t.spokenUnits = {

@@ -203,7 +203,7 @@ shell::FormTable form1Table() {
     t.firstFocus = "StartButton";
     t.sceneName = QT_TRANSLATE_NOOP(
         "Corvalen", "Scena: il palloncino immerso nell'acqua, con la scala delle profondità");
-    t.spokenNames = {{"Picture1", QT_TRANSLATE_NOOP("Corvalen", "La scogliera sul mare")},
+    t.spokenNames = {{"Picture1", QT_TRANSLATE_NOOP("Corvalen", "La scogliera")},
                      {"About", QT_TRANSLATE_NOOP("Corvalen", "Informazioni")}};
     // The units its boxes, scale and lesson write, and how a screen reader says them.
     t.spokenUnits = {

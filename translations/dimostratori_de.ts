@@ -124,10 +124,6 @@
         <translation>Szene: der Ballon unter Wasser, mit der Tiefenskala</translation>
     </message>
     <message>
-        <source>La scogliera sul mare</source>
-        <translation>Die Klippe über dem Meer</translation>
-    </message>
-    <message>
         <source>Informazioni</source>
         <translation>Info</translation>
     </message>
@@ -178,6 +174,22 @@
     <message>
         <source>volume %1 volte quello a %2 m</source>
         <translation>Volumen %1-mal so groß wie in %2 m</translation>
+    </message>
+    <message>
+        <source>sul lago</source>
+        <translation>über dem See</translation>
+    </message>
+    <message>
+        <source>sul mare</source>
+        <translation>über dem Meer</translation>
+    </message>
+    <message>
+        <source>%1 a %2 metri</source>
+        <translation>%1 in %2 Metern</translation>
+    </message>
+    <message>
+        <source>La scogliera</source>
+        <translation>Die Klippe</translation>
     </message>
 </context>
 <context>
@@ -434,10 +446,6 @@
         <translation>Prinzip von Velmora</translation>
     </message>
     <message>
-        <source>Scena: il corpo appeso alla carrucola sopra la vasca d&apos;acqua</source>
-        <translation>Szene: der Körper hängt an der Rolle über dem Wasserbecken</translation>
-    </message>
-    <message>
         <source>Informazioni</source>
         <translation>Info</translation>
     </message>
@@ -484,6 +492,10 @@
     <message>
         <source>Confronto: acqua spostata, densità %1 kg/m³ [kg]</source>
         <translation>Vergleich: verdrängtes Wasser, Dichte %1 kg/m³ [kg]</translation>
+    </message>
+    <message>
+        <source>Scena: la carrucola, il corpo e la vasca d&apos;acqua</source>
+        <translation>Szene: die Rolle, der Körper und das Wasserbecken</translation>
     </message>
 </context>
 <context>
@@ -848,6 +860,10 @@
 Il file che c&apos;era è rimasto com&apos;era.</source>
         <translation>
 Die Datei, die dort war, ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Salvato %1 in %2</source>
+        <translation>%1 gespeichert in %2</translation>
     </message>
 </context>
 <context>

@@ -124,10 +124,6 @@
         <translation>Scene: the balloon under water, with the depth scale</translation>
     </message>
     <message>
-        <source>La scogliera sul mare</source>
-        <translation>The cliff over the sea</translation>
-    </message>
-    <message>
         <source>Informazioni</source>
         <translation>About</translation>
     </message>
@@ -178,6 +174,22 @@
     <message>
         <source>volume %1 volte quello a %2 m</source>
         <translation>volume %1 times that at %2 m</translation>
+    </message>
+    <message>
+        <source>sul lago</source>
+        <translation>over the lake</translation>
+    </message>
+    <message>
+        <source>sul mare</source>
+        <translation>over the sea</translation>
+    </message>
+    <message>
+        <source>%1 a %2 metri</source>
+        <translation>%1 at %2 metres</translation>
+    </message>
+    <message>
+        <source>La scogliera</source>
+        <translation>The cliff</translation>
     </message>
 </context>
 <context>
@@ -434,10 +446,6 @@
         <translation>Velmora&apos;s Principle</translation>
     </message>
     <message>
-        <source>Scena: il corpo appeso alla carrucola sopra la vasca d&apos;acqua</source>
-        <translation>Scene: the body hanging from the pulley over the water tank</translation>
-    </message>
-    <message>
         <source>Informazioni</source>
         <translation>About</translation>
     </message>
@@ -484,6 +492,10 @@
     <message>
         <source>Confronto: acqua spostata, densità %1 kg/m³ [kg]</source>
         <translation>Compare: displaced water, density %1 kg/m³ [kg]</translation>
+    </message>
+    <message>
+        <source>Scena: la carrucola, il corpo e la vasca d&apos;acqua</source>
+        <translation>Scene: the pulley, the body and the water tank</translation>
     </message>
 </context>
 <context>
@@ -848,6 +860,10 @@
 Il file che c&apos;era è rimasto com&apos;era.</source>
         <translation>
 The file that was there is as it was.</translation>
+    </message>
+    <message>
+        <source>Salvato %1 in %2</source>
+        <translation>Saved %1 in %2</translation>
     </message>
 </context>
 <context>

@@ -124,10 +124,6 @@
         <translation>Escena: el globo sumergido en el agua, con la escala de profundidades</translation>
     </message>
     <message>
-        <source>La scogliera sul mare</source>
-        <translation>El acantilado sobre el mar</translation>
-    </message>
-    <message>
         <source>Informazioni</source>
         <translation>Información</translation>
     </message>
@@ -178,6 +174,22 @@
     <message>
         <source>volume %1 volte quello a %2 m</source>
         <translation>volumen %1 veces el de %2 m</translation>
+    </message>
+    <message>
+        <source>sul lago</source>
+        <translation>sobre el lago</translation>
+    </message>
+    <message>
+        <source>sul mare</source>
+        <translation>sobre el mar</translation>
+    </message>
+    <message>
+        <source>%1 a %2 metri</source>
+        <translation>%1 a %2 metros</translation>
+    </message>
+    <message>
+        <source>La scogliera</source>
+        <translation>El acantilado</translation>
     </message>
 </context>
 <context>
@@ -434,10 +446,6 @@
         <translation>Principio de Velmora</translation>
     </message>
     <message>
-        <source>Scena: il corpo appeso alla carrucola sopra la vasca d&apos;acqua</source>
-        <translation>Escena: el cuerpo colgado de la polea sobre el tanque de agua</translation>
-    </message>
-    <message>
         <source>Informazioni</source>
         <translation>Información</translation>
     </message>
@@ -484,6 +492,10 @@
     <message>
         <source>Confronto: acqua spostata, densità %1 kg/m³ [kg]</source>
         <translation>Comparación: agua desalojada, densidad %1 kg/m³ [kg]</translation>
+    </message>
+    <message>
+        <source>Scena: la carrucola, il corpo e la vasca d&apos;acqua</source>
+        <translation>Escena: la polea, el cuerpo y el tanque de agua</translation>
     </message>
 </context>
 <context>
@@ -848,6 +860,10 @@
 Il file che c&apos;era è rimasto com&apos;era.</source>
         <translation>
 El archivo que había sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>Salvato %1 in %2</source>
+        <translation>Guardado %1 en %2</translation>
     </message>
 </context>
 <context>

@@ -124,10 +124,6 @@
         <translation>Scène : le ballon plongé dans l&apos;eau, avec l&apos;échelle des profondeurs</translation>
     </message>
     <message>
-        <source>La scogliera sul mare</source>
-        <translation>La falaise au-dessus de la mer</translation>
-    </message>
-    <message>
         <source>Informazioni</source>
         <translation>À propos</translation>
     </message>
@@ -178,6 +174,22 @@
     <message>
         <source>volume %1 volte quello a %2 m</source>
         <translation>volume %1 fois celui à %2 m</translation>
+    </message>
+    <message>
+        <source>sul lago</source>
+        <translation>au-dessus du lac</translation>
+    </message>
+    <message>
+        <source>sul mare</source>
+        <translation>au-dessus de la mer</translation>
+    </message>
+    <message>
+        <source>%1 a %2 metri</source>
+        <translation>%1 à %2 mètres</translation>
+    </message>
+    <message>
+        <source>La scogliera</source>
+        <translation>La falaise</translation>
     </message>
 </context>
 <context>
@@ -434,10 +446,6 @@
         <translation>Principe de Velmora</translation>
     </message>
     <message>
-        <source>Scena: il corpo appeso alla carrucola sopra la vasca d&apos;acqua</source>
-        <translation>Scène : le corps suspendu à la poulie au-dessus de la cuve d&apos;eau</translation>
-    </message>
-    <message>
         <source>Informazioni</source>
         <translation>À propos</translation>
     </message>
@@ -484,6 +492,10 @@
     <message>
         <source>Confronto: acqua spostata, densità %1 kg/m³ [kg]</source>
         <translation>Comparaison : eau déplacée, masse volumique %1 kg/m³ [kg]</translation>
+    </message>
+    <message>
+        <source>Scena: la carrucola, il corpo e la vasca d&apos;acqua</source>
+        <translation>Scène : la poulie, le corps et la cuve d&apos;eau</translation>
     </message>
 </context>
 <context>
@@ -848,6 +860,10 @@
 Il file che c&apos;era è rimasto com&apos;era.</source>
         <translation>
 Le fichier qui s&apos;y trouvait est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>Salvato %1 in %2</source>
+        <translation>Enregistré %1 dans %2</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,8 @@
 #include "savesystem.h"
 #include "savetemporary.h"
 
+#include "shell/access/windowaccessible.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -243,6 +245,16 @@ QString failureMessage(const QString& path, const QString& reason, bool replacin
     return message;
 }
 
+// What a screen reader says once the file is written: its name and its folder's.
+QString savedSentence(const QString& path) {
+    const QFileInfo file(path);
+    QString folder = file.absoluteDir().dirName();
+    if (folder.isEmpty()) // the root of a device
+        folder = QDir::toNativeSeparators(file.absolutePath());
+    return QCoreApplication::translate("shell::SaveFile", "Salvato %1 in %2")
+        .arg(file.fileName(), folder);
+}
+
 } // namespace
 
 void setSavePathChooser(SavePathChooser c) {
@@ -258,6 +270,7 @@ bool saveWithDialog(QWidget* parent, const SaveRequest& request, const QByteArra
     // The browser saves it as a download, under the name proposed, where the user says.
     if (!chooser()) {
         QFileDialog::saveFileContent(bytes, request.fileName);
+        announceWhenActive(parent, QStringLiteral("Scaricato %1").arg(request.fileName));
         return true;
     }
 #endif
@@ -268,6 +281,7 @@ bool saveWithDialog(QWidget* parent, const SaveRequest& request, const QByteArra
     const QString failure = writeWholeFile(path, bytes);
     if (failure.isEmpty()) {
         lastFolder() = QFileInfo(path).absolutePath();
+        announceWhenActive(parent, savedSentence(path));
         return true;
     }
     const QString message = failureMessage(path, failure, replacing);

@@ -4,6 +4,7 @@
 #include "commandkeys.h"
 #include "placement.h"
 
+#include "shell/access/accessibility.h"
 #include "shell/widgets/colours.h"
 #include "shell/widgets/zoomstyle.h"
 #include "shell/window/formwindow.h"
@@ -188,17 +189,20 @@ void ToolWindow::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
-    if (isFullScreen())
+    if (isFullScreen() && fullScreenOfItsOwn_)
         toggleFullScreen();
     else
         close();
 }
 
 void ToolWindow::toggleFullScreen() {
-    if (isFullScreen())
-        showNormal();
-    else
+    const bool presenting = !(isFullScreen() && fullScreenOfItsOwn_);
+    fullScreenOfItsOwn_ = presenting;
+    if (presenting)
         showFullScreen();
+    else
+        showNormal();
+    announcePresentation(*this, presenting);
 }
 
 void ToolWindow::closeEvent(QCloseEvent* event) {

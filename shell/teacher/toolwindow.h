@@ -83,6 +83,9 @@ private:
     QSize client_; // the size the contents asked for at this zoom
     ZoomStyle* style_ = nullptr;
     HandMoves moves_; // the user's moves, after which it stays where it is
+    // Made full screen by its own key or menu: a browser's page-filling window is not, and Esc
+    // closes it at once.
+    bool fullScreenOfItsOwn_ = false;
 };
 
 } // namespace shell
