@@ -20,11 +20,10 @@ constexpr std::array<Unit, 5> Units{{
     {"torr", &PressureTexts::torr},
 }};
 
-// The table's texts carry a point whatever the desktop; the scale writes them with the desktop's
-// decimal separator, as every number a graph shows.
-QString withSeparator(const char* text, QChar separator) {
-    return QString::fromLatin1(text).replace(u'.', separator);
-}
+// The weather table's texts carry a point whatever the desktop, as the boxes show them; the scale,
+// its ticks and the readout write them so too, so that what a student compares on the screen reads
+// alike. The table's copies and files take the desktop's separator.
+constexpr QChar BoxSeparator = u'.';
 
 } // namespace
 
@@ -47,7 +46,7 @@ void BarometerLesson::setGraphOption(std::size_t index, int value) {
 shell::Graph BarometerLesson::graph() const {
     const Unit& unit = Units[unit_];
     shell::Graph graph;
-    graph.decimalSeparator = numbers_.separator();
+    graph.decimalSeparator = BoxSeparator;
     graph.title = QStringLiteral("Le sette condizioni del tempo sulla scala della pressione");
     double low = 0, high = 0;
     for (const Weather& weather : weathers) {
@@ -57,7 +56,7 @@ shell::Graph BarometerLesson::graph() const {
             low = value;
         if (graph.scale.empty() || value > high)
             high = value;
-        graph.scale.push_back({value, withSeparator(text, numbers_.separator()),
+        graph.scale.push_back({value, QString::fromLatin1(text),
                                QString::fromUtf8(weather.name), &weather == &form_.shownWeather()});
     }
     graph.left = {QStringLiteral("Pressione [%1]").arg(QLatin1String(unit.name)), low, high, true};
@@ -69,14 +68,14 @@ QString BarometerLesson::readout() const {
     const Unit& unit = Units[unit_];
     const Weather& shown = form_.shownWeather();
     return QStringLiteral("%1: %2 %3")
-        .arg(QString::fromUtf8(shown.name),
-             withSeparator(shown.texts.*unit.text, numbers_.separator()), QLatin1String(unit.name));
+        .arg(QString::fromUtf8(shown.name), QString::fromLatin1(shown.texts.*unit.text),
+             QLatin1String(unit.name));
 }
 
 // The scale marks the weather on show, in the unit chosen.
 QByteArray BarometerLesson::graphKey() const {
     const auto shown = &form_.shownWeather() - weathers.data();
-    return shell::keyOf(unit_, shown, numbers_.separator());
+    return shell::keyOf(unit_, shown);
 }
 
 void BarometerLesson::setLive(shell::Graph& graph) const {
@@ -95,7 +94,7 @@ shell::ValueTable BarometerLesson::table() const {
     table.headers << QStringLiteral("Tempo meteorologico");
     for (const Unit& unit : Units)
         table.headers << QStringLiteral("Pressione [%1]").arg(QLatin1String(unit.name));
-    table.decimalSeparator = u'.';
+    table.decimalSeparator = BoxSeparator;
     for (const Weather& weather : weathers) {
         QStringList row{QString::fromUtf8(weather.name)};
         for (const Unit& unit : Units)
