@@ -56,8 +56,8 @@ shell::Graph BarometerLesson::graph() const {
             low = value;
         if (graph.scale.empty() || value > high)
             high = value;
-        graph.scale.push_back({value, QString::fromLatin1(text),
-                               QString::fromUtf8(weather.name), &weather == &form_.shownWeather()});
+        graph.scale.push_back({value, QString::fromLatin1(text), QString::fromUtf8(weather.name),
+                               &weather == &form_.shownWeather()});
     }
     graph.left = {QStringLiteral("Pressione [%1]").arg(QLatin1String(unit.name)), low, high, true};
     graph.readout = readout();

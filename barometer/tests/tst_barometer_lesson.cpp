@@ -91,8 +91,9 @@ void TestBarometerLesson::scaleInEachUnit() {
     for (std::size_t i = 0; i < graph.scale.size(); ++i)
         QCOMPARE(graph.scale[i].current, i == 5);
     const QString unitName = graph.left.title.mid(11).chopped(1);
-    QCOMPARE(graph.readout, QStringLiteral("Pioggia: %1 %2")
-                                .arg(form.get<shell::TextBox>(box.toLatin1().constData()).text(), unitName));
+    QCOMPARE(graph.readout,
+             QStringLiteral("Pioggia: %1 %2")
+                 .arg(form.get<shell::TextBox>(box.toLatin1().constData()).text(), unitName));
     // A weather's name typed into the list, never picked, is not the weather on show.
     auto& combo = form.get<shell::ComboBox>("ComboMeteo");
     combo.pick(6);

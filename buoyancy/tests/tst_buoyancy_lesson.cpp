@@ -57,8 +57,8 @@ void TestBuoyancyLesson::rowIsWhatTheBoxesShowAfterARun_data() {
     QTest::addColumn<QString>("floats");
     for (const char* material : {"polistirolo", "plastica", "legno", "ferro", "piombo"}) {
         const QString name = QString::fromLatin1(material);
-        const QString floats = name == u"piombo" || name == u"ferro" ? QStringLiteral("no")
-                                                                     : QStringLiteral("sì");
+        const QString floats =
+            name == u"piombo" || name == u"ferro" ? QStringLiteral("no") : QStringLiteral("sì");
         QTest::addRow("%s, sea", material)
             << QChar(u',') << false << QString::fromLatin1(material) << floats;
         QTest::addRow("%s, lake", material)

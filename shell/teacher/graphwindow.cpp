@@ -139,7 +139,7 @@ QMenu& GraphWindow::menu() {
     addMenuItem(*menu_, QStringLiteral("Tabella dei valori"), keys::table(),
                 [this] { showTable_(); });
     addMenuItem(*menu_, QStringLiteral("Schermo intero"), keys::fullScreen(),
-                [this] { toggleFullScreen(); });
+                [this] { mainWindow().runZoomCommand(ZoomCommand::TogglePresentation); });
     menu_->addSeparator();
     addMenuItem(*menu_, QStringLiteral("Chiudi"), QKeySequence(Qt::Key_Escape),
                 [this] { close(); });

@@ -44,11 +44,11 @@ struct ProgramWindows {
     int tableLeastHeight;
 };
 const ProgramWindows Programs[] = {
-    {"Corvalen", {818, 353}, {531, 1045}, 220},
+    {"Corvalen", {818, 353}, {531, 1045}, 265},
     {"Velmora", {829, 373}, {1550, 231}, 231},
-    {"Quimbrel", {713, 450}, {857, 275}, 225},
+    {"Quimbrel", {713, 450}, {857, 275}, 275},
 };
-const ToolNeed Graph{{720, 544}, 0, {402, 294}};
+const ToolNeed Graph{{720, 544}, 0, {402, 244}};
 const QSize TableLeast(188, 148);
 const QMargins Openbox(1, 24, 1, 5);
 const QSize Screens[] = {{1024, 768}, {1366, 768}, {1600, 1000}, {1920, 1080}};
@@ -199,7 +199,7 @@ void TestPlacement::lessonLayoutSharesTheScreen_data() {
     QTest::addColumn<int>("mainZoom");
     // The main window's zoom where 100 % would leave a tool under half its size.
     const std::map<QByteArray, int> smaller{
-        {"1024x768 Velmora, both", 50},
+        {"1024x768 Velmora, both", 67},
         {"1024x768 Quimbrel, graph", 90},
         {"1024x768 Quimbrel, both", 90},
     };
@@ -267,8 +267,10 @@ void TestPlacement::zoomStepsLeaveRoomForTheTools_data() {
         << QSize(1024, 768) << 2 << 100 << 100 << false << 90;
     QTest::newRow("1366x768 Corvalen: Ctrl+0 gives 100 % all the same")
         << QSize(1366, 768) << 0 << 100 << 100 << true << 100;
-    QTest::newRow("1024x768 Quimbrel: Ctrl+0, but the graph would not fit at all")
-        << QSize(1024, 768) << 2 << 100 << 100 << true << 90;
+    QTest::newRow("1024x768 Quimbrel: Ctrl+0, the graph in the strip below")
+        << QSize(1024, 768) << 2 << 100 << 100 << true << 100;
+    QTest::newRow("1024x600 Quimbrel: Ctrl+0, but the graph would not fit at all")
+        << QSize(1024, 600) << 2 << 100 << 100 << true << 75;
 }
 
 void TestPlacement::zoomStepsLeaveRoomForTheTools() {
@@ -300,11 +302,12 @@ void TestPlacement::windowPutByHandStays() {
     const LessonLayout kept = lessonLayout(request);
     QCOMPARE(kept.main.topLeft(), QPoint(540, 300));
     QVERIFY2(sharesWithoutCover(kept, request.area), describe(kept));
-    QVERIFY2(kept.graph->zoom >= ReadableToolZoom, describe(kept));
+    QVERIFY2(kept.graph->zoom >= ReadableGraphZoom, describe(kept));
 }
 
 // F11 with the graph open: the main window's content and the graph side by side or one above
-// the other, together across the whole screen, neither over the other, neither much smaller.
+// the other, together across the whole screen, neither over the other; the main window no smaller
+// than at 100 %, and the graph not much smaller than it where the screen leaves it more.
 void TestPlacement::presentationSharesTheScreenWithTheTools_data() {
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<int>("program");
@@ -322,8 +325,9 @@ void TestPlacement::presentationSharesTheScreenWithTheTools() {
     const LessonLayout layout = lessonLayout(request);
     QVERIFY2(sharesWithoutCover(layout, request.area), describe(layout));
     QCOMPARE(layout.main.united(layout.graph->frame), request.area);
+    QVERIFY2(layout.mainScale >= 1, describe(layout));
     const double ratio = layout.mainScale / layout.graph->zoom;
-    QVERIFY2(ratio > 0.8 && ratio < 1.25, describe(layout));
+    QVERIFY2(ratio > 0.8 && (ratio < 1.25 || layout.mainScale < 1.01), describe(layout));
     QVERIFY2(layout.graph->zoom >= LeastToolZoom, describe(layout));
 }
 
