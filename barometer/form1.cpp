@@ -76,6 +76,12 @@ void Form1::comboMeteoClick() {
         applyWeather(*weather);
 }
 
+QString Form1::textInPictures(const shell::Control& control) const {
+    if (&control == &ComboMeteo)
+        return QString::fromUtf8(shown_->name);
+    return {};
+}
+
 void Form1::aboutClick() {
     about_.show(true);
 }

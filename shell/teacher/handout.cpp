@@ -4,6 +4,7 @@
 
 #include "graphpainter.h"
 #include "handouttable.h"
+#include "pictures.h"
 #include "savefile.h"
 #include "toolwindow.h"
 
@@ -103,6 +104,7 @@ double drawWindow(QPainter& p, FormWindow& window, const QRectF& room) {
     const QSizeF size = content.size();
     if (size.isEmpty())
         return 0;
+    const PictureTexts asApplied(window);
     const double scale = std::min(room.width() / size.width(), room.height() / size.height());
     const QSizeF shown = size * scale;
     const QPointF at(room.left() + (room.width() - shown.width()) / 2, room.top());
