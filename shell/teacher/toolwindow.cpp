@@ -32,7 +32,12 @@ QString programTitle(const QWidget& mainWindow) {
     return app().title.isEmpty() ? mainWindow.windowTitle() : app().title;
 }
 
-ToolWindow::ToolWindow(FormWindow& main) : QWidget(&main, Qt::Window), main_(&main) {
+// A dialog's type tells the window manager that it is the main window's own (WM_TRANSIENT_FOR
+// under X11), which it keeps above the main window, also when that fills the screen in
+// presentation mode and has the keyboard; with the buttons of an ordinary window.
+ToolWindow::ToolWindow(FormWindow& main)
+    : QWidget(&main, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      main_(&main) {
     setAttribute(Qt::WA_DeleteOnClose);
     setPalette(classicPalette());
     setAutoFillBackground(true);
