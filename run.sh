@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh
 cmake --preset default >/dev/null
-# The programs, one a line, as their folders describe them (cmake/Demo.cmake).
+# The programs, one a line, as their folders describe them (cmake/ProgramList.cmake).
 mapfile -t programs <build/programs.txt
 program="${1:-${programs[0]}}"
 if ! printf '%s\n' "${programs[@]}" | grep -qxF -- "$program"; then

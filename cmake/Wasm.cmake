@@ -102,7 +102,7 @@ function(demo_web_tests dir out)
     set(${out} ${tests} PARENT_SCOPE)
 endfunction()
 
-# The tests run in a browser page (tools/wasm/run_tests.py): the pictures they read from the
+# The tests run in a browser page (web/tests/run_tests.py): the pictures they read from the
 # source tree lie at the same path in the module's own file system.
 function(demo_web_test_files)
     demo_web_tests(${PROJECT_SOURCE_DIR} tests)

@@ -12,7 +12,13 @@ from gi.repository import GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
 BIN = os.environ.get("DEMO_BIN_DIR", os.path.join(os.path.dirname(__file__), "..", "build", "bin"))
-PROGRAMS = {"Corvalen": "Corvalen", "Velmora": "Principio di Velmora", "Quimbrel": "Quimbrel"}
+
+
+def programs():
+    """The programs' names, as the build lists them (programs.txt, beside bin/)."""
+    with open(os.path.join(BIN, os.pardir, "programs.txt"), encoding="utf-8") as listed:
+        return listed.read().split()
+
 
 # The events a screen reader such as Orca listens to.
 EVENTS = ["focus:", "object:state-changed:focused", "object:state-changed:showing",
@@ -66,6 +72,7 @@ class Listener:
 
     def __init__(self):
         self.events = []
+        self.programs = set(programs())
         pyatspi.Registry.registerEventListener(self._take, *EVENTS)
 
     def _take(self, e):
@@ -73,7 +80,7 @@ class Listener:
             app = e.source.getApplication().name
         except Exception:
             app = None
-        if app in PROGRAMS:
+        if app in self.programs:
             self.events.append(Event(e))
 
     def close(self):
@@ -105,7 +112,7 @@ class Program:
         self.process = subprocess.Popen([os.path.join(BIN, name)], env=env,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         self.app = wait_for(lambda: self._find_app(name), 20, f"{name} on the bus")
-        self.window = wait_for(lambda: self.find(pyatspi.ROLE_FRAME, PROGRAMS[name]), 10,
+        self.window = wait_for(lambda: self.find(pyatspi.ROLE_FRAME), 10,
                                f"the window of {name}")
         wait_for(self.focused, 10, f"the first focus in {name}")
 

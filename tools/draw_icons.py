@@ -1,16 +1,18 @@
 #!/usr/bin/python3
 """Draws the program icons for menus, docks and windows: one SVG and one PNG per size for each
-of Corvalen (a balloon that shrinks as it sinks), Velmora (a body in a tank with its weight and
-its upthrust) and Quimbrel (a mercury barometer), into the icons/ folder of each program's
-folder, and from the same PNGs one multi-size ICO each for the Windows programs and their
-shortcuts.
+program, into the icons/ folder of the program's folder, and from the same PNGs one multi-size
+ICO each for the Windows programs and their shortcuts. The programs are the folders whose
+CMakeLists.txt adds one (demo_add_program); each folder's icons/shapes.py gives its icon's shapes.
 
 Run with Debian's Python (python3-pil): /usr/bin/python3 tools/draw_icons.py
 Each icon is one list of shapes in a 64 x 64 grid, written once as SVG and once as PNGs; the
 PNGs are drawn eight times larger and scaled down, so their edges are smooth.
 """
 
+import importlib.util
 import os
+import re
+import sys
 
 from PIL import Image, ImageDraw
 
@@ -22,20 +24,7 @@ SUPERSAMPLE = 8
 
 SKY = "#dff3ff"
 SEA = "#00c8e8"
-DEEP_SEA = "#0088b8"
-BALL = "#e02020"
 TILE_EDGE = "#205070"
-GLASS = "#f4f8fb"
-GLASS_EDGE = "#506070"
-MERCURY = "#8a949e"
-MERCURY_EDGE = "#4a525a"
-WOOD = "#b07030"
-WOOD_EDGE = "#603810"
-ROPE = "#202020"
-WEIGHT_ARROW = "#e01818"
-UPTHRUST_ARROW = "#f0c800"
-UPTHRUST_EDGE = "#806000"
-AIR_ARROW = "#2060d0"
 
 
 # Shapes: ("rect", x, y, w, h, radius, fill, edge, edge_width),
@@ -58,42 +47,6 @@ def arrow(x, tail, head, colour, edge, half_width):
     return ("polygon", [(x - half_width / 2, tail), (x + half_width / 2, tail),
                         (x + half_width / 2, neck), (x + half_width, neck), (x, head),
                         (x - half_width, neck), (x - half_width / 2, neck)], colour, edge, 1)
-
-
-def corvalen():
-    shapes = tile(SKY, SEA, 18)
-    shapes.append(("rect", 4, 44, 56, 16, 9, DEEP_SEA, None, 0))
-    shapes.append(("rect", 4, 44, 56, 8, 0, DEEP_SEA, None, 0))
-    shapes.append(("rect", 4, 4, 56, 56, 9, None, TILE_EDGE, 2))
-    for depth in (24, 32, 40, 48):
-        shapes.append(("line", 8, depth, 13, depth, TILE_EDGE, 1.5))
-    for cx, cy, r in ((36, 16, 9), (36, 34, 6), (36, 49, 3.8)):
-        shapes.append(("circle", cx, cy, r, BALL, "#801010", 1.5))
-    return shapes
-
-
-def velmora():
-    shapes = tile(SKY, SEA, 26)
-    shapes.append(("line", 24, 4, 24, 28, ROPE, 1.5))
-    shapes.append(("rect", 16, 28, 20, 12, 1.5, WOOD, WOOD_EDGE, 1.5))
-    shapes.append(arrow(26, 40, 57, WEIGHT_ARROW, "#700808", 4))
-    shapes.append(arrow(44, 40, 14, UPTHRUST_ARROW, UPTHRUST_EDGE, 4))
-    return shapes
-
-
-def quimbrel():
-    shapes = tile(SKY, SKY, 32)
-    shapes.append(("rect", 27, 8, 10, 44, 5, GLASS, GLASS_EDGE, 1.5))  # the tube
-    shapes.append(("rect", 29, 20, 6, 30, 0, MERCURY, None, 0))  # the mercury column
-    shapes.append(("rect", 10, 44, 44, 12, 2, MERCURY, MERCURY_EDGE, 1.5))  # the basin
-    shapes.append(arrow(16, 24, 43, AIR_ARROW, "#103070", 3.5))
-    shapes.append(arrow(48, 24, 43, AIR_ARROW, "#103070", 3.5))
-    return shapes
-
-
-# Each program's icon: its folder and its shapes.
-ICON_SHAPES = {"Corvalen": ("dive", corvalen), "Velmora": ("buoyancy", velmora),
-               "Quimbrel": ("barometer", quimbrel)}
 
 
 def svg_paint(fill, edge, width):
@@ -177,11 +130,33 @@ def write_ico(icons, name, drawn):
                  append_images=[drawn[size] for size in ICO_SIZES[:-1]])
 
 
+def programs():
+    """Each program's name and folder, as the folders' CMakeLists.txt add them."""
+    found = []
+    for folder in sorted(os.listdir(ROOT)):
+        listing = os.path.join(ROOT, folder, "CMakeLists.txt")
+        if not os.path.isfile(listing):
+            continue
+        with open(listing, encoding="utf-8") as text:
+            added = re.search(r"^demo_add_program\((\w+)", text.read(), re.M)
+        if added:
+            found.append((added.group(1), folder))
+    return found
+
+
+def shapes_of(folder):
+    """The shapes of the icon that the program's icons/shapes.py gives, drawn with this module."""
+    path = os.path.join(ROOT, folder, "icons", "shapes.py")
+    spec = importlib.util.spec_from_file_location(f"{folder}_icon_shapes", path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module.shapes(sys.modules[__name__])
+
+
 def main():
-    for name, (folder, shapes_of) in ICON_SHAPES.items():
+    for name, folder in programs():
         icons = os.path.join(ROOT, folder, "icons")
-        os.makedirs(icons, exist_ok=True)
-        shapes = shapes_of()
+        shapes = shapes_of(folder)
         write_svg(icons, name, shapes)
         write_ico(icons, name, write_pngs(icons, name, shapes))
 

@@ -6,7 +6,7 @@
 #include "programwindows.h"
 
 #include "shell/model/application.h"
-#include "shell/tests/xsession.h"
+#include "shell/testing/xsession.h"
 #include "shell/widgets/colours.h"
 #include "shell/widgets/fonts.h"
 #include "shell/window/formview.h"

@@ -5,9 +5,9 @@
 #include "programwindows.h"
 
 #include "shell/app/display.h"
+#include "shell/files/handout.h"
+#include "shell/files/savefile.h"
 #include "shell/model/application.h"
-#include "shell/teacher/handout.h"
-#include "shell/teacher/savefile.h"
 #include "shell/teacher/teachertools.h"
 #include "shell/widgets/fonts.h"
 #include "shell/window/formwindow.h"
@@ -55,6 +55,14 @@ QString words(const QString& text) {
 
 const QDateTime LessonTime(QDate(2026, 3, 9), QTime(10, 5));
 
+// The caption of the window's first label in its table: a text of its own, drawn on the page.
+QString firstLabel(const shell::FormTable& table) {
+    for (const shell::ControlRow& row : table.rows)
+        if (row.kind == shell::Kind::Label && row.visible && row.caption && *row.caption)
+            return QString::fromUtf8(row.caption);
+    return {};
+}
+
 } // namespace
 
 class TestHandout : public QObject {
@@ -83,13 +91,16 @@ void TestHandout::handoutIsOnePageWithTheLesson_data() {
     QTest::addColumn<std::function<std::unique_ptr<shell::Form>()>>("open");
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("label"); // one of the window's own texts
-    const std::vector<windowtests::ProgramWindow> windows = windowtests::programWindows();
-    QTest::newRow("Corvalen") << windows[0].open << QStringLiteral("Corvalen")
-                              << QStringLiteral("Profondità max");
-    QTest::newRow("Velmora") << windows[1].open << QStringLiteral("Velmora")
-                             << QStringLiteral("Peso acqua spostata");
-    QTest::newRow("Quimbrel") << windows[2].open << QStringLiteral("Quimbrel")
-                              << QStringLiteral("Barometro di Torricelli");
+    for (const demo::ProgramForms& program : demo::programForms()) {
+        const auto form = program.mainForm();
+        QTest::newRow(program.name)
+            << std::function<std::unique_ptr<shell::Form>()>([make = program.mainForm] {
+                   auto opened = make();
+                   opened->load();
+                   return opened;
+               })
+            << QString::fromLatin1(program.name) << firstLabel(form->table());
+    }
 }
 
 void TestHandout::handoutIsOnePageWithTheLesson() {
@@ -116,6 +127,7 @@ void TestHandout::handoutIsOnePageWithTheLesson() {
     QVERIFY2(
         text.contains(program + QStringLiteral(" 9 marzo 2026, ore 10:05 Scheda della lezione")),
         qPrintable(text));
+    QVERIFY(!label.isEmpty());
     QVERIFY2(text.contains(label), qPrintable(text)); // the window drawn with its own texts
     QVERIFY2(text.contains(words(lesson->graph().title).section(u' ', 0, 2)), qPrintable(text));
     // The whole table, row by row, its long rows wrapped into blocks side by side.

@@ -13,7 +13,7 @@
 #include "shell/teacher/graphwindow.h"
 #include "shell/teacher/tablewindow.h"
 #include "shell/teacher/teachertools.h"
-#include "shell/tests/xsession.h"
+#include "shell/testing/xsession.h"
 #include "shell/widgets/colours.h"
 #include "shell/widgets/fonts.h"
 #include "shell/window/formwindow.h"

@@ -7,7 +7,7 @@
 #include "shell/app/display.h"
 #include "shell/model/application.h"
 #include "shell/teacher/graphwindow.h"
-#include "shell/teacher/lessonlayout.h"
+#include "shell/teacher/screenlayout.h"
 #include "shell/teacher/tablewindow.h"
 #include "shell/teacher/teachertools.h"
 #include "shell/widgets/fonts.h"

@@ -4,7 +4,7 @@
 
 #include "shell/model/application.h"
 #include "shell/model/numbertext.h"
-#include "shell/tests/accessprobe.h"
+#include "shell/testing/accessprobe.h"
 #include "shell/widgets/fonts.h"
 
 #include <QTest>

@@ -5,8 +5,8 @@
 #include "barometer/form1.h"
 #include "barometer/picturefolder.h"
 #include "barometer/weathertable.h"
-#include "shell/tests/hugegif.h"
-#include "shell/tests/regionalsettings.h"
+#include "shell/testing/hugegif.h"
+#include "shell/testing/regionalsettings.h"
 
 #include "shell/model/application.h"
 #include "shell/model/numbertext.h"

@@ -7,7 +7,7 @@
 #include "barometer/weathertable.h"
 
 #include "shell/model/application.h"
-#include "shell/tests/regionalsettings.h"
+#include "shell/testing/regionalsettings.h"
 
 #include <QGuiApplication>
 #include <QTest>

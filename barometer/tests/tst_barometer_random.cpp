@@ -7,8 +7,8 @@
 #include "barometer/picturefolder.h"
 #include "barometer/weathertable.h"
 
-#include "shell/tests/randomactions.h"
-#include "shell/tests/textroom.h"
+#include "shell/testing/randomactions.h"
+#include "shell/testing/textroom.h"
 
 #include "shell/model/application.h"
 

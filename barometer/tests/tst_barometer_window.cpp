@@ -5,7 +5,7 @@
 #include "barometer/weathertable.h"
 
 #include "shell/model/application.h"
-#include "shell/tests/linewidths.h"
+#include "shell/testing/linewidths.h"
 #include "shell/widgets/fonts.h"
 #include "shell/widgets/valuebox.h"
 #include "shell/window/formview.h"

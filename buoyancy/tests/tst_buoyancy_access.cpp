@@ -3,7 +3,7 @@
 // lesson, and the arrows in Mare and Lago.
 #include "velmoradriver.h"
 
-#include "shell/tests/accessprobe.h"
+#include "shell/testing/accessprobe.h"
 #include "shell/widgets/fonts.h"
 
 #include <QTest>

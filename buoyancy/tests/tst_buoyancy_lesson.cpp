@@ -4,7 +4,7 @@
 #include "buoyancy/buoyancylesson.h"
 #include "velmoradriver.h"
 
-#include "shell/tests/lessonkeys.h"
+#include "shell/testing/lessonkeys.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -7,8 +7,8 @@
 #include "velmoradriver.h"
 
 #include "buoyancy/lowering.h"
-#include "shell/tests/randomactions.h"
-#include "shell/tests/textroom.h"
+#include "shell/testing/randomactions.h"
+#include "shell/testing/textroom.h"
 
 #include <QTest>
 

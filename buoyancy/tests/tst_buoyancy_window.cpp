@@ -2,7 +2,7 @@
 // and the tank's walls and floor, of one width and with square corners at every zoom.
 #include "velmoradriver.h"
 
-#include "shell/tests/linewidths.h"
+#include "shell/testing/linewidths.h"
 #include "shell/widgets/fonts.h"
 #include "shell/window/formview.h"
 

@@ -5,7 +5,7 @@
 // and Space on a button, the arrows in Mare and Lago.
 #include "divefixture.h"
 
-#include "shell/tests/accessprobe.h"
+#include "shell/testing/accessprobe.h"
 #include "shell/widgets/fonts.h"
 #include "shell/widgets/valuebox.h"
 #include "shell/window/formwindow.h"

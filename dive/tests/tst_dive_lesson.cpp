@@ -4,7 +4,7 @@
 #include "dive/divelesson.h"
 #include "divefixture.h"
 
-#include "shell/tests/lessonkeys.h"
+#include "shell/testing/lessonkeys.h"
 
 #include <QRegularExpression>
 #include <QTest>

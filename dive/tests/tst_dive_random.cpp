@@ -5,8 +5,8 @@
 // that fits them, run controls in one of the four run states, and the ball in the water.
 #include "divefixture.h"
 
-#include "shell/tests/randomactions.h"
-#include "shell/tests/textroom.h"
+#include "shell/testing/randomactions.h"
+#include "shell/testing/textroom.h"
 
 #include <QTest>
 

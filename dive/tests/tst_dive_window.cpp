@@ -3,7 +3,7 @@
 // of one width at every zoom.
 #include "divefixture.h"
 
-#include "shell/tests/linewidths.h"
+#include "shell/testing/linewidths.h"
 #include "shell/widgets/fonts.h"
 #include "shell/window/formview.h"
 

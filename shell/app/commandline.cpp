@@ -4,6 +4,7 @@
 
 #include "desktopidentity.h"
 #include "printedtext.h"
+#include "shell/files/filekind.h"
 
 #include <QFileInfo>
 
@@ -18,8 +19,9 @@ enum class Meaning {
     Version,
     Zoom,
     FullScreen,
-    Display, // Qt's -display, which names the X display the program tries
-    Qt,      // read by QGuiApplication and its platform plugins, hidden from the help
+    Display,    // Qt's -display, which names the X display the program tries
+    StyleSheet, // Qt's -stylesheet, a file that the application reads whole as it starts
+    Qt,         // read by QGuiApplication and its platform plugins, hidden from the help
 };
 
 struct Option {
@@ -44,7 +46,7 @@ constexpr Option Options[] = {
     {"platformtheme",      Meaning::Qt,         true},
     {"plugin",             Meaning::Qt,         true},
     {"style",              Meaning::Qt,         true},
-    {"stylesheet",         Meaning::Qt,         true},
+    {"stylesheet",         Meaning::StyleSheet, true},
     {"qwindowgeometry",    Meaning::Qt,         true},
     {"qwindowtitle",       Meaning::Qt,         true},
     {"qwindowicon",        Meaning::Qt,         true},
@@ -72,6 +74,7 @@ struct Typed {
     bool fullScreen = false;
     std::optional<QString> zoom;
     QString display;
+    std::optional<QString> styleSheet;
     QStringList others; // arguments that are no options
     QString error;      // why the arguments cannot be read; empty when they can
 };
@@ -92,6 +95,9 @@ void take(Typed& typed, Meaning meaning, const QString& value) {
         break;
     case Meaning::Display:
         typed.display = value;
+        break;
+    case Meaning::StyleSheet:
+        typed.styleSheet = value;
         break;
     case Meaning::Qt:
         break;
@@ -149,6 +155,26 @@ int zoomPercentOf(QString text) {
     bool ok = false;
     const int percent = text.toInt(&ok);
     return ok && percent >= MinimumZoomPercent && percent <= MaximumZoomPercent ? percent : 0;
+}
+
+// A style sheet larger than this is no style sheet: the application would read it whole.
+constexpr qint64 LargestStyleSheet = 1024 * 1024;
+
+// Why the style sheet that -stylesheet names cannot be read at the start; empty when it can. Only
+// a regular file of a sane size is read: a pipe or a device would be read without end.
+QString styleSheetProblem(const QString& path) {
+    const FileFacts facts = factsAbout(path, Links::Follow);
+    const QString named = QStringLiteral("-stylesheet \"%1\": ").arg(path);
+    switch (facts.kind) {
+    case FileKind::Missing:
+        return named + QStringLiteral("il file non esiste");
+    case FileKind::Regular:
+        if (facts.size > LargestStyleSheet)
+            return named + QStringLiteral("il file supera 1 MB, troppo per un foglio di stile");
+        return {};
+    default:
+        return named + QStringLiteral("serve un file, non %1").arg(kindNoun(facts.kind));
+    }
 }
 
 CommandLine refusal(const QString& program, const QString& reason) {
@@ -217,6 +243,9 @@ CommandLine parseCommandLine(const QStringList& arguments, const ProgramInfo& in
     if (!typed.others.isEmpty())
         return refusal(title,
                        QStringLiteral("argomento inatteso \"%1\"").arg(typed.others.constFirst()));
+    if (typed.styleSheet)
+        if (const QString problem = styleSheetProblem(*typed.styleSheet); !problem.isEmpty())
+            return refusal(title, problem);
 
     CommandLine run;
     run.display.fullScreen = typed.fullScreen;

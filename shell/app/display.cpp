@@ -2,12 +2,11 @@
 // the screen.
 #include "display.h"
 
+#include "settingsfile.h"
 #include "shell/teacher/teachertools.h"
 #include "shell/window/formwindow.h"
 #include "shell/window/screenfit.h"
 #include "shell/window/zoom.h"
-
-#include <QSettings>
 
 namespace shell {
 
@@ -18,11 +17,13 @@ const QString ZoomKey = QStringLiteral("zoom");
 } // namespace
 
 int rememberedZoom() {
-    return QSettings().value(ZoomKey, 0).toInt();
+    const auto settings = openSettings();
+    return settings ? settings->value(ZoomKey, 0).toInt() : 0;
 }
 
 void rememberZoom(int percent) {
-    QSettings().setValue(ZoomKey, percent);
+    if (const auto settings = openSettings())
+        settings->setValue(ZoomKey, percent);
 }
 
 int openingZoom(int asked, int remembered, QSize client, QSize available) {

@@ -1,7 +1,8 @@
 // The start of the Qt application when there may be no display: Qt's platform plugin ends the
-// process with a fatal message when it cannot connect. While a guard lives, such an end prints
-// one clear line on the error output and exits with 1 instead of aborting; the messages Qt
-// writes meanwhile are held back and passed on once the application stands.
+// process with a fatal message when it cannot connect, or when the plugin asked for is missing.
+// While a guard lives, such an end prints one clear line on the error output and exits with 1
+// instead of aborting; the messages Qt writes meanwhile are held back and passed on once the
+// application stands.
 #pragma once
 
 #include <QString>
@@ -12,6 +13,11 @@ namespace shell {
 // it tried, or says that none was set.
 QString noDisplayMessage(const QString& program, const QString& x11Display,
                          const QString& waylandDisplay);
+
+// The Italian line printed when the platform plugin named (-platform, QT_QPA_PLATFORM) is not
+// there: names it, and the ones that are (`available`, as Qt lists them; none when empty).
+QString missingPlatformMessage(const QString& program, const QString& platform,
+                               const QString& available);
 
 class NoDisplayGuard {
 public:

@@ -101,9 +101,7 @@ public:
     const Font& font() const { return font_; }
     void setFont(const Font& f);
     Colour backColour() const { return back_; }
-    void setBackColour(Colour c);
     Colour foreColour() const { return fore_; }
-    void setForeColour(Colour c);
 
     // ZOrder 0 brings the control to the front of its layer, 1 sends it to the back.
     void zOrder(int position);

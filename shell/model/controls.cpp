@@ -61,18 +61,6 @@ void Control::setFont(const Font& f) {
         changed(Property::Appearance);
     }
 }
-void Control::setBackColour(Colour c) {
-    if (back_ != c) {
-        back_ = c;
-        changed(Property::Appearance);
-    }
-}
-void Control::setForeColour(Colour c) {
-    if (fore_ != c) {
-        fore_ = c;
-        changed(Property::Appearance);
-    }
-}
 void Control::zOrder(int position) {
     if (form_)
         form_->zOrder(*this, position);

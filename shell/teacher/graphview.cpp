@@ -2,11 +2,11 @@
 #include "graphview.h"
 
 #include "commandkeys.h"
-#include "graphstrokes.h"
-#include "pixmapbands.h"
 
 #include "shell/access/spokenpunctuation.h"
 #include "shell/access/spokentext.h"
+#include "shell/graph/graphstrokes.h"
+#include "shell/graph/pixmapbands.h"
 
 #include <QAccessibleWidget>
 #include <QPaintEvent>

@@ -5,7 +5,7 @@
 // only the readout and the live line and points, where they were and where they are.
 #pragma once
 
-#include "graphpainter.h"
+#include "shell/graph/graphpainter.h"
 
 #include "shell/model/lesson.h"
 

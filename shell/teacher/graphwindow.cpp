@@ -2,14 +2,14 @@
 #include "graphwindow.h"
 
 #include "commandkeys.h"
-#include "graphpainter.h"
 #include "graphview.h"
-#include "lessonlayout.h"
 #include "menus.h"
-#include "pictures.h"
-#include "savefile.h"
+#include "screenlayout.h"
 
 #include "shell/access/spokenpunctuation.h"
+#include "shell/files/savefile.h"
+#include "shell/files/windowpictures.h"
+#include "shell/graph/graphpainter.h"
 #include "shell/model/application.h"
 #include "shell/model/controltable.h"
 #include "shell/widgets/fonts.h"

@@ -2,12 +2,12 @@
 #include "tablewindow.h"
 
 #include "commandkeys.h"
-#include "savefile.h"
-#include "tabletext.h"
-#include "unitbreaks.h"
 
 #include "shell/access/spokenpunctuation.h"
 #include "shell/access/spokentext.h"
+#include "shell/files/savefile.h"
+#include "shell/files/tabletext.h"
+#include "shell/graph/unitbreaks.h"
 #include "shell/model/application.h"
 #include "shell/model/controltable.h"
 #include "shell/model/numbertext.h"
@@ -188,11 +188,8 @@ void TableWindow::takeTable() {
 
 // Only the cells whose texts changed are set again, and so repainted.
 void TableWindow::updateChangedCells(const ValueTable& before) {
-    if (shown_.title != before.title) {
-        title_->setText(unbreakableUnits(shown_.title));
-        title_->setAccessibleName(unitsInWords(shown_.title));
-        view_->setAccessibleName(unitsInWords(shown_.title));
-    }
+    if (shown_.title != before.title)
+        showTitle();
     bool changed = false;
     for (int r = 0; r < int(shown_.rows.size()); ++r) {
         const QStringList& row = shown_.rows[std::size_t(r)];
@@ -215,10 +212,14 @@ void TableWindow::setCell(int row, int column, const QString& text) {
     view_->setItem(row, column, item);
 }
 
-void TableWindow::fill() {
+void TableWindow::showTitle() {
     title_->setText(unbreakableUnits(shown_.title)); // "1025 kg/m³" never wraps apart
     title_->setAccessibleName(punctuationInWords(unitsInWords(shown_.title)));
     view_->setAccessibleName(punctuationInWords(unitsInWords(shown_.title)));
+}
+
+void TableWindow::fill() {
+    showTitle();
     view_->setColumnCount(int(shown_.headers.size()));
     view_->setRowCount(int(shown_.rows.size()));
     const bool twoLines = view_->columnCount() > MostOneLineHeaders;

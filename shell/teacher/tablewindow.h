@@ -36,6 +36,7 @@ protected:
 private:
     void takeTable();
     void fill();
+    void showTitle(); // the table's title over it, and as its name and the view's
     void updateChangedCells(const ValueTable& before);
     void setCell(int row, int column, const QString& text);
 

@@ -3,13 +3,13 @@
 
 #include "commandkeys.h"
 #include "graphwindow.h"
-#include "handout.h"
 #include "menus.h"
-#include "pictures.h"
-#include "savefile.h"
 #include "tablewindow.h"
 #include "toolwindow.h"
 
+#include "shell/files/handout.h"
+#include "shell/files/savefile.h"
+#include "shell/files/windowpictures.h"
 #include "shell/model/application.h"
 #include "shell/window/formwindow.h"
 #include "shell/window/screenfit.h"
@@ -250,7 +250,7 @@ int TeacherTools::followZoom(int percent) {
     if (onOtherScreen() || (!laidOut(graph_) && !laidOut(table_)))
         return percent;
     // Ctrl+0 always gives the window at 100 %, whatever room that leaves the tools.
-    std::optional<LessonLayout> layout =
+    std::optional<ScreenLayout> layout =
         layoutFor(percent, percent, nullptr, percent == NormalZoom);
     if (layout && layout->zoom < percent && percent > before) {
         userZoom_ = before;
@@ -279,7 +279,7 @@ bool TeacherTools::onOtherScreen() const {
 
 // The layout of the main window and the tools laid out, the main window at `zoom` or down to
 // `lowestZoom` to give them room; none while no tool is laid out.
-std::optional<LessonLayout> TeacherTools::layoutFor(int zoom, int lowestZoom,
+std::optional<ScreenLayout> TeacherTools::layoutFor(int zoom, int lowestZoom,
                                                     const QWidget* closing, bool zoomFixed) const {
     ToolWindow* graph = laidOut(graph_, closing);
     ToolWindow* table = laidOut(table_, closing);
@@ -300,10 +300,10 @@ std::optional<LessonLayout> TeacherTools::layoutFor(int zoom, int lowestZoom,
         request.graph = graph->need();
     if (table)
         request.table = table->need();
-    return lessonLayout(request);
+    return screenLayout(request);
 }
 
-void TeacherTools::applyLayout(const LessonLayout& layout, const QWidget* closing) {
+void TeacherTools::applyLayout(const ScreenLayout& layout, const QWidget* closing) {
     const QMargins frame = frameMarginsOf(window_);
     if (window_.isPresenting()) {
         window_.setPresentationRoom(layout.main.translated(-window_.geometry().topLeft()));
@@ -341,7 +341,7 @@ void TeacherTools::keepToolsOverTheScreen(const QWidget* closing) {
 void TeacherTools::layOut(const QWidget* closing) {
     if (onOtherScreen())
         return;
-    if (const std::optional<LessonLayout> layout =
+    if (const std::optional<ScreenLayout> layout =
             layoutFor(userZoom_, std::min(userZoom_, NormalZoom), closing))
         applyLayout(*layout, closing);
 }

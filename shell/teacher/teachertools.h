@@ -7,7 +7,7 @@
 #pragma once
 
 #include "handmoves.h"
-#include "lessonlayout.h"
+#include "screenlayout.h"
 
 #include "shell/model/lesson.h"
 
@@ -67,10 +67,10 @@ private:
     // The open tools that the layout places: shown, neither full screen nor taken away by hand.
     ToolWindow* laidOut(ToolWindow* tool, const QWidget* closing = nullptr) const;
     bool onOtherScreen() const;
-    std::optional<LessonLayout> layoutFor(int zoom, int lowestZoom,
+    std::optional<ScreenLayout> layoutFor(int zoom, int lowestZoom,
                                           const QWidget* closing = nullptr,
                                           bool zoomFixed = false) const;
-    void applyLayout(const LessonLayout& layout, const QWidget* closing = nullptr);
+    void applyLayout(const ScreenLayout& layout, const QWidget* closing = nullptr);
     void layOut(const QWidget* closing = nullptr);
     void mainMoved(QPoint clientCorner);
     bool endsPresentation(QObject* watched, QEvent* event);

@@ -4,7 +4,6 @@
 #include "commandkeys.h"
 #include "placement.h"
 
-#include "shell/model/application.h"
 #include "shell/widgets/colours.h"
 #include "shell/widgets/zoomstyle.h"
 #include "shell/window/formwindow.h"
@@ -27,10 +26,6 @@
 #include <utility>
 
 namespace shell {
-
-QString programTitle(const QWidget& mainWindow) {
-    return app().title.isEmpty() ? mainWindow.windowTitle() : app().title;
-}
 
 // A dialog's type tells the window manager that it is the main window's own (WM_TRANSIENT_FOR
 // under X11), which it keeps above the main window, also when that fills the screen in
@@ -184,15 +179,6 @@ void ToolWindow::showBeside(const std::vector<QRect>& others) {
     showHere();
     raise();
     activateWindow();
-}
-
-// Where the main window's new size now covers this window on its screen, it moves clear again; a
-// window the user took to another screen stays there.
-void ToolWindow::keepClear(const std::vector<QRect>& others) {
-    if (!isVisible() || isFullScreen() || screen() != mainWindow().screen() ||
-        !frameOf(*this).intersects(frameOf(mainWindow())))
-        return;
-    placeBesideMain(others);
 }
 
 // The first window opened beside a main window that stands where there is no room beside it (in

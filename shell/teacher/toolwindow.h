@@ -5,7 +5,9 @@
 #pragma once
 
 #include "handmoves.h"
-#include "lessonlayout.h"
+#include "screenlayout.h"
+
+#include "shell/files/programtitle.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -21,9 +23,6 @@ namespace shell {
 class FormWindow;
 class ZoomStyle;
 
-// The program's name, for the titles of its windows and the names of the files it saves.
-QString programTitle(const QWidget& mainWindow);
-
 class ToolWindow : public QWidget {
 public:
     // A window of its own, which the main window keeps above itself and closes with itself.
@@ -37,8 +36,6 @@ public:
     double zoom() const { return zoom_; }
     // Shows the window beside the main window, clear of `others`, at the main window's zoom.
     void showBeside(const std::vector<QRect>& others);
-    // Moves the window clear of the main window again where a zoom has made that cover it.
-    void keepClear(const std::vector<QRect>& others);
 
     // What the lesson layout needs to know of it, at 100 %.
     ToolNeed need();

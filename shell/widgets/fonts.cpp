@@ -54,12 +54,6 @@ QFont widgetFont(const Font& font, double scale) {
     return f;
 }
 
-QFont canvasFont(const Font& font) {
-    QFont f = baseFont(font);
-    f.setPixelSize(qMax(1, qRound(font.size * 20.0)));
-    return f;
-}
-
 void installFontSubstitutes() {
     for (const QString& face : {QStringLiteral("Arial"), QStringLiteral("MS Sans Serif")}) {
         QStringList faces = facesFor(face);

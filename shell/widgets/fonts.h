@@ -10,8 +10,6 @@ namespace shell {
 
 // For a widget: pixel size at 96 dpi (14.25 points: 19 pixels), times the window's zoom.
 QFont widgetFont(const Font& font, double scale = 1.0);
-// For the canvas, which paints in twips: 20 twips a point.
-QFont canvasFont(const Font& font);
 
 // Tells Qt which installed faces stand for the faces that the tables name ("Arial",
 // "MS Sans Serif"). A program calls it at start; a test that paints text calls it too.

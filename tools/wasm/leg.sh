@@ -11,6 +11,7 @@ build_only=0
 [ "${1:-}" = "--build-only" ] && build_only=1
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
+checks=$root/web/tests # the checks of the web edition
 # shellcheck source=tools/wasm/common.sh
 . "$here/common.sh"
 cd "$root"
@@ -35,7 +36,7 @@ export NODE_PATH=/usr/share/nodejs
 step "Configuring the web build (build-wasm/)"
 timed "configure" cmake --preset wasm >/dev/null
 step "Building the web edition and the tests that run in a browser with $jobs jobs"
-read -r -a browser_tests <<<"$(python3 "$here/run_tests.py" --list)"
+read -r -a browser_tests <<<"$(python3 "$checks/run_tests.py" --list "$root/build-wasm")"
 timed "build" cmake --build build-wasm --parallel "$jobs" --target Dimostratori \
     "${browser_tests[@]}"
 timed "artefacts" "$here/package.sh" "$root/build-wasm"
@@ -48,12 +49,12 @@ fi
 
 failed=0
 step "The programs in headless Chromium"
-timed "programs in Chromium" python3 "$here/check_web.py" "$folder" || failed=1
+timed "programs in Chromium" python3 "$checks/check_web.py" "$folder" || failed=1
 step "The program through AT-SPI, as a screen reader finds it, in Chromium under Xvfb"
 # Debian's python3: pyatspi is its package python3-pyatspi.
-timed "screen reader's view" /usr/bin/python3 "$here/atspi_web.py" "$folder" || failed=1
+timed "screen reader's view" /usr/bin/python3 "$checks/atspi_web.py" "$folder" || failed=1
 step "The unit tests in headless Chromium"
-timed "unit tests in Chromium" python3 "$here/run_tests.py" "$root/build-wasm" || failed=1
+timed "unit tests in Chromium" python3 "$checks/run_tests.py" "$root/build-wasm" || failed=1
 
 step "Times: ${times[*]/%/;}"
 [ $failed -eq 0 ] || fail "the web edition failed in Chromium (see above)"

@@ -8,6 +8,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
+checks=$root/packaging/windows/tests # the checks of the Windows build
 cd "$root"
 # shellcheck source=tools/windows/common.sh
 . "$here/common.sh"
@@ -26,16 +27,16 @@ cmake --build --preset windows --parallel "$jobs" || fail "the Windows build fai
 lap
 
 step "Running every test under Wine (ctest --preset windows)"
-"$here/wine-run.sh" --start
-trap '"$here/wine-run.sh" --stop' EXIT
+"$checks/wine-run.sh" --start
+trap '"$checks/wine-run.sh" --stop' EXIT
 ctest --preset windows --parallel "$jobs" || fail "tests failed under Wine"
-"$here/wine-run.sh" --stop
+"$checks/wine-run.sh" --stop
 trap - EXIT
 lap
 
 "$here/package.sh"
 lap
-"$here/check-installers.sh"
+"$checks/check-installers.sh"
 lap
 
 # Built when it is older than the sources (after ./test.sh it is up to date, and nothing runs).
@@ -44,5 +45,5 @@ if ! { [ -f build/CMakeCache.txt ] || cmake --preset default >/dev/null; } ||
    ! cmake --build --preset default --target Corvalen; then
     fail "the Linux build of Corvalen failed"
 fi
-"$here/check-window.sh"
+"$checks/check-window.sh"
 step "The Windows leg passed in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s"
