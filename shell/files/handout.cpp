@@ -4,8 +4,8 @@
 
 #include "handouttable.h"
 #include "programtitle.h"
-#include "windowpictures.h"
 #include "savefile.h"
+#include "windowpictures.h"
 
 #include "shell/graph/graphpainter.h"
 #include "shell/model/controltable.h"
