@@ -57,7 +57,7 @@ shell::Graph BarometerLesson::graph() const {
         if (graph.scale.empty() || value > high)
             high = value;
         graph.scale.push_back({value, QString::fromLatin1(text), QString::fromUtf8(weather.name),
-                               &weather == &form_.shownWeather()});
+                               &weather == &form_.shownWeather(), &weather == form_.keptWeather()});
     }
     graph.left = {QStringLiteral("Pressione [%1]").arg(QLatin1String(unit.name)), low, high, true};
     graph.readout = readout();
@@ -72,10 +72,16 @@ QString BarometerLesson::readout() const {
              QLatin1String(unit.name));
 }
 
-// The scale marks the weather on show, in the unit chosen.
+// The scale marks the weather on show and the one kept to compare, in the unit chosen.
 QByteArray BarometerLesson::graphKey() const {
     const auto shown = &form_.shownWeather() - weathers.data();
-    return shell::keyOf(unit_, shown);
+    const auto kept = form_.keptWeather() ? form_.keptWeather() - weathers.data() : -1;
+    return shell::keyOf(unit_, shown, kept);
+}
+
+// The table's rows are the weathers in their order.
+int BarometerLesson::currentRow() const {
+    return int(&form_.shownWeather() - weathers.data());
 }
 
 void BarometerLesson::setLive(shell::Graph& graph) const {

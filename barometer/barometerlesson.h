@@ -17,6 +17,7 @@ public:
     QByteArray graphKey() const override;
     void setLive(shell::Graph& graph) const override;
     QByteArray tableKey() const override;
+    int currentRow() const override;
     std::vector<shell::GraphOption> graphOptions() const override;
     void setGraphOption(std::size_t index, int value) override;
 

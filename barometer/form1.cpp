@@ -82,11 +82,26 @@ QString Form1::textInPictures(const shell::Control& control) const {
     return {};
 }
 
+bool Form1::offers(shell::TeacherCommand command) const {
+    return command == shell::TeacherCommand::ClearKeptRun;
+}
+
+bool Form1::canRun(shell::TeacherCommand command) const {
+    return offers(command) && kept_;
+}
+
+void Form1::run(shell::TeacherCommand command) {
+    if (canRun(command))
+        kept_ = nullptr;
+}
+
 void Form1::aboutClick() {
     about_.show(true);
 }
 
 void Form1::applyWeather(const Weather& weather) {
+    if (&weather != shown_)
+        kept_ = shown_;
     shown_ = &weather;
     showPicture(weather.pictureFile);
     Picture1.setDescription(Picture1.picture().isNull() ? QString()

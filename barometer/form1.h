@@ -24,6 +24,13 @@ public:
     // The weather whose mercury levels and pressures the window shows: the start weather until
     // the first pick, then the last one picked.
     const Weather& shownWeather() const { return *shown_; }
+    // The weather shown before the last pick of another one, which the graph keeps to compare
+    // until the teacher clears it; none at start.
+    const Weather* keptWeather() const { return kept_; }
+    // The teacher's command that forgets it.
+    bool offers(shell::TeacherCommand command) const override;
+    bool canRun(shell::TeacherCommand command) const override;
+    void run(shell::TeacherCommand command) override;
     // The graph and the table of values of the seven weathers.
     std::unique_ptr<shell::Lesson> makeLesson() override;
     // A picture of the window names the weather on show, not a name typed into the list.
@@ -56,6 +63,7 @@ private:
     shell::TextBox& torrText;
     shell::FormSlot about_;
     const Weather* shown_;
+    const Weather* kept_ = nullptr;
 };
 
 } // namespace barometer

@@ -51,25 +51,14 @@ shell::Graph BuoyancyLesson::graph() const {
                            WeightStyle,
                            shell::GraphSide::Left,
                            {{graph.x.from, weight}, {graph.x.to, weight}}};
-    shell::GraphCurve displaced{QStringLiteral("Peso dell'acqua spostata [kg]"),
-                                DisplacedStyle,
-                                shell::GraphSide::Left,
-                                {{0, 0}}};
+    shell::GraphCurve displaced = displacedCurve(
+        form_.WaterDensity, QStringLiteral("Peso dell'acqua spostata [kg]"), DisplacedStyle);
     shell::GraphCurve force{
-        QStringLiteral("Forza di Velmora [N]"), ForceStyle, shell::GraphSide::Right, {{0, 0}}};
-    // Every place of a run from the start, until the body's lower edge is on the bottom.
-    for (float top = float(BodyStartTop);; top = lowered(top)) {
-        const Immersion at = immersionAt(top, body_.width(), body_.height(), form_.WaterTop,
-                                         form_.WaterDensity, form_.BodyWeight);
-        if (at.inWater) {
-            const double depth = depthOfBottom(top);
-            displaced.points.emplace_back(depth, kilograms(at.displaced));
-            force.points.emplace_back(depth, newtons(kilograms(at.displaced)));
-        }
-        if (at.atBottom)
-            break;
-    }
+        QStringLiteral("Forza di Velmora [N]"), ForceStyle, shell::GraphSide::Right, {}};
+    for (const QPointF& p : displaced.points)
+        force.points.emplace_back(p.x(), newtons(p.y()));
     graph.curves = {body, displaced, force};
+    addKeptRun(graph);
     const auto [low, high] = shell::valueRange(graph.curves, shell::GraphSide::Left);
     graph.left = {QStringLiteral("Peso [kg]"), low, high};
     shell::GraphAxis right{QStringLiteral("Forza [N]"), 0, 1};
@@ -85,9 +74,63 @@ shell::Graph BuoyancyLesson::graph() const {
     return graph;
 }
 
-// The curves and the mark come from the body, its material and weight, and the water.
+// The weight of the displaced water at every place of a run from the start, until the body's
+// lower edge is on the bottom, in water of `density`.
+shell::GraphCurve BuoyancyLesson::displacedCurve(double density, const QString& name,
+                                                 int style) const {
+    shell::GraphCurve displaced{name, style, shell::GraphSide::Left, {{0, 0}}};
+    for (float top = float(BodyStartTop);; top = lowered(top)) {
+        const Immersion at = immersionAt(top, body_.width(), body_.height(), form_.WaterTop,
+                                         density, form_.BodyWeight);
+        if (at.inWater)
+            displaced.points.emplace_back(depthOfBottom(top), kilograms(at.displaced));
+        if (at.atBottom)
+            break;
+    }
+    return displaced;
+}
+
+// The run kept to compare, faded: its body's weight where that differs, and the water it
+// displaced where the water differs.
+void BuoyancyLesson::addKeptRun(shell::Graph& graph) const {
+    const std::optional<Form1::LoweringRun>& kept = form_.keptRun();
+    if (!kept)
+        return;
+    if (kept->bodyWeight != form_.BodyWeight || kept->material != materialName()) {
+        const double weight = kilograms(kept->bodyWeight);
+        shell::GraphCurve body{
+            QStringLiteral("Confronto: peso del corpo di %1 [kg]").arg(kept->material),
+            WeightStyle,
+            shell::GraphSide::Left,
+            {{graph.x.from, weight}, {graph.x.to, weight}}};
+        body.kept = true;
+        graph.curves.push_back(std::move(body));
+    }
+    if (kept->waterDensity != form_.WaterDensity) {
+        shell::GraphCurve displaced =
+            displacedCurve(kept->waterDensity,
+                           QStringLiteral("Confronto: acqua spostata, densità %1 kg/m³ [kg]")
+                               .arg(form_.numbers().wholeOrOneDecimal(kept->waterDensity)),
+                           DisplacedStyle);
+        displaced.kept = true;
+        graph.curves.push_back(std::move(displaced));
+    }
+}
+
+// The curves and the mark come from the body, its material and weight, the water and the run
+// kept to compare.
 QByteArray BuoyancyLesson::graphKey() const {
-    return shell::keyOf(materialName(), form_.BodyWeight, tableKey());
+    const Form1::LoweringRun kept = form_.keptRun().value_or(Form1::LoweringRun{{}, -1, -1});
+    return shell::keyOf(materialName(), form_.BodyWeight, tableKey(), kept.material,
+                        kept.bodyWeight, kept.waterDensity);
+}
+
+// The material in the list.
+int BuoyancyLesson::currentRow() const {
+    for (std::size_t i = 0; i < materials.size(); ++i)
+        if (material_.text() == QLatin1String(materials[i].name))
+            return int(i);
+    return -1;
 }
 
 void BuoyancyLesson::setLive(shell::Graph& graph) const {

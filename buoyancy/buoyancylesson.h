@@ -18,10 +18,13 @@ public:
     QByteArray graphKey() const override;
     void setLive(shell::Graph& graph) const override;
     QByteArray tableKey() const override;
+    int currentRow() const override;
 
 private:
     double depthOfBottom(float top) const; // cm below the surface
     void addLivePoint(shell::Graph& graph) const;
+    shell::GraphCurve displacedCurve(double density, const QString& name, int style) const;
+    void addKeptRun(shell::Graph& graph) const;
     QString densityText() const;
     QString materialName() const;
 

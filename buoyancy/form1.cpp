@@ -158,6 +158,8 @@ void Form1::speedClick() {
 
 // Start and Continua: the run goes on from where the body hangs.
 void Form1::startClick() {
+    if (StartButton.isEnabled())
+        keepRunBeforeStart(); // a new run, not Continua
     StopButton.setEnabled(true);
     StartButton.setEnabled(false);
     ContinuaButton.setEnabled(false);

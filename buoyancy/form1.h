@@ -5,6 +5,8 @@
 #include "shell/model/form.h"
 #include "shell/model/numbertext.h"
 
+#include <optional>
+
 namespace buoyancy {
 
 class Form1 : public shell::Form {
@@ -16,6 +18,22 @@ public:
     double WaterDensity = 0;   // kg/m³
     double WeightArrowEnd = 0; // twips, the weight arrow's tip with the body at its start
     double BodyWeight = 0;     // 1/100 kg
+
+    // The teacher's commands: a step of a stopped run, and forgetting the run kept to compare.
+    bool offers(shell::TeacherCommand command) const override;
+    bool canRun(shell::TeacherCommand command) const override;
+    void run(shell::TeacherCommand command) override;
+
+    // The body and the water a run lowered, as the graph drew it.
+    struct LoweringRun {
+        QString material;
+        double bodyWeight = 0;   // 1/100 kg
+        double waterDensity = 0; // kg/m³
+        bool operator==(const LoweringRun&) const = default;
+    };
+    // The run before the last Start that lowered another body or into other water, which the
+    // graph keeps to compare until the teacher clears it.
+    const std::optional<LoweringRun>& keptRun() const { return kept_; }
 
     // The number text of the boxes, which the graph and the table of values write with too.
     const shell::NumberText& numbers() const { return numbers_; }
@@ -45,6 +63,9 @@ private:
 
     // The tick and its parts.
     void tick();
+    void step();
+    LoweringRun runNow() const;
+    void keepRunBeforeStart();
     void lowerScene();
     void endRun();
     bool focusIsOnRunButton() const;
@@ -54,6 +75,8 @@ private:
 
     const shell::NumberText& numbers_;
     shell::FormSlot about_;
+    std::optional<LoweringRun> ranWith_; // what the last tick lowered
+    std::optional<LoweringRun> kept_;
 
     shell::Timer& Timer1;
     shell::CommandButton& StartButton;

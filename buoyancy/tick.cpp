@@ -30,6 +30,7 @@ double tipWithinWindow(double start, double tip) {
 } // namespace
 
 void Form1::tick() {
+    ranWith_ = runNow();
     lowerScene();
     const Immersion at =
         immersionAt(Corpo.top(), Corpo.width(), Corpo.height(), WaterTop, WaterDensity, BodyWeight);

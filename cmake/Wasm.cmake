@@ -26,7 +26,8 @@ function(demo_web_targets)
 
     qt_add_executable(Dimostratori
         ${PROJECT_SOURCE_DIR}/web/main_wasm.cpp
-        ${PROJECT_SOURCE_DIR}/web/pagemirror.h ${PROJECT_SOURCE_DIR}/web/pagemirror_wasm.cpp)
+        ${PROJECT_SOURCE_DIR}/web/pagemirror.h ${PROJECT_SOURCE_DIR}/web/pagemirror_wasm.cpp
+        ${PROJECT_SOURCE_DIR}/web/touch_wasm.cpp)
     target_link_libraries(Dimostratori PRIVATE ${models} shell_app)
     demo_web_pages("${programs}")
     target_include_directories(Dimostratori PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/web)
@@ -38,7 +39,7 @@ function(demo_web_targets)
     # (a qt.conf in the resources that points Qt's folders into them).
     set(faces "")
     foreach(face IN ITEMS Regular Bold BoldItalic)
-        set(file ${DEMO_WEB_FONT_DIR}/LiberationSans-${face}.ttf)
+        demo_web_face(${face} file)
         set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS
                                     LiberationSans-${face}.ttf)
         list(APPEND faces ${file})
@@ -60,8 +61,39 @@ function(demo_web_targets)
     set_property(TARGET Dimostratori APPEND PROPERTY LINK_DEPENDS ${pictures})
 endfunction()
 
-# The start page's choice and the program page's list, and each program's icon, made from the
-# project's list of programs into build-wasm/web/, where tools/wasm/package.sh takes them.
+# The scripts that the windows' texts and Qt's own are written in: Latin (Italian and the
+# names of the programs' people and places), Greek (the physics' letters), punctuation,
+# superscripts, arrows and mathematical signs. A face cut down to them is a fifth of the whole,
+# a megabyte less in every student's first download.
+set(DEMO_WEB_FONT_UNICODES "U+0000-017F,U+0370-03FF,U+2000-20CF,U+2100-22FF,U+25A0-25FF,U+FFFD")
+set(DEMO_WEB_PYTHON /usr/bin/python3 CACHE FILEPATH
+    "Debian's Python, whose fontTools (python3-fonttools) cuts the carried faces down")
+
+# The Liberation Sans face `face` as the module carries it, in `out`: cut down to the scripts
+# above where fontTools is at hand, whole otherwise.
+function(demo_web_face face out)
+    set(whole ${DEMO_WEB_FONT_DIR}/LiberationSans-${face}.ttf)
+    execute_process(COMMAND ${DEMO_WEB_PYTHON} -c "import fontTools.subset"
+                    RESULT_VARIABLE missing OUTPUT_QUIET ERROR_QUIET)
+    if(missing)
+        message(WARNING "No fontTools (python3-fonttools): the web edition carries whole faces")
+        set(${out} ${whole} PARENT_SCOPE)
+        return()
+    endif()
+    set(cut ${CMAKE_BINARY_DIR}/web/fonts/LiberationSans-${face}.ttf)
+    add_custom_command(OUTPUT ${cut}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/web/fonts
+        COMMAND ${DEMO_WEB_PYTHON} -m fontTools.subset ${whole}
+                --unicodes=${DEMO_WEB_FONT_UNICODES} --layout-features=* --name-IDs=*
+                --name-languages=* --drop-tables+=FFTM --output-file=${cut}
+        DEPENDS ${whole} VERBATIM
+        COMMENT "Cutting Liberation Sans ${face} down to the scripts the windows use")
+    set(${out} ${cut} PARENT_SCOPE)
+endfunction()
+
+# The start page's choice and the program page's list, each program's icon and the pages' own,
+# made from the project's list of programs into build-wasm/web/, where tools/wasm/package.sh
+# takes them.
 function(demo_web_pages programs)
     set(DEMO_WEB_PROGRAM_ENTRIES "")
     set(names "")
@@ -78,6 +110,10 @@ function(demo_web_pages programs)
                        COPYONLY)
     endforeach()
     list(JOIN names ", " DEMO_WEB_PROGRAM_NAMES)
+    # The pages' icon in the browser's tab: the first program's.
+    list(GET programs 0 first)
+    demo_program_get(icons ${first} ICONS)
+    configure_file(${icons}/${first}.ico ${CMAKE_BINARY_DIR}/web/favicon.ico COPYONLY)
     configure_file(${PROJECT_SOURCE_DIR}/web/index.html.in ${CMAKE_BINARY_DIR}/web/index.html
                    @ONLY)
     configure_file(${PROJECT_SOURCE_DIR}/web/programma.js.in ${CMAKE_BINARY_DIR}/web/programma.js

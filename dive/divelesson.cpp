@@ -21,6 +21,7 @@ constexpr double NoValue = std::numeric_limits<double>::quiet_NaN();
 constexpr int VolumeStyle = 0;
 constexpr int PressureStyle = 1;
 constexpr int LakeVolumeStyle = 3;
+constexpr int KeptVolumeStyle = VolumeStyle; // faded: the same quantity, of another dive
 
 // The two marks, by the fraction of the surface volume they stand for.
 struct MarkKind {
@@ -50,26 +51,29 @@ void DiveLesson::setGraphOption(std::size_t index, int value) {
 shell::Graph DiveLesson::graph() const {
     shell::Graph graph;
     graph.decimalSeparator = form_.numbers().separator();
-    graph.x = {QStringLiteral("Profondità [m]"), 0, form_.MaxDepth, true};
+    const std::optional<Form1::DiveRun>& kept = form_.keptRun();
+    graph.x = {QStringLiteral("Profondità [m]"), 0,
+               kept ? std::max(form_.MaxDepth, kept->maxDepth) : form_.MaxDepth, true};
     if (bothWaters_) {
         graph.title = QStringLiteral("Volume del palloncino nel mare e nel lago");
         graph.curves.push_back(volumeCurve(
             SeaDensity, QStringLiteral("Volume, mare (%1 kg/m³)").arg(densityText(SeaDensity)),
-            VolumeStyle));
+            VolumeStyle, form_.MaxDepth));
         graph.curves.push_back(volumeCurve(
             LakeDensity, QStringLiteral("Volume, lago (%1 kg/m³)").arg(densityText(LakeDensity)),
-            LakeVolumeStyle));
+            LakeVolumeStyle, form_.MaxDepth));
         addMarks(graph, SeaDensity, VolumeStyle, QStringLiteral("Mare"));
         addMarks(graph, LakeDensity, LakeVolumeStyle, QStringLiteral("Lago"));
     } else {
         graph.title = QStringLiteral("Volume e pressione del palloncino (densità %1 kg/m³)")
                           .arg(densityText(form_.Density));
-        graph.curves.push_back(
-            volumeCurve(form_.Density, QStringLiteral("Volume [cm³]"), VolumeStyle));
+        graph.curves.push_back(volumeCurve(form_.Density, QStringLiteral("Volume [cm³]"),
+                                           VolumeStyle, form_.MaxDepth));
         graph.curves.push_back(pressureCurve());
         if (form_.ShowMarks)
             addMarks(graph, form_.Density, VolumeStyle);
     }
+    addKeptRun(graph);
     const auto [low, high] = shell::valueRange(graph.curves, shell::GraphSide::Left);
     graph.left = {QStringLiteral("Volume [cm³]"), low, high};
     if (!bothWaters_) {
@@ -80,10 +84,28 @@ shell::Graph DiveLesson::graph() const {
     return graph;
 }
 
-// The curves, axes and marks come from the water, the dive's depth, the balloon and the switches.
+// The dive kept to compare, faded, where it differs from the one drawn: its volume curve, named
+// with its water and depth.
+void DiveLesson::addKeptRun(shell::Graph& graph) const {
+    const std::optional<Form1::DiveRun>& kept = form_.keptRun();
+    if (!kept || (!bothWaters_ && *kept == Form1::DiveRun{form_.Density, form_.MaxDepth}))
+        return;
+    shell::GraphCurve curve = volumeCurve(
+        kept->density,
+        QStringLiteral("Confronto: volume a %1 kg/m³ fino a %2 m")
+            .arg(densityText(kept->density), form_.numbers().wholeOrOneDecimal(kept->maxDepth)),
+        KeptVolumeStyle, kept->maxDepth);
+    curve.kept = true;
+    graph.curves.push_back(std::move(curve));
+}
+
+// The curves, axes and marks come from the water, the dive's depth, the balloon, the switches and
+// the dive kept to compare.
 QByteArray DiveLesson::graphKey() const {
+    const Form1::DiveRun kept = form_.keptRun().value_or(Form1::DiveRun{-1, -1});
     return shell::keyOf(form_.Density, form_.MaxDepth, form_.SurfacePressure, form_.InitialRadius,
-                        form_.ShowMarks, bothWaters_, form_.numbers().separator());
+                        form_.ShowMarks, bothWaters_, form_.numbers().separator(), kept.density,
+                        kept.maxDepth);
 }
 
 void DiveLesson::setLive(shell::Graph& graph) const {
@@ -98,9 +120,10 @@ QByteArray DiveLesson::tableKey() const {
                         form_.numbers().separator());
 }
 
-shell::GraphCurve DiveLesson::volumeCurve(double density, const QString& name, int style) const {
+shell::GraphCurve DiveLesson::volumeCurve(double density, const QString& name, int style,
+                                          double maxDepth) const {
     shell::GraphCurve curve{name, style, shell::GraphSide::Left, {}};
-    const std::int32_t target = ballPosAt(form_.MaxDepth);
+    const std::int32_t target = ballPosAt(maxDepth);
     for (std::int32_t pos = SurfaceTop; pos <= target; pos += StepTwips) {
         const double depth = depthAt(pos);
         const std::optional<Balloon> balloon =
@@ -156,6 +179,8 @@ void DiveLesson::addLivePoint(shell::Graph& graph) const {
                                 QStringLiteral("Pressione %1 atm").arg(pressure),
                                 QStringLiteral("Volume %1 cm³").arg(volume)}
                         .join(QStringLiteral("   "));
+    if (const QString growth = form_.growthText(); !growth.isEmpty())
+        graph.readout += QStringLiteral("   ") + growth;
     if (const std::optional<double> shown = form_.numbers().textToNumber(pressure);
         shown && !bothWaters_)
         graph.live.push_back(
@@ -180,20 +205,11 @@ shell::ValueTable DiveLesson::table() const {
     table.decimalSeparator = form_.numbers().separator();
 
     const std::int32_t target = ballPosAt(form_.MaxDepth);
-    std::vector<std::int32_t> positions;
-    for (std::int32_t pos = SurfaceTop; pos <= target; pos += TwipsPerWholeMetre)
-        positions.push_back(pos);
-    positions.push_back(target);
     QHash<std::int32_t, QStringList> marks;
     for (const MarkKind& kind : MarkKinds)
-        if (const auto pos = markPosition(form_.Density, kind.divisor, target)) {
-            positions.push_back(*pos);
+        if (const auto pos = markPosition(form_.Density, kind.divisor, target))
             marks[*pos] << QLatin1String(kind.name);
-        }
-    std::sort(positions.begin(), positions.end());
-    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
-
-    for (const std::int32_t pos : positions) {
+    for (const std::int32_t pos : rowPositions()) {
         const double depth = depthAt(pos);
         const double pressure = pressureAt(form_.Density, depth);
         const std::optional<Balloon> balloon =
@@ -207,6 +223,33 @@ shell::ValueTable DiveLesson::table() const {
         });
     }
     return table;
+}
+
+// The ball positions of the table's rows, in the order of depth.
+std::vector<std::int32_t> DiveLesson::rowPositions() const {
+    const std::int32_t target = ballPosAt(form_.MaxDepth);
+    std::vector<std::int32_t> positions;
+    for (std::int32_t pos = SurfaceTop; pos <= target; pos += TwipsPerWholeMetre)
+        positions.push_back(pos);
+    positions.push_back(target);
+    for (const MarkKind& kind : MarkKinds)
+        if (const auto pos = markPosition(form_.Density, kind.divisor, target))
+            positions.push_back(*pos);
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    return positions;
+}
+
+// The deepest row not below the depth shown: the whole metre passed, or a mark's depth, going down
+// or up. The rows are worked out once a table.
+int DiveLesson::currentRow() const {
+    if (const QByteArray key = tableKey(); key != rowsKey_) {
+        rowsKey_ = key;
+        rows_ = rowPositions();
+    }
+    const std::int32_t pos = ballPosAt(form_.Depth);
+    const auto after = std::upper_bound(rows_.begin(), rows_.end(), pos);
+    return after == rows_.begin() ? -1 : int(after - rows_.begin()) - 1;
 }
 
 QString DiveLesson::oneDecimal(double value) const {

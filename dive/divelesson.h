@@ -18,11 +18,15 @@ public:
     QByteArray graphKey() const override;
     void setLive(shell::Graph& graph) const override;
     QByteArray tableKey() const override;
+    int currentRow() const override;
     std::vector<shell::GraphOption> graphOptions() const override;
     void setGraphOption(std::size_t index, int value) override;
 
 private:
-    shell::GraphCurve volumeCurve(double density, const QString& name, int style) const;
+    shell::GraphCurve volumeCurve(double density, const QString& name, int style,
+                                  double maxDepth) const;
+    void addKeptRun(shell::Graph& graph) const;
+    std::vector<std::int32_t> rowPositions() const;
     shell::GraphCurve pressureCurve() const;
     void addMarks(shell::Graph& graph, double density, int style, const QString& water = {}) const;
     void addLivePoint(shell::Graph& graph) const;
@@ -32,7 +36,9 @@ private:
     QString densityText(double density) const;
 
     const Form1& form_;
-    bool bothWaters_ = false; // the switch "Mare e lago": both waters' volume curves at once
+    bool bothWaters_ = false;    // the switch "Mare e lago": both waters' volume curves at once
+    mutable QByteArray rowsKey_; // the table key of rowPositions_
+    mutable std::vector<std::int32_t> rows_; // the ball positions of the table's rows
 };
 
 } // namespace dive

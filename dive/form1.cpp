@@ -73,6 +73,7 @@ void Form1::InitParams(std::int16_t Restart) {
     hideMarks();
     half_.place = {};
     quarter_.place = {};
+    Ascending = 0;
     Depth = 0;
     ProfonditàText.setText(oneDecimal(Depth));
     SurfacePressure = SurfaceAtmospheres;

@@ -27,6 +27,11 @@ public:
     std::int16_t HalfMarkPending = 0;
     std::int16_t QuarterMarkPending = 0;
     std::int16_t ShowMarks = 0;
+    // The ascent back to the surface, which a teacher runs after the dive: -1 while the run goes
+    // up, with the depth it began at and the volume there.
+    std::int16_t Ascending = 0;
+    double AscentDepth = 0;  // m
+    double AscentVolume = 0; // cm³
 
     // Puts the model and the value boxes back to the surface; Restart 0 is the first start,
     // any other value a reset.
@@ -34,6 +39,25 @@ public:
 
     // The about dialog that "?" opens.
     const shell::FormSlot& aboutDialog() const { return about_; }
+
+    // The teacher's commands: the ascent, once the dive has reached its depth or while it is
+    // stopped below the surface; a step of a stopped run; forgetting the dive kept to compare.
+    bool offers(shell::TeacherCommand command) const override;
+    bool canRun(shell::TeacherCommand command) const override;
+    void run(shell::TeacherCommand command) override;
+    // Where an ascent has reached the surface, by how much the volume grew on the way up: "volume
+    // 5,0 volte quello a 40 m"; else empty.
+    QString growthText() const;
+
+    // The water and the depth a dive ran with, as the graph drew its curve.
+    struct DiveRun {
+        double density = 0;  // kg/m³
+        double maxDepth = 0; // m
+        bool operator==(const DiveRun&) const = default;
+    };
+    // The dive before the last Start that ran with other water or to another depth, which the
+    // graph keeps to compare until the teacher clears it.
+    const std::optional<DiveRun>& keptRun() const { return kept_; }
 
     // The number text of the boxes, which the graph and the table of values write with too.
     const shell::NumberText& numbers() const { return numbers_; }
@@ -59,6 +83,8 @@ private:
         ThresholdPlace place = {};
     };
 
+    void Ascent();
+    void Step();
     void Form_Load();
     void Timer1_Timer();
     void StartButton_Click();
@@ -77,6 +103,10 @@ private:
     void connectHandlers();
     void firstStartParams();
     void readRunBoxes();
+    void runBoxesReadForAscent();
+    void keepRunBeforeStart();
+    bool isStopped() const;
+    bool crossesOnTheWayUp(const Mark& mark) const;
     double maxDepthFromBox() const;
     double readBoxOr(const shell::TextBox& box, double fallback) const;
     double densityFromBox() const;
@@ -95,6 +125,8 @@ private:
 
     shell::NumberText numbers_;
     bool programWritesMaxDepth_ = false;
+    std::optional<DiveRun> ranWith_; // what the last tick's dive ran with
+    std::optional<DiveRun> kept_;
 
     shell::PictureBox& Picture1;
     shell::CommandButton& StartButton;

@@ -30,7 +30,9 @@ void Form1::StartButton_Click() {
     StopButton.setEnabled(true);
     StartButton.setEnabled(false);
     ResetButton.setEnabled(false);
+    Ascending = 0;
     readRunBoxes();
+    keepRunBeforeStart();
     Timer1.setEnabled(true);
     setFocus(StopButton);
 }
@@ -75,10 +77,10 @@ bool Form1::focusIsOnRunButton() const {
 }
 
 // Both positions come from what the boxes show: the run starts or resumes at the depth shown and
-// ends at the maximum depth shown.
+// ends at the maximum depth shown, or at the surface in the ascent.
 void Form1::readRunBoxes() {
     MaxDepth = maxDepthFromBox();
-    TargetPos = ballPosAt(MaxDepth);
+    TargetPos = Ascending ? SurfaceTop : ballPosAt(MaxDepth);
     BallPos = ballPosAt(readBoxOr(ProfonditàText, Depth));
 }
 

@@ -1,5 +1,6 @@
-// The tick of Timer1: one step of 0.1 m down, the new depth, pressure, radius and volume in the
-// value boxes, the ball moved and shrunk, and the half- and quarter-volume marks when due.
+// The tick of Timer1: one step of 0.1 m down (up, in the ascent), the new depth, pressure, radius
+// and volume in the value boxes, the ball moved and shrunk, and the half- and quarter-volume marks
+// when due.
 #include "form1.h"
 
 #include "diveconstants.h"
@@ -13,7 +14,8 @@ namespace dive {
 using shell::toSingle;
 
 void Form1::Timer1_Timer() {
-    if (BallPos >= TargetPos) {
+    const bool ends = Ascending ? BallPos <= TargetPos : BallPos >= TargetPos;
+    if (ends) {
         // The last tick still runs to its end, so it shows exactly the target depth.
         BallPos = TargetPos;
         endRun();
@@ -34,7 +36,10 @@ void Form1::Timer1_Timer() {
         placeIfDue(half_);
         placeIfDue(quarter_);
     }
-    BallPos += StepTwips;
+    BallPos += Ascending ? -StepTwips : StepTwips;
+    ranWith_ = DiveRun{Density, MaxDepth};
+    if (ends)
+        announceValues(growthText()); // the values this last tick wrote, and an ascent's growth
 }
 
 void Form1::endRun() {
@@ -46,7 +51,6 @@ void Form1::endRun() {
     ContinuaButton.setEnabled(false);
     if (focusOnRunButton)
         setFocus(ResetButton);
-    announceValues(); // the values this last tick writes
 }
 
 // The radius in cm for the pressure in atm, and the volume it gives; both shown. Nothing, and
@@ -72,9 +76,12 @@ void Form1::moveBall(double radius) {
     recordThreshold(quarter_, left, diameter);
 }
 
-// Every dive remembers where the volume first fell to the mark's fraction, marks on or off.
+// Every dive remembers where the volume first fell to the mark's fraction, marks on or off; an
+// ascent that meets a fraction the dive did not reach, where the volume grows past it.
 void Form1::recordThreshold(Mark& mark, double left, double diameter) {
     if (mark.place.reached || !(InitialVolume / mark.volumeDivisor >= Volume))
+        return;
+    if (Ascending && !crossesOnTheWayUp(mark))
         return;
     mark.place = {true, left, double(BallPos), diameter, Depth};
 }

@@ -74,6 +74,7 @@ private slots:
     void handoutIsOnePageWithTheLesson();
     void ctrlPSavesTheHandout();
     void handoutNamesTheWeatherApplied();
+    void handoutKeepsTheDiveToCompare();
 };
 
 void TestHandout::initTestCase() {
@@ -172,6 +173,39 @@ void TestHandout::handoutNamesTheWeatherApplied() {
     QCOMPARE(list->lineEdit()->text(), QStringLiteral("Pioggia"));
     QCOMPARE(list->lineEdit()->cursorPosition(), 7);
     QVERIFY(!list->lineEdit()->isReadOnly());
+}
+
+// A lake dive after a sea dive: the page's graph names the sea's dive kept to compare.
+void TestHandout::handoutKeepsTheDiveToCompare() {
+    std::function<std::unique_ptr<shell::Form>()> open;
+    for (const demo::ProgramForms& program : demo::programForms())
+        if (QByteArray(program.name) == "Corvalen")
+            open = [make = program.mainForm] {
+                auto opened = make();
+                opened->load();
+                return opened;
+            };
+    QVERIFY(open);
+    Shown shown(open);
+    shell::Form& form = *shown.form;
+    auto& timer = form.get<shell::Timer>("Timer1");
+    form.get<shell::CommandButton>("StartButton").click();
+    while (timer.isEnabled())
+        timer.fire();
+    form.get<shell::CommandButton>("ResetButton").click();
+    form.get<shell::OptionButton>("Option2").click();
+    form.get<shell::CommandButton>("StartButton").click();
+    timer.fire();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("confronto.pdf"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(shell::handoutPdf(*shown.window, shown.tools->lesson(), LessonTime));
+    file.close();
+    const QString text =
+        words(popplerOutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}));
+    QVERIFY2(text.contains(QStringLiteral("Confronto: volume a 1025 kg/m³ fino a 40 m")),
+             qPrintable(text));
 }
 
 // Ctrl+P asks for a name as the other saves do, and writes the page whole under it.

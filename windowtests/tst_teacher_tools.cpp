@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -71,6 +72,7 @@ private slots:
     void presentingSendsTheGraphToTheSecondScreen();
     void pictureIsTwiceTheWindow_data() { addProgramRows(); }
     void pictureIsTwiceTheWindow();
+    void ascentAndStepByTheirKeys();
 
 private:
     // One row for each program's main window.
@@ -106,7 +108,13 @@ void TestTeacherToolsOnPrograms::toolsLeaveTheWindowAsItWas() {
     QApplication::sendEvent(scene, &click);
     QMenu& menu = shown.tools->menu();
     QTRY_VERIFY(menu.isVisible());
-    QCOMPARE(menu.actions().size(), 11); // nine items and two separators
+    // Nine items and two separators, and the run's commands the program has after a third.
+    int commands = 0;
+    for (const shell::TeacherCommand command :
+         {shell::TeacherCommand::Ascent, shell::TeacherCommand::Step,
+          shell::TeacherCommand::ClearKeptRun})
+        commands += shown.form->offers(command) ? 1 : 0;
+    QCOMPARE(menu.actions().size(), 11 + (commands > 0 ? commands + 1 : 0));
     menu.close();
     QTRY_VERIFY(!menu.isVisible());
 
@@ -172,6 +180,44 @@ void TestTeacherToolsOnPrograms::pictureIsTwiceTheWindow() {
     if (clipboard->image().isNull())
         QSKIP("This platform's clipboard gives no picture back.");
     QCOMPARE(clipboard->image().size(), shown.window->normalClientSize() * 2);
+}
+
+// Corvalen by the keyboard alone: F9 takes a dive that reached its depth back up, F8 steps it once
+// stopped, and the table's highlighted row follows.
+void TestTeacherToolsOnPrograms::ascentAndStepByTheirKeys() {
+    std::function<std::unique_ptr<shell::Form>()> open;
+    for (const windowtests::ProgramWindow& w : windowtests::programWindows())
+        if (QByteArray(w.name()) == "Corvalen")
+            open = w.open;
+    QVERIFY(open);
+    Shown shown(open);
+    shell::Form& form = *shown.form;
+    shown.tools->showTable();
+    QVERIFY(activate(*shown.window));
+    const auto depth = [&form] {
+        return QString(form.get<shell::TextBox>("ProfonditàText").text())
+            .replace(u',', u'.')
+            .toDouble();
+    };
+    auto& timer = form.get<shell::Timer>("Timer1");
+    form.get<shell::CommandButton>("StartButton").click();
+    while (timer.isEnabled())
+        timer.fire();
+    QCOMPARE(depth(), 40.0);
+    QVERIFY(activate(*shown.window));
+    QTest::keyClick(shown.window.get(), Qt::Key_F9);
+    QVERIFY(timer.isEnabled());
+    for (int i = 0; i < 100; ++i)
+        timer.fire();
+    QCOMPARE(depth(), 30.1);
+    form.get<shell::CommandButton>("StopButton").click();
+    QTest::keyClick(shown.window.get(), Qt::Key_F8);
+    QCOMPARE(depth(), 30.0);
+    QVERIFY(!timer.isEnabled());
+    shell::TableWindow& table = *shown.tools->tableWindow();
+    table.refresh();
+    QCOMPARE(table.view().item(table.currentRow(), 0)->text().replace(u',', u'.'),
+             QStringLiteral("30.0"));
 }
 
 // Two screens side by side, written where the offscreen platform reads them: in a folder below

@@ -21,6 +21,7 @@ private slots:
     void tableIsTheWeatherTable();
     void scaleInEachUnit_data();
     void scaleInEachUnit();
+    void scaleKeepsTheWeatherBeforeUntilCleared();
 };
 
 void TestBarometerLesson::tableIsTheWeatherTable() {
@@ -101,6 +102,38 @@ void TestBarometerLesson::scaleInEachUnit() {
     graph = lesson.graph();
     QVERIFY(graph.scale[6].current && !graph.scale[5].current);
     QVERIFY2(graph.readout.startsWith(QStringLiteral("Temporale: ")), qPrintable(graph.readout));
+}
+
+// Each pick of another weather keeps the one shown before on the scale, and the table's current
+// row is the weather on show; the teacher's command forgets the one kept.
+void TestBarometerLesson::scaleKeepsTheWeatherBeforeUntilCleared() {
+    barometer::Form1 form;
+    form.load();
+    const auto lesson = form.makeLesson();
+    auto& combo = form.get<shell::ComboBox>("ComboMeteo");
+    const auto marked = [&lesson] {
+        QStringList names;
+        for (const shell::ScaleEntry& entry : lesson->graph().scale)
+            if (entry.current || entry.kept)
+                names << (entry.current ? u'*' : u'~') + entry.name;
+        return names;
+    };
+    QCOMPARE(lesson->currentRow(), 0);
+    QVERIFY(!form.canRun(shell::TeacherCommand::ClearKeptRun));
+    const QByteArray key = lesson->graphKey();
+    combo.pick(4);
+    QVERIFY(lesson->graphKey() != key);
+    QCOMPARE(lesson->currentRow(), 4);
+    const QString start = QString::fromUtf8(weathers[0].name);
+    const QString picked = QString::fromUtf8(weathers[4].name);
+    QCOMPARE(marked(), (QStringList{u'~' + start, u'*' + picked}));
+    combo.pick(4); // the same again: the one before stays
+    QCOMPARE(marked(), (QStringList{u'~' + start, u'*' + picked}));
+    combo.pick(6);
+    QCOMPARE(marked(), (QStringList{u'~' + picked, u'*' + QString::fromUtf8(weathers[6].name)}));
+    form.run(shell::TeacherCommand::ClearKeptRun);
+    QCOMPARE(marked(), (QStringList{u'*' + QString::fromUtf8(weathers[6].name)}));
+    QCOMPARE(lesson->table().rows[6][0], QString::fromUtf8(weathers[6].name));
 }
 
 // Italian regional settings for the whole run, set before anything reads them: their comma is

@@ -48,6 +48,10 @@ private slots:
     void readoutIsWhatTheBoxesShow();
     void keysTellWhenTheStillPartsChange_data();
     void keysTellWhenTheStillPartsChange();
+    void keptRunIsFadedUntilCleared_data();
+    void keptRunIsFadedUntilCleared();
+    void currentRowIsTheMaterial();
+    void stepMovesAStoppedRunOneTick();
 };
 
 void TestBuoyancyLesson::rowIsWhatTheBoxesShowAfterARun_data() {
@@ -200,6 +204,9 @@ void TestBuoyancyLesson::keysTellWhenTheStillPartsChange_data() {
         "material:ferro", "start", "ticks:45", "stop", "lake", "continua", "ticks:20"};
     QTest::newRow("a density typed, then piombo")
         << QStringList{"density:1100", "start", "ticks:30", "material:piombo", "reset"};
+    QTest::newRow("legno, then piombo kept to compare, a step, cleared")
+        << QStringList{"start", "ticks:30", "reset", "material:piombo", "start", "ticks:10",
+                       "stop",  "step",     "clear"};
 }
 
 void TestBuoyancyLesson::keysTellWhenTheStillPartsChange() {
@@ -208,6 +215,74 @@ void TestBuoyancyLesson::keysTellWhenTheStillPartsChange() {
     const auto lesson = lessonOf(v.form);
     shelltest::checkLessonKeys(*lesson, shelltest::oneTickASteps(script),
                                [&](const QString& step) { v.perform({step}); });
+}
+
+// The run before a Start with another body or other water, faded: the weight of its body where
+// that differs, the water it displaced where the water differs, each named; until cleared.
+void TestBuoyancyLesson::keptRunIsFadedUntilCleared_data() {
+    QTest::addColumn<QStringList>("script");
+    QTest::addColumn<QStringList>("kept");
+    QTest::newRow("nothing before the first run")
+        << QStringList{"start", "ticks:5"} << QStringList{};
+    QTest::newRow("the same body and water again")
+        << QStringList{"start", "ticks:5", "reset", "start", "ticks:5"} << QStringList{};
+    QTest::newRow("legno, then piombo")
+        << QStringList{"start", "end", "reset", "material:piombo", "start", "ticks:5"}
+        << QStringList{"Confronto: peso del corpo di legno [kg]|9"};
+    QTest::newRow("the sea, then a lake")
+        << QStringList{"start", "end", "reset", "lake", "start"}
+        << QStringList{"Confronto: acqua spostata, densità 1025 kg/m³ [kg]|"};
+    QTest::newRow("changed while stopped: Continua is the same run")
+        << QStringList{"start", "ticks:5", "stop", "material:ferro", "continua", "ticks:5"}
+        << QStringList{};
+}
+
+void TestBuoyancyLesson::keptRunIsFadedUntilCleared() {
+    QFETCH(QStringList, script);
+    QFETCH(QStringList, kept);
+    VelmoraDriver v;
+    const auto lesson = lessonOf(v.form);
+    v.perform(script);
+    QStringList found;
+    for (const shell::GraphCurve& curve : lesson->graph().curves)
+        if (curve.kept) // a weight by its level
+            found << curve.name + u'|' +
+                         (curve.points.size() == 2 ? QString::number(curve.points[0].y())
+                                                   : QString());
+    QCOMPARE(found, kept);
+    QCOMPARE(v.form.canRun(shell::TeacherCommand::ClearKeptRun), !kept.isEmpty());
+    v.perform({"clear"});
+    for (const shell::GraphCurve& curve : lesson->graph().curves)
+        QVERIFY(!curve.kept);
+}
+
+// The table's row is the material in the list.
+void TestBuoyancyLesson::currentRowIsTheMaterial() {
+    VelmoraDriver v;
+    const auto lesson = lessonOf(v.form);
+    for (const char* material : {"piombo", "polistirolo", "ferro"}) {
+        v.perform({QStringLiteral("material:") + QLatin1String(material)});
+        QCOMPARE(lesson->table().rows[std::size_t(lesson->currentRow())][0],
+                 QLatin1String(material));
+    }
+}
+
+// One step of a stopped run, as one tick of the running one; the run stays stopped, or ends.
+void TestBuoyancyLesson::stepMovesAStoppedRunOneTick() {
+    VelmoraDriver running, stepped;
+    for (VelmoraDriver* v : {&running, &stepped})
+        v->perform({"material:piombo", "start", "ticks:40"});
+    stepped.perform({"stop"});
+    QVERIFY(!running.form.canRun(shell::TeacherCommand::Step));
+    while (stepped.form.canRun(shell::TeacherCommand::Step)) {
+        running.ticks(1);
+        stepped.perform({"step"});
+        QCOMPARE(stepped.bodyTop(), running.bodyTop());
+        QCOMPARE(stepped.text("PesoAcquaSpostText"), running.text("PesoAcquaSpostText"));
+        QCOMPARE(stepped.text("ForzaVelmoraText"), running.text("ForzaVelmoraText"));
+    }
+    QVERIFY(!running.running());
+    QCOMPARE(stepped.runState(), running.runState());
 }
 
 QTEST_APPLESS_MAIN(TestBuoyancyLesson)

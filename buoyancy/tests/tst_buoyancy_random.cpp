@@ -1,9 +1,9 @@
 // Thousands of seeded random user actions on Velmora's window, driven without an event loop:
 // typing anything into the density box, sea or lake, every material and speed, every button
-// whether enabled or not, ticks of the running timer, and "?". After each action the
-// window must show what a user can always trust: value boxes with a number that fits them, run
-// controls and rope in one of the four run states, the body in its tank and every arrow inside
-// the window.
+// whether enabled or not, the teacher's step and clearing whether they can run or not, ticks of
+// the running timer, and "?". After each action the window must show what a user can always
+// trust: value boxes with a number that fits them, run controls and rope in one of the four run
+// states, the body in its tank and every arrow inside the window.
 #include "velmoradriver.h"
 
 #include "buoyancy/lowering.h"
@@ -82,7 +82,7 @@ private:
 };
 
 void act(VelmoraDriver& v, RandomActions& r) {
-    switch (r.below(11)) {
+    switch (r.below(12)) {
     case 0:
     case 1: {
         const QString typed = r.typedText();
@@ -115,6 +115,15 @@ void act(VelmoraDriver& v, RandomActions& r) {
     case 7:
         r.log(QStringLiteral("\"?\" and OK"));
         v.click("About");
+        break;
+    case 8:
+        if (r.chance(70)) {
+            r.log(QStringLiteral("the teacher's step"));
+            v.perform({"step"});
+        } else {
+            r.log(QStringLiteral("the teacher's clearing of the kept run"));
+            v.perform({"clear"});
+        }
         break;
     default: {
         const int ticks = 1 + r.below(60);

@@ -43,7 +43,7 @@ public:
     }
 
     // Steps such as "start", "stop", "continua", "reset", "lake", "ticks:40", "end",
-    // "material:piombo", "speed:1", "density:1020".
+    // "material:piombo", "speed:1", "density:1020", and the teacher's "step" and "clear".
     void perform(const QStringList& script) {
         for (const QString& step : script) {
             const QString arg = step.section(u':', 1);
@@ -61,6 +61,10 @@ public:
                 get<shell::OptionButton>("Option1").click();
             else if (step == u"end")
                 runToEnd();
+            else if (step == u"step")
+                form.run(shell::TeacherCommand::Step);
+            else if (step == u"clear")
+                form.run(shell::TeacherCommand::ClearKeptRun);
             else if (step.startsWith(u"ticks:"))
                 ticks(arg.toInt());
             else if (step.startsWith(u"material:"))

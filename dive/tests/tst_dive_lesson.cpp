@@ -53,7 +53,7 @@ QStringList numbersIn(const QString& text) {
 }
 
 // Steps such as "start", "stop", "continua", "reset", "end", "ticks:200", "sea", "lake",
-// "density:1100", "maxDepth:12,3".
+// "density:1100", "maxDepth:12,3", and the teacher's "ascent", "step" and "clear".
 void perform(dive::Form1& form, const QStringList& script) {
     for (const QString& step : script) {
         const QString arg = step.section(u':', 1);
@@ -75,6 +75,12 @@ void perform(dive::Form1& form, const QStringList& script) {
             tick(form, arg.toInt());
         else if (step.startsWith(u"density:"))
             form.get<shell::TextBox>("RhoText").userEdit(arg);
+        else if (step == u"ascent")
+            form.run(shell::TeacherCommand::Ascent);
+        else if (step == u"step")
+            form.run(shell::TeacherCommand::Step);
+        else if (step == u"clear")
+            form.run(shell::TeacherCommand::ClearKeptRun);
         else if (step.startsWith(u"maxDepth:"))
             form.get<shell::TextBox>("ProfMaxText").userEdit(arg);
         else
@@ -100,6 +106,10 @@ private slots:
     void densityWithoutARadiusLeavesGaps();
     void keysTellWhenTheStillPartsChange_data();
     void keysTellWhenTheStillPartsChange();
+    void ascentReadoutSaysTheGrowth();
+    void keptDiveIsAFadedCurveUntilCleared();
+    void currentRowIsTheDepthPassed_data();
+    void currentRowIsTheDepthPassed();
 };
 
 void TestDiveLesson::tableRowIsWhatTheBoxesShowAtTheEnd_data() {
@@ -300,6 +310,10 @@ void TestDiveLesson::keysTellWhenTheStillPartsChange_data() {
     QTest::newRow("density and depth typed")
         << QStringList{"density:1100", "start", "ticks:30", "stop", "maxDepth:12,3", "reset"};
     QTest::newRow("past the radius") << QStringList{"density:-1000", "start", "ticks:150"};
+    QTest::newRow("an ascent to the surface, with a step") << QStringList{
+        "start", "ticks:30", "ascent", "ticks:10", "stop", "step", "continua", "ticks:20"};
+    QTest::newRow("a dive kept to compare, then cleared")
+        << QStringList{"start", "ticks:20", "reset", "lake", "start", "ticks:20", "clear"};
 }
 
 void TestDiveLesson::keysTellWhenTheStillPartsChange() {
@@ -313,6 +327,71 @@ void TestDiveLesson::keysTellWhenTheStillPartsChange() {
         else
             perform(*form, {step});
     });
+}
+
+// The readout at the surface after the ascent says the boxes' values and the growth.
+void TestDiveLesson::ascentReadoutSaysTheGrowth() {
+    auto form = loadedForm();
+    const auto lesson = lessonOf(*form);
+    perform(*form, {"start", "end", "ascent"});
+    tick(*form, 400);
+    QVERIFY(!lesson->graph().readout.contains(u"volte"));
+    tick(*form);
+    QCOMPARE(lesson->graph().readout,
+             QStringLiteral("Profondità 0,0 m   Pressione 1,00 atm   Volume 50,00 cm³   volume "
+                            "5,0 volte quello a 40 m"));
+}
+
+// A lake dive to 20 m after a sea dive to 40 m: the sea's volume curve faded, named with its water
+// and depth, the axis to its depth; cleared, the graph is the lake's dive alone.
+void TestDiveLesson::keptDiveIsAFadedCurveUntilCleared() {
+    auto sea = loadedForm();
+    const shell::Graph seaGraph = lessonOf(*sea)->graph();
+    auto form = loadedForm();
+    const auto lesson = lessonOf(*form);
+    perform(*form, {"start", "end", "reset", "lake", "maxDepth:20", "start", "ticks:5"});
+    shell::Graph graph = lesson->graph();
+    QCOMPARE(graph.curves.size(), std::size_t(3));
+    const shell::GraphCurve& kept = graph.curves.back();
+    QVERIFY(kept.kept);
+    QVERIFY(!graph.curves[0].kept && !graph.curves[1].kept);
+    QCOMPARE(kept.name, QStringLiteral("Confronto: volume a 1025 kg/m³ fino a 40 m"));
+    QCOMPARE(kept.points, seaGraph.curves[0].points);
+    QCOMPARE(graph.x.to, 40.0);
+    const QByteArray key = lesson->graphKey();
+    perform(*form, {"clear"});
+    QVERIFY(lesson->graphKey() != key);
+    graph = lesson->graph();
+    QCOMPARE(graph.curves.size(), std::size_t(2));
+    QCOMPARE(graph.x.to, 20.0);
+}
+
+void TestDiveLesson::currentRowIsTheDepthPassed_data() {
+    QTest::addColumn<QStringList>("script");
+    QTest::addColumn<QString>("row"); // its depth
+    QTest::newRow("at the surface") << QStringList{} << "0,0";
+    QTest::newRow("at 12.3 m, the 12th metre") << QStringList{"start", "ticks:124"} << "12,0";
+    QTest::newRow("at 29.9 m in the sea, the quarter's row")
+        << QStringList{"start", "ticks:300"} << "29,9";
+    QTest::newRow("at 30.5 m in a lake, past the 30th metre, before the quarter")
+        << QStringList{"lake", "start", "ticks:306"} << "30,0";
+    QTest::newRow("at the maximum depth of 12.3 m")
+        << QStringList{"maxDepth:12,3", "start", "end"} << "12,3";
+    QTest::newRow("on the way up, at 29.5 m")
+        << QStringList{"start", "end", "ascent", "ticks:106"} << "29,0";
+}
+
+// The deepest row not below the depth the boxes show.
+void TestDiveLesson::currentRowIsTheDepthPassed() {
+    QFETCH(QStringList, script);
+    QFETCH(QString, row);
+    auto form = loadedForm();
+    const auto lesson = lessonOf(*form);
+    perform(*form, script);
+    const shell::ValueTable table = lesson->table();
+    const int current = lesson->currentRow();
+    QVERIFY(current >= 0 && std::size_t(current) < table.rows.size());
+    QCOMPARE(table.rows[std::size_t(current)][0], row);
 }
 
 QTEST_APPLESS_MAIN(TestDiveLesson)

@@ -1,6 +1,7 @@
 // Thousands of seeded random user actions on Corvalen's window, driven without an event loop:
 // typing anything into the two editable boxes, leaving them, sea or lake, every speed, the marks
-// switch, every button whether enabled or not, ticks of the running timer, and "?" closed again.
+// switch, every button whether enabled or not, the teacher's ascent, step and clearing whether
+// they can run or not, ticks of the running timer, and "?" closed again.
 // After each action the window must show what a user can always trust: value boxes with a number
 // that fits them, run controls in one of the four run states, and the ball in the water.
 #include "divefixture.h"
@@ -85,7 +86,7 @@ private:
 
 // One random user action, logged before it is done.
 void act(dive::Form1& form, RandomActions& r) {
-    switch (r.below(12)) {
+    switch (r.below(13)) {
     case 0:
     case 1: {
         const QString typed = r.typedText();
@@ -132,6 +133,16 @@ void act(dive::Form1& form, RandomActions& r) {
         if (shell::Form* about = form.aboutDialog().form())
             about->get<shell::CommandButton>("cmdOK").click();
         break;
+    case 10: {
+        constexpr shell::TeacherCommand Commands[] = {shell::TeacherCommand::Ascent,
+                                                      shell::TeacherCommand::Step,
+                                                      shell::TeacherCommand::ClearKeptRun};
+        constexpr const char* Names[] = {"the ascent", "a step", "clearing the kept dive"};
+        const int which = r.below(3);
+        r.log(QStringLiteral("the teacher's %1").arg(QLatin1String(Names[which])));
+        form.run(Commands[which]);
+        break;
+    }
     default: {
         const int ticks = 1 + r.below(60);
         r.log(QStringLiteral("%1 ticks while the timer runs").arg(ticks));

@@ -52,7 +52,7 @@ std::vector<LegendEntry> legendEntries(const Graph& graph, const QFontMetricsF& 
             x = 0;
             y += rowHeight;
         }
-        entries.push_back({text, curveLook(curve.style), QRectF(x, y, entryWidth, rowHeight)});
+        entries.push_back({text, curveLook(curve), QRectF(x, y, entryWidth, rowHeight)});
         x += entryWidth;
     }
     return entries;
@@ -104,13 +104,18 @@ std::vector<QPolygonF> curveRuns(const Axes& axes, const GraphCurve& curve) {
     return runs;
 }
 
-// Broad curves first, so that a narrow one over the same values stays visible on them.
+// Kept runs first, under the others; then broad curves first, so that a narrow one over the same
+// values stays visible on them.
 void layOutLines(CurveFrame& frame, const Graph& graph) {
     std::vector<std::size_t> order(graph.curves.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&graph](std::size_t a, std::size_t b) {
-        return curveLook(graph.curves[a].style).width > curveLook(graph.curves[b].style).width;
+        const GraphCurve& p = graph.curves[a];
+        const GraphCurve& q = graph.curves[b];
+        if (p.kept != q.kept)
+            return p.kept;
+        return curveLook(p.style).width > curveLook(q.style).width;
     });
     for (std::size_t c : order)
         for (QPolygonF& run : curveRuns(frame.axes, graph.curves[c])) {
@@ -123,7 +128,7 @@ void layOutLines(CurveFrame& frame, const Graph& graph) {
 void drawLines(QPainter& p, const CurveFrame& frame, const Graph& graph) {
     p.setBrush(Qt::NoBrush);
     for (std::size_t i = 0; i < frame.lines.size(); ++i) {
-        p.setPen(curvePen(curveLook(graph.curves[frame.lineCurve[i]].style), frame.scale));
+        p.setPen(curvePen(curveLook(graph.curves[frame.lineCurve[i]]), frame.scale));
         p.drawPolyline(frame.lines[i].points);
     }
 }

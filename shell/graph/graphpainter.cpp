@@ -31,6 +31,18 @@ CurveLook curveLook(int style) {
     return looks[std::size_t(std::abs(style)) % looks.size()];
 }
 
+// Two thirds of the way to white: still its colour and dash, plainly behind the others.
+CurveLook curveLook(const GraphCurve& curve) {
+    CurveLook look = curveLook(curve.style);
+    if (curve.kept) {
+        constexpr double Fade = 0.62;
+        const auto towardsWhite = [](int c) { return int(c + (255 - c) * Fade); };
+        look.colour = QColor(towardsWhite(look.colour.red()), towardsWhite(look.colour.green()),
+                             towardsWhite(look.colour.blue()));
+    }
+    return look;
+}
+
 namespace {
 
 bool same(double a, double b) {
@@ -47,7 +59,7 @@ bool same(const GraphAxis& a, const GraphAxis& b) {
 }
 
 bool same(const GraphCurve& a, const GraphCurve& b) {
-    return a.name == b.name && a.style == b.style && a.side == b.side &&
+    return a.name == b.name && a.style == b.style && a.side == b.side && a.kept == b.kept &&
            std::equal(a.points.begin(), a.points.end(), b.points.begin(), b.points.end(),
                       [](const QPointF& p, const QPointF& q) { return same(p, q); });
 }
@@ -58,7 +70,7 @@ bool same(const GraphMark& a, const GraphMark& b) {
 
 bool same(const ScaleEntry& a, const ScaleEntry& b) {
     return same(a.value, b.value) && a.valueText == b.valueText && a.name == b.name &&
-           a.current == b.current;
+           a.current == b.current && a.kept == b.kept;
 }
 
 template <typename T> bool same(const std::vector<T>& a, const std::vector<T>& b) {

@@ -37,6 +37,8 @@ struct CurveLook {
     MarkerShape marker;
 };
 CurveLook curveLook(int style);
+// How `curve` is drawn: its style's look, faded where it is a run kept to compare.
+CurveLook curveLook(const GraphCurve& curve);
 
 // Draws `graph` over `area`, every length and text `scale` times its size at 100 %.
 void paintGraph(QPainter& painter, const Graph& graph, const QRectF& area, double scale);

@@ -1,5 +1,5 @@
 // A scale graph: one vertical scale with each entry's value on its left, its name on its right,
-// the current one on a band.
+// the current one on a band, the one kept to compare in a dashed outline with its label.
 #include "graphstrokes.h"
 
 #include <QFontMetricsF>
@@ -49,6 +49,18 @@ void paintScaleGraph(QPainter& p, const Graph& graph, const QRectF& area, double
             p.drawRoundedRect(band, 5 * scale, 5 * scale);
             drawMarker(p, QPointF(band.right() + (MarkerRadius + Gap) * scale, at),
                        MarkerShape::Diamond, MarkerRadius * scale, Highlight, QPen(Ink, scale));
+        } else if (entry.kept) {
+            const QRectF band(
+                axisX - textGap - valueWidth - Gap * scale, at - m.height() / 2 - 2 * scale,
+                valueWidth + nameWidth + 2 * textGap + 2 * Gap * scale, m.height() + 4 * scale);
+            p.setPen(QPen(Quiet, 1.5 * scale, Qt::DashLine));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(band, 5 * scale, 5 * scale);
+            p.setPen(Quiet);
+            p.setFont(fonts.ticks);
+            p.drawText(QRectF(band.right() + Gap * scale, at - m.height() / 2,
+                              area.right() - band.right() - Gap * scale, m.height()),
+                       Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("confronto"));
         }
         p.setPen(QPen(Ink, AxisWidth * scale));
         p.drawLine(QPointF(axisX - TickLength * scale, at),

@@ -51,6 +51,11 @@ protected:
     ~Announcer() = default;
 };
 
+// What a teacher can do to a form's run beyond the window's own controls, from the teacher's menu
+// and its keys: take a dive back up to the surface, move a stopped run one tick on, forget the run
+// the graph keeps to compare.
+enum class TeacherCommand { Ascent, Step, ClearKeptRun };
+
 class Form {
 public:
     explicit Form(const FormTable& table);
@@ -106,6 +111,12 @@ public:
     // where it is not the control's own: an editable list whose typed text was never applied
     // names the entry in force. Empty: the control's own.
     virtual QString textInPictures(const Control& /*control*/) const { return {}; }
+
+    // The teacher's commands this form has, whether each can run now, and running one; a command
+    // that cannot run does nothing.
+    virtual bool offers(TeacherCommand) const { return false; }
+    virtual bool canRun(TeacherCommand) const { return false; }
+    virtual void run(TeacherCommand) {}
 
 private:
     template <class T> static Kind kindOf();

@@ -33,6 +33,8 @@ struct GraphCurve {
     int style = 0;
     GraphSide side = GraphSide::Left;
     std::vector<QPointF> points; // in the axes' units; a NaN y breaks the curve there
+    // Of a run kept to compare: drawn faded, under the others, its name saying which run it was.
+    bool kept = false;
 };
 
 // A marked point: the "V/2" of a dive, the depth at which a body floats, the live point.
@@ -49,6 +51,7 @@ struct ScaleEntry {
     QString valueText; // the value as written beside the scale
     QString name;
     bool current = false;
+    bool kept = false; // the one shown before, kept to compare
 };
 
 struct Graph {

@@ -64,6 +64,9 @@ public:
     // The same for the table, which has no moving parts: while the key stays the same, table()
     // would give the same table again. Empty: it cannot tell.
     virtual QByteArray tableKey() const { return {}; }
+    // The row of the table the model stands at now (the depth, the material, the weather), which
+    // the table highlights and keeps in view; -1 for none. Asked at every frame of a run.
+    virtual int currentRow() const { return -1; }
     virtual std::vector<GraphOption> graphOptions() const { return {}; }
     virtual void setGraphOption(std::size_t /*index*/, int /*value*/) {}
 };

@@ -51,6 +51,13 @@ inline QKeySequence copyTable() {
 inline QKeySequence saveTable() {
     return QKeySequence(Qt::CTRL | Qt::Key_S);
 }
+// A dive's ascent, and one tick of a stopped run: keys that neither a text box nor a browser takes.
+inline QKeySequence ascent() {
+    return QKeySequence(Qt::Key_F9);
+}
+inline QKeySequence step() {
+    return QKeySequence(Qt::Key_F8);
+}
 // Shift+F10 opens the context menu, as the Menu key does.
 inline QKeySequence contextMenu() {
     return QKeySequence(Qt::SHIFT | Qt::Key_F10);

@@ -174,6 +174,17 @@ QString GraphView::spokenDescription() const {
     QString description = punctuationInWords(unitsInWords(shown_.readout));
     if (!description.isEmpty())
         description += QStringLiteral(". ");
+    // The run kept to compare, which only its faded lines tell the eye.
+    QStringList kept;
+    for (const GraphCurve& curve : shown_.curves)
+        if (curve.kept)
+            kept << curve.name;
+    for (const ScaleEntry& entry : shown_.scale)
+        if (entry.kept)
+            kept << QStringLiteral("Confronto: ") + entry.name;
+    if (!kept.isEmpty())
+        description += punctuationInWords(unitsInWords(kept.join(QStringLiteral("; ")))) +
+                       QStringLiteral(". ");
     return description + QStringLiteral("I valori del grafico sono nella tabella dei valori, %1.")
                              .arg(keys::table().toString(QKeySequence::PortableText));
 }

@@ -35,8 +35,8 @@ public:
     double drawingScale() const;
     // The pixel size of the scales' digits as the graph is drawn now.
     int digitPixels() const;
-    // What a screen reader says of it: "Grafico: " and its title; the values at the live point
-    // and where the numbers are.
+    // What a screen reader says of it: "Grafico: " and its title; the values at the live point,
+    // the run kept to compare, and where the numbers are.
     QString spokenName() const;
     QString spokenDescription() const;
 

@@ -42,6 +42,9 @@ constexpr float TitlePoints = 12;
 // (the materials, the weathers) shows whole.
 constexpr int LeastRows = 7;
 
+// The row the model stands at, on the pale orange of the graph's current weather.
+const QColor CurrentRowColour(0xFB, 0xE3, 0xB3);
+
 // A UTF-8 byte order mark, by which spreadsheets tell UTF-8 from the desktop's old code page.
 const QByteArray Utf8Mark("\xEF\xBB\xBF");
 
@@ -159,8 +162,10 @@ TableWindow::TableWindow(FormWindow& main, Lesson& lesson) : ToolWindow(main), l
 // stays the same, its table is the one shown.
 void TableWindow::refresh() {
     const QByteArray key = lesson_.tableKey();
-    if (!key.isEmpty() && key == shownKey_ && view_->columnCount() > 0)
+    if (!key.isEmpty() && key == shownKey_ && view_->columnCount() > 0) {
+        followCurrentRow();
         return;
+    }
     if (asked_.isValid() && asked_.elapsed() < RestlessMs) {
         if (!pending_.isActive())
             pending_.start(int(RestlessMs - asked_.elapsed()));
@@ -174,8 +179,10 @@ void TableWindow::takeTable() {
     asked_.start();
     shownKey_ = lesson_.tableKey();
     ValueTable table = lesson_.table();
-    if (table == shown_ && view_->columnCount() > 0)
+    if (table == shown_ && view_->columnCount() > 0) {
+        followCurrentRow();
         return;
+    }
     const bool sameShape =
         table.headers == shown_.headers && table.rows.size() == shown_.rows.size() &&
         table.decimalSeparator == shown_.decimalSeparator && view_->columnCount() > 0;
@@ -184,6 +191,43 @@ void TableWindow::takeTable() {
         updateChangedCells(before);
     else
         fill();
+    followCurrentRow();
+}
+
+// The row the model stands at, highlighted and scrolled into view; the cursor stays where the
+// reader put it. Only a change of row touches the cells.
+void TableWindow::followCurrentRow() {
+    int row = lesson_.currentRow();
+    if (row >= view_->rowCount())
+        row = -1;
+    if (row == currentRow_)
+        return;
+    paintRow(currentRow_, false);
+    currentRow_ = row;
+    paintRow(currentRow_, true);
+    scrollToCurrentRow();
+}
+
+// A row that leaves the view below comes back at its top, one above at its bottom: a dive scrolls
+// the table once a screenful of rows, not at every metre.
+void TableWindow::scrollToCurrentRow() {
+    QTableWidgetItem* item = currentRow_ >= 0 ? view_->item(currentRow_, 0) : nullptr;
+    if (!item)
+        return;
+    const QRect place = view_->visualItemRect(item);
+    const QRect shown = view_->viewport()->rect();
+    if (place.top() >= shown.top() && place.bottom() <= shown.bottom())
+        return;
+    view_->scrollToItem(item, place.top() > shown.top() ? QAbstractItemView::PositionAtTop
+                                                        : QAbstractItemView::PositionAtBottom);
+}
+
+void TableWindow::paintRow(int row, bool current) {
+    if (row < 0 || row >= view_->rowCount())
+        return;
+    for (int c = 0; c < view_->columnCount(); ++c)
+        if (QTableWidgetItem* item = view_->item(row, c))
+            item->setBackground(current ? QBrush(CurrentRowColour) : QBrush());
 }
 
 // Only the cells whose texts changed are set again, and so repainted.
@@ -209,6 +253,8 @@ void TableWindow::setCell(int row, int column, const QString& text) {
     auto* item = spokenItem(text.trimmed(), shown_.decimalSeparator);
     const bool number = isNumberText(text, shown_.decimalSeparator);
     item->setTextAlignment((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    if (row == currentRow_)
+        item->setBackground(CurrentRowColour);
     view_->setItem(row, column, item);
 }
 
@@ -219,6 +265,7 @@ void TableWindow::showTitle() {
 }
 
 void TableWindow::fill() {
+    currentRow_ = -1; // the rows are new
     showTitle();
     view_->setColumnCount(int(shown_.headers.size()));
     view_->setRowCount(int(shown_.rows.size()));

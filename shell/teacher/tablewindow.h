@@ -24,6 +24,8 @@ public:
     void refresh();
     static constexpr qint64 RestlessMs = 100;
     const ValueTable& table() const { return shown_; }
+    // The row highlighted as the one the model stands at, -1 for none.
+    int currentRow() const { return currentRow_; }
     QTableWidget& view() const { return *view_; }
     void copyTable();
     void saveTable();
@@ -39,6 +41,9 @@ private:
     void showTitle(); // the table's title over it, and as its name and the view's
     void updateChangedCells(const ValueTable& before);
     void setCell(int row, int column, const QString& text);
+    void followCurrentRow();
+    void scrollToCurrentRow();
+    void paintRow(int row, bool current);
 
     Lesson& lesson_;
     ValueTable shown_;
@@ -46,6 +51,7 @@ private:
     QLabel* title_ = nullptr;
     QTableWidget* view_ = nullptr;
     int leastHeight_ = 0; // the window with the header and the first rows, at the last zoom
+    int currentRow_ = -1;
     QElapsedTimer asked_; // since the table was last taken from the lesson
     QTimer pending_;      // the changes that came since, taken once RestlessMs have passed
 };

@@ -25,6 +25,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <utility>
 
 namespace shell {
 
@@ -83,6 +84,19 @@ void TeacherTools::bindKeys() {
     bind(keys::savePicture(), [this] { savePicture(); });
     bind(keys::saveHandout(), [this] { saveHandout(window_, lesson()); });
     bind(keys::contextMenu(), [this] { openKeyboardContextMenu(window_); });
+    for (const auto& [command, key] : {std::pair{TeacherCommand::Ascent, keys::ascent()},
+                                       std::pair{TeacherCommand::Step, keys::step()}})
+        if (window_.form().offers(command))
+            bind(key, [this, command = command] { runCommand(command); });
+}
+
+void TeacherTools::runCommand(TeacherCommand command) {
+    Form& form = window_.form();
+    if (!form.canRun(command))
+        return;
+    form.run(command);
+    if (window_.onFormChanged)
+        followForm(); // forgetting the kept run changes no control
 }
 
 GraphWindow* TeacherTools::graphWindow() const {
@@ -127,7 +141,33 @@ QMenu& TeacherTools::menu() {
                 [this] { savePicture(); });
     addMenuItem(*menu_, QStringLiteral("Salva scheda PDF…"), keys::saveHandout(),
                 [this] { saveHandout(window_, lesson()); });
+    addCommandItems();
     return *menu_;
+}
+
+// The run's own commands, those the form has, after the others.
+void TeacherTools::addCommandItems() {
+    struct Item {
+        TeacherCommand command;
+        const char* text;
+        QKeySequence key;
+    };
+    const Item items[] = {
+        {TeacherCommand::Ascent, "Risalita", keys::ascent()},
+        {TeacherCommand::Step, "Un passo", keys::step()},
+        {TeacherCommand::ClearKeptRun, "Cancella confronto", QKeySequence()},
+    };
+    bool first = true;
+    for (const Item& item : items) {
+        if (!window_.form().offers(item.command))
+            continue;
+        if (std::exchange(first, false))
+            menu_->addSeparator();
+        const TeacherCommand command = item.command;
+        commandItems_.emplace_back(command,
+                                   addMenuItem(*menu_, QString::fromUtf8(item.text), item.key,
+                                               [this, command] { runCommand(command); }));
+    }
 }
 
 // What the items can do now: no zoom step in presentation mode, past the last step or past the
@@ -142,6 +182,8 @@ void TeacherTools::updateMenu() {
     const bool hasLesson = lesson() != nullptr;
     graphItem_->setEnabled(hasLesson);
     tableItem_->setEnabled(hasLesson);
+    for (const auto& [command, item] : commandItems_)
+        item->setEnabled(window_.form().canRun(command));
 }
 
 // At the zoom of the window, so that it reads as well as the window from the back of a room.

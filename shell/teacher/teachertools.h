@@ -9,6 +9,7 @@
 #include "handmoves.h"
 #include "screenlayout.h"
 
+#include "shell/model/form.h"
 #include "shell/model/lesson.h"
 
 #include <QElapsedTimer>
@@ -18,6 +19,8 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QWidget;
@@ -46,6 +49,9 @@ public:
     void showTable();
     void copyPicture();
     void savePicture();
+    // A command of the form's run (the ascent, a step, forgetting the run kept to compare), and
+    // the open windows beside following what it changed.
+    void runCommand(TeacherCommand command);
 
     // The context menu, made when first opened.
     QMenu& menu();
@@ -56,6 +62,7 @@ public:
 
 private:
     void bindKeys();
+    void addCommandItems();
     void openMenu(const QPoint& at);
     void updateMenu();
     void followForm();
@@ -88,6 +95,7 @@ private:
     QAction* fullScreen_ = nullptr;
     QAction* graphItem_ = nullptr;
     QAction* tableItem_ = nullptr;
+    std::vector<std::pair<TeacherCommand, QAction*>> commandItems_;
     QTimer frame_;             // what the model changed, shown in the open windows once a frame
     QElapsedTimer sinceFrame_; // since the open windows last followed the model
     QTimer layoutSoon_;        // a new layout once the window manager has made the main window full

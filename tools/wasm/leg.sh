@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # CI's web leg: installs what it needs through apt-get, builds Qt for the browser unless the cache
 # has it, builds the preset wasm, makes the artefacts, and tests them in headless Debian Chromium
-# served from python3 -m http.server on 127.0.0.1: the programs (check_web.py) and the unit tests
-# that a browser runs (run_tests.py). Says how long each step took.
+# served from python3 -m http.server on 127.0.0.1: the programs (check_web.py), by touch
+# (check_touch.py), the edition as a school deploys it (check_edition.py) and the unit tests that
+# a browser runs (run_tests.py).
+# Says how long each step took.
 #   --build-only   stops once the artefacts are made (CI builds them beside the Windows leg's
 #                  waiting for Wine; the leg run after it finds them up to date)
 #   JOBS=N         parallel jobs (default: the number of cores)
@@ -50,6 +52,10 @@ fi
 failed=0
 step "The programs in headless Chromium"
 timed "programs in Chromium" python3 "$checks/check_web.py" "$folder" || failed=1
+step "The programs by touch alone in headless Chromium"
+timed "touch in Chromium" python3 "$checks/check_touch.py" "$folder" || failed=1
+step "The edition as a school serves it: updates, copies, pages, a first visit"
+timed "edition in Chromium" python3 "$checks/check_edition.py" "$folder" || failed=1
 step "The program through AT-SPI, as a screen reader finds it, in Chromium under Xvfb"
 # Debian's python3: pyatspi is its package python3-pyatspi.
 timed "screen reader's view" /usr/bin/python3 "$checks/atspi_web.py" "$folder" || failed=1

@@ -7,8 +7,10 @@ cd "$(dirname "$0")/../.."
 tools/setup.sh
 
 # Beside what tools/setup.sh installs (CMake, Ninja, the host Qt, the Liberation fonts, Qt's
-# translations): the compiler, the browser that the tests drive, the zip and the source tools.
-packages=(emscripten chromium zip python3 dpkg-dev xz-utils)
+# translations): the compiler, the browser that the tests drive, the zip and the source tools,
+# the compressors of the files that a server sends compressed as they are, and the font tools
+# that cut the carried faces down.
+packages=(emscripten chromium zip python3 dpkg-dev xz-utils brotli gzip python3-fonttools)
 # shellcheck source=tools/apt.sh
 . tools/apt.sh
 if [ "${1:-}" = --source ]; then demo_add_deb_src; fi

@@ -22,7 +22,8 @@ class BrowserError(RuntimeError):
 
 
 class Browser:
-    def __init__(self, width=1280, height=900, language="it-IT", executable="/usr/bin/chromium"):
+    def __init__(self, width=1280, height=900, language="it-IT", executable="/usr/bin/chromium",
+                 extra_arguments=()):
         self.profile = tempfile.mkdtemp(prefix="dimostratori-chromium-")
         command_read, self._write = os.pipe()  # the browser reads commands on its fd 3
         self._read, reply_write = os.pipe()    # and writes replies on its fd 4
@@ -30,7 +31,7 @@ class Browser:
                      "--disable-background-networking", "--disable-component-update",
                      "--disable-sync", "--remote-debugging-pipe", f"--user-data-dir={self.profile}",
                      f"--window-size={width},{height}", f"--lang={language}",
-                     f"--accept-lang={language}", *GL_ARGUMENTS, "about:blank"]
+                     f"--accept-lang={language}", *GL_ARGUMENTS, *extra_arguments, "about:blank"]
         if os.geteuid() == 0:
             arguments.insert(1, "--no-sandbox")  # Chromium refuses root without it
         env = dict(os.environ, LANG=language.replace("-", "_") + ".UTF-8",
@@ -124,6 +125,21 @@ class Browser:
         for kind in ("mousePressed", "mouseReleased"):
             self.call("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y,
                                                    "button": button, "clickCount": 1})
+
+    def touch_screen(self, enabled=True):
+        """The page as a touch screen's: touch events, and a finger's input."""
+        self.call("Emulation.setTouchEmulationEnabled", {"enabled": enabled, "maxTouchPoints": 5})
+
+    def touch(self, x, y, held=0.05):
+        """A finger on CSS pixel x, y, held for `held` seconds, then lifted."""
+        self.call("Input.dispatchTouchEvent", {"type": "touchStart",
+                                               "touchPoints": [{"x": x, "y": y}]})
+        time.sleep(held)
+        self.call("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+    def type_text(self, text):
+        """Text as an on-screen keyboard gives it to the element that has the focus."""
+        self.call("Input.insertText", {"text": text})
 
     def key(self, key, code, key_code, modifiers=0, text=None):
         """One key pressed and let go: modifiers 1 Alt, 2 Ctrl, 4 Meta, 8 Shift."""

@@ -1,7 +1,8 @@
 """The web edition in headless Debian Chromium, served from a folder by python3 -m http.server on
 127.0.0.1: each program loads and draws its window's pixels at their places, a lesson by mouse
-and by keyboard, the teacher's keys, the result sentence on the page, a dive's pace, and the
-edition offline once visited. Prints one line a check and a closing 'N passed, N failed'.
+and by keyboard, the teacher's keys, the dive's ascent, the result sentence on the page, a dive's
+pace, and the edition offline once visited. Prints one line a check and a closing 'N passed, N
+failed'.
 
     check_web.py FOLDER [--shots DIR]
 """
@@ -210,6 +211,21 @@ def keyboard_lesson(browser, base, program, name, keys_to_start, expected):
     return repr(sentence["text"])
 
 
+def ascent_by_keyboard(browser, base):
+    # A dive to 40 m, then F9: the ascent back to the surface, whose result sentence says by how
+    # much the volume grew.
+    open_program(browser, base, "Corvalen")
+    choose(browser, "Velocità", "6")
+    heard = len(browser.evaluate("dimostratori.announcements"))
+    click_control(browser, "Start")
+    wait_for_announcement(browser, heard, timeout=30)
+    press(browser, "F9", "F9", 120)
+    sentence = wait_for_announcement(browser, heard + 1, timeout=30)
+    assert "volume 5,0 volte quello a 40 m" in sentence["text"], \
+        f"the ascent's result sentence is {sentence['text']!r}"
+    return repr(sentence["text"])
+
+
 def windows_titled(browser):
     return [w["title"] for w in browser.evaluate("dimostratori.windows")]
 
@@ -297,6 +313,7 @@ def main():
         check.run("Velmora's lesson by keyboard", keyboard_lesson, browser, base, "Velmora",
                   "Start", [(" ", "Space", 32)], "galleggia")
         check.run("the teacher's keys", teacher_keys, browser, base)
+        check.run("Corvalen's ascent by its key", ascent_by_keyboard, browser, base)
         check.run("the about dialog shows and returns", about_dialog, browser, base)
         check.run("the page's mirror for a screen reader", page_mirror, browser, base)
         check.run("offline after the first visit", offline, browser, base)

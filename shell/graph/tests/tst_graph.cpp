@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QLineF>
+#include <QPainter>
 #include <QTest>
 
 #include <cmath>
@@ -62,6 +63,7 @@ private slots:
     void labelsKeepClearOfCurvesAndPoints();
     void eachLabelStandsByItsOwnMark_data() { labelsKeepClearOfCurvesAndPoints_data(); }
     void eachLabelStandsByItsOwnMark();
+    void keptRunIsDrawnFadedUnderTheOthers();
 };
 
 void TestGraph::headingsKeepNumbersWithUnits_data() {
@@ -182,6 +184,41 @@ void TestGraph::eachLabelStandsByItsOwnMark() {
                 QVERIFY2(distance(labels[i], marks[i]) < distance(labels[i], marks[j]),
                          qPrintable(graph.marks[i].label + QStringLiteral(" beside ") +
                                     graph.marks[j].label));
+}
+
+// A run kept to compare lies under the curve of the run drawn now where they meet, in its style's
+// colour faded towards white; it belongs to the still parts.
+void TestGraph::keptRunIsDrawnFadedUnderTheOthers() {
+    Graph graph = oneWater();
+    GraphCurve same = graph.curves[0];
+    same.name = QStringLiteral("Confronto: lo stesso");
+    same.kept = true;
+    GraphCurve lake = volumeCurve(QStringLiteral("Confronto: lago"), 0, 0); // 50 cm³ throughout
+    lake.kept = true;
+    graph.curves.push_back(same);
+    graph.curves.push_back(lake);
+    graph.live.clear();
+    graph.liveX.reset();
+    QImage image(GraphBaseSize, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const QRectF area(QPointF(0, 0), QSizeF(GraphBaseSize));
+    const GraphPicture picture(graph, area, 1.0);
+    {
+        QPainter p(&image);
+        picture.paintStill(p);
+    }
+    const QColor blue = curveLook(0).colour;
+    const QColor over =
+        image.pixelColor(picture.pixelOf({20, volumeAt(20, 1025)}, GraphSide::Left).toPoint());
+    QCOMPARE(over, blue);
+    const QColor faded = image.pixelColor(picture.pixelOf({30, 50}, GraphSide::Left).toPoint());
+    QCOMPARE(faded, curveLook(lake).colour);
+    QVERIFY(faded.red() > blue.red() + 80 && faded.green() > blue.green() + 60 &&
+            faded.blue() > blue.blue());
+
+    Graph forgotten = graph;
+    forgotten.curves[3].kept = false;
+    QVERIFY(!picture.holds(forgotten, picture.readoutOf(forgotten)));
 }
 
 QTEST_MAIN(TestGraph)

@@ -72,6 +72,21 @@ public:
                      u','};
 };
 
+// A table of a row a metre, 0 to 40 m, and the row the model stands at.
+class RowsLesson : public Lesson {
+public:
+    Graph graph() const override { return {}; }
+    ValueTable table() const override {
+        ValueTable t{QStringLiteral("Prova"), {QStringLiteral("x [m]")}, {}, u','};
+        for (int i = 0; i <= 40; ++i)
+            t.rows.push_back({QStringLiteral("%1,0").arg(i)});
+        return t;
+    }
+    QByteArray tableKey() const override { return QByteArrayLiteral("rows"); }
+    int currentRow() const override { return row; }
+    int row = 0;
+};
+
 // A main window of one button, for the table window to stand beside.
 FormTable buttonTable() {
     FormTable t;
@@ -120,6 +135,8 @@ private slots:
     void tableTitleFollowsTheLesson_data();
     void tableTitleFollowsTheLesson();
     void stillPartsAreTakenOnlyWhenTheKeyChanges();
+    void tableFollowsTheCurrentRow();
+    void screenReaderHearsTheKeptRun();
 };
 
 // A tick that moves the live point repaints a small part of the view, and leaves on the screen
@@ -342,6 +359,52 @@ void TestGraphView::stillPartsAreTakenOnlyWhenTheKeyChanges() {
     table.refresh();
     QCOMPARE(lesson.tables, 2);
     QCOMPARE(table.table().rows[0][0], QStringLiteral("1000"));
+}
+
+// The row the model stands at is highlighted and scrolled into view, the reader's cursor left where
+// it was; the row before loses its highlight.
+void TestGraphView::tableFollowsTheCurrentRow() {
+    Form form(buttonTable());
+    FormWindow main(form);
+    RowsLesson lesson;
+    TableWindow table(main, lesson);
+    table.resize(300, 200);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    QTableWidget& view = table.view();
+    QCOMPARE(table.currentRow(), 0);
+    const auto highlighted = [&view](int row) {
+        return view.item(row, 0)->background().style() != Qt::NoBrush;
+    };
+    QVERIFY(highlighted(0));
+    for (const int row : {35, 3, 40}) {
+        const int before = table.currentRow();
+        lesson.row = row;
+        table.refresh();
+        QCOMPARE(table.currentRow(), row);
+        QVERIFY(highlighted(row));
+        QVERIFY(!highlighted(before));
+        QVERIFY(view.viewport()->rect().contains(view.visualItemRect(view.item(row, 0))));
+        QCOMPARE(view.currentRow(), 0);
+    }
+}
+
+// The faded curve of a run kept to compare is named to a screen reader, between the readout and
+// the pointer to the table.
+void TestGraphView::screenReaderHearsTheKeptRun() {
+    MovingLesson lesson;
+    GraphCurve kept = lesson.shown.curves[0];
+    kept.name = QStringLiteral("Confronto: volume a 1000 kg/m³ fino a 40 m");
+    kept.kept = true;
+    lesson.shown.curves.push_back(kept);
+    GraphView view(lesson, nullptr);
+    const QString description = view.spokenDescription();
+    QVERIFY2(description.contains(u"Confronto, volume a 1000 kg/m³ fino a 40 m"),
+             qPrintable(description));
+    QVERIFY(description.indexOf(u"Confronto") < description.indexOf(u"tabella dei valori"));
+    lesson.shown.curves.pop_back();
+    view.refresh();
+    QVERIFY(!view.spokenDescription().contains(u"Confronto"));
 }
 
 QTEST_MAIN(TestGraphView)

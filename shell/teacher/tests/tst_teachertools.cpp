@@ -114,6 +114,20 @@ public:
     int graphsAsked = 0;
 };
 
+// A form whose run has the teacher's commands, able to run those the test says, and which tells
+// what ran.
+class CommandForm : public LessonForm {
+public:
+    bool offers(TeacherCommand) const override { return true; }
+    bool canRun(TeacherCommand command) const override { return able.contains(command); }
+    void run(TeacherCommand command) override {
+        if (canRun(command))
+            ran << command;
+    }
+    QList<TeacherCommand> able;
+    QList<TeacherCommand> ran;
+};
+
 QStringList itemsOf(const QMenu& menu) {
     QStringList items;
     for (const QAction* a : menu.actions())
@@ -150,6 +164,13 @@ struct MainWindow {
     }
 };
 
+struct CommandWindow {
+    CommandForm form;
+    FormWindow window{form};
+    TeacherTools& tools;
+    CommandWindow() : tools(installTeacherTools(window)) {}
+};
+
 } // namespace
 
 class TestTeacherTools : public QObject {
@@ -160,6 +181,7 @@ private slots:
     void menuOffersTheCommandsWithTheirKeys();
     void menuZoomsAsTheKeysDo();
     void rightClickAndKeysOpenTheMenu();
+    void runCommandsRunOnlyWhenTheyCan();
     void menuGrowsWithTheZoom_data();
     void menuGrowsWithTheZoom();
     void textBoxKeepsItsOwnMenu();
@@ -257,6 +279,39 @@ void TestTeacherTools::rightClickAndKeysOpenTheMenu() {
     QTRY_VERIFY(QApplication::focusWidget() == main.window.widgetOf(main.form.find("Start")));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
     QTRY_VERIFY(menu.isVisible());
+    menu.close();
+}
+
+// The run's commands come after the others with their keys; an item is enabled only where its
+// command can run now, and its key, whichever control has the focus, runs it only then.
+void TestTeacherTools::runCommandsRunOnlyWhenTheyCan() {
+    CommandWindow main;
+    main.window.show();
+    QApplication::setActiveWindow(&main.window);
+    QVERIFY(QTest::qWaitForWindowActive(&main.window));
+    QMenu& menu = main.tools.menu();
+    QCOMPARE(itemsOf(menu).mid(9),
+             (QStringList{QStringLiteral("Risalita|F9"), QStringLiteral("Un passo|F8"),
+                          QStringLiteral("Cancella confronto|")}));
+    QWidget* box = main.window.widgetOf(main.form.find("Box"));
+    box->setFocus();
+    QTRY_VERIFY(QApplication::focusWidget() == box);
+    QTest::keyClick(box, Qt::Key_F9);
+    QTest::keyClick(box, Qt::Key_F8);
+    QVERIFY(main.form.ran.isEmpty());
+    main.form.able = {TeacherCommand::Step};
+    QTest::keyClick(box, Qt::Key_F9);
+    QTest::keyClick(box, Qt::Key_F8);
+    QCOMPARE(main.form.ran, QList<TeacherCommand>{TeacherCommand::Step});
+
+    QWidget* canvas = main.window.content()->findChild<QWidget*>(QStringLiteral("canvas"));
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(30, 30),
+                            canvas->mapToGlobal(QPoint(30, 30)));
+    QApplication::sendEvent(canvas, &click);
+    QTRY_VERIFY(menu.isVisible());
+    QVERIFY(!item(menu, "Risalita")->isEnabled());
+    QVERIFY(item(menu, "Un passo")->isEnabled());
+    QVERIFY(!item(menu, "Cancella confronto")->isEnabled());
     menu.close();
 }
 
