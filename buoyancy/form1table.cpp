@@ -165,7 +165,8 @@ shell::FormTable form1Table() {
                     "ResetButton",     "About",       "PesoCorpoText", "PesoAcquaSpostText",
                     "ForzaVelmoraText"};
     t.firstFocus = "StartButton";
-    t.sceneName = "Scena: il corpo appeso alla carrucola sopra la vasca d'acqua";
+    // Named for what it always holds: the body hangs, sinks, floats or lies on the bottom.
+    t.sceneName = "Scena: la carrucola, il corpo e la vasca d'acqua";
     t.spokenNames = {{"About", "Informazioni"}};
     // The units its boxes, scale and lesson write, and how a screen reader says them.
     t.spokenUnits = {

@@ -25,8 +25,9 @@ function(demo_web_targets)
                                         ${PROJECT_SOURCE_DIR}/shell/access/pageannouncer_wasm.cpp)
 
     qt_add_executable(Dimostratori
-        ${PROJECT_SOURCE_DIR}/web/main_wasm.cpp
+        ${PROJECT_SOURCE_DIR}/web/main_wasm.cpp ${PROJECT_SOURCE_DIR}/web/keyboardreturn_wasm.cpp
         ${PROJECT_SOURCE_DIR}/web/pagemirror.h ${PROJECT_SOURCE_DIR}/web/pagemirror_wasm.cpp
+        ${PROJECT_SOURCE_DIR}/web/toolmirror.h ${PROJECT_SOURCE_DIR}/web/toolmirror_wasm.cpp
         ${PROJECT_SOURCE_DIR}/web/touch_wasm.cpp)
     target_link_libraries(Dimostratori PRIVATE ${models} shell_app)
     demo_web_pages("${programs}")

@@ -97,6 +97,7 @@ void Form1::firstStartParams() {
     RhoText.setText(shell::blankLedText(Density));
     Timer1.setInterval(StartIntervalMs);
     Combo1.setText(QString::fromLatin1(StartSpeed));
+    describeWater();
 }
 
 // Both circles first, then both names, then both depth labels.

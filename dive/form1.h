@@ -93,6 +93,7 @@ private:
     void ResetButton_Click();
     void Option1_Click();
     void Option2_Click();
+    void describeWater();
     void RhoText_Change();
     void ProfMaxText_Change();
     void ProfMaxText_LostFocus();
@@ -119,6 +120,8 @@ private:
     void placeIfDue(Mark& mark);
     void hideMarks();
     void endRun();
+    QString marksSaid() const;
+    static QString joinedNotes(const QStringList& notes);
     bool focusIsOnRunButton() const;
     QString oneDecimal(double value) const;
     QString twoDecimals(double value) const;

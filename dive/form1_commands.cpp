@@ -43,7 +43,7 @@ void Form1::StopButton_Click() {
     ResetButton.setEnabled(true);
     ContinuaButton.setEnabled(true);
     setFocus(ContinuaButton);
-    announceValues();
+    announceValues(marksSaid());
 }
 
 void Form1::ContinuaButton_Click() {
@@ -98,6 +98,14 @@ void Form1::Option1_Click() {
         Density = SeaDensity;
         RhoText.setText(QStringLiteral("1025"));
     }
+    describeWater();
+}
+
+// The cliff's picture is the same by the sea and by the lake; what a screen reader says of it
+// names the water chosen.
+void Form1::describeWater() {
+    Picture1.setDescription(Option2.value() ? QStringLiteral("sul lago")
+                                            : QStringLiteral("sul mare"));
 }
 
 void Form1::Option2_Click() {
@@ -105,6 +113,7 @@ void Form1::Option2_Click() {
         Density = LakeDensity;
         RhoText.setText(QStringLiteral("1000"));
     }
+    describeWater();
 }
 
 // Applies at once, during a dive too. A text that is no number (an emptied box, letters, or

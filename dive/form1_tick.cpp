@@ -38,8 +38,8 @@ void Form1::Timer1_Timer() {
     }
     BallPos += Ascending ? -StepTwips : StepTwips;
     ranWith_ = DiveRun{Density, MaxDepth};
-    if (ends)
-        announceValues(growthText()); // the values this last tick wrote, and an ascent's growth
+    if (ends) // the values this last tick wrote, the marks it shows and an ascent's growth
+        announceValues(joinedNotes({marksSaid(), growthText()}));
 }
 
 void Form1::endRun() {
@@ -51,6 +51,24 @@ void Form1::endRun() {
     ContinuaButton.setEnabled(false);
     if (focusOnRunButton)
         setFocus(ResetButton);
+}
+
+// The depths of the marks on show, as a screen reader says them after the values.
+QString Form1::marksSaid() const {
+    QStringList said;
+    for (const Mark* mark : {&half_, &quarter_})
+        if (mark->circle.isVisible())
+            said << QStringLiteral("%1 a %2 metri")
+                        .arg(mark == &half_ ? QStringLiteral("V mezzi")
+                                            : QStringLiteral("V quarti"),
+                             oneDecimal(mark->place.depth));
+    return said.join(QStringLiteral(", "));
+}
+
+QString Form1::joinedNotes(const QStringList& notes) {
+    QStringList said = notes;
+    said.removeAll(QString());
+    return said.join(QStringLiteral(", "));
 }
 
 // The radius in cm for the pressure in atm, and the volume it gives; both shown. Nothing, and

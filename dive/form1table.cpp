@@ -199,7 +199,7 @@ shell::FormTable form1Table() {
                     "About",       "ProfonditàText", "PressioneText",  "ErreText",    "VolumeText"};
     t.firstFocus = "StartButton";
     t.sceneName = "Scena: il palloncino immerso nell'acqua, con la scala delle profondità";
-    t.spokenNames = {{"Picture1", "La scogliera sul mare"}, {"About", "Informazioni"}};
+    t.spokenNames = {{"Picture1", "La scogliera"}, {"About", "Informazioni"}};
     // The units its boxes, scale and lesson write, and how a screen reader says them.
     t.spokenUnits = {
         {"m", "metri"},

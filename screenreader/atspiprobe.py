@@ -23,8 +23,8 @@ def programs():
 # The events a screen reader such as Orca listens to.
 EVENTS = ["focus:", "object:state-changed:focused", "object:state-changed:showing",
           "object:text-changed:insert", "object:text-changed:delete",
-          "object:property-change:accessible-name", "object:text-caret-moved",
-          "object:selection-changed", "window:activate"]
+          "object:text-selection-changed", "object:property-change:accessible-name",
+          "object:text-caret-moved", "object:selection-changed", "window:activate"]
 
 
 def pump(seconds=0.0):

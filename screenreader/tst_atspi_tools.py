@@ -78,10 +78,12 @@ class ToolWindowsSpeak(unittest.TestCase):
             program.press("End")
             cells = table.queryTable()
             row = [cells.getAccessibleAt(1, c) for c in range(cells.nColumns)]
-            # The pressures with the desktop's comma; every cell of the row on show, as a screen
-            # reader reads only those.
+            # Each pressure with its column's name and unit and the desktop's comma; every cell of
+            # the row on show, as a screen reader reads only those.
             self.assertEqual([c.name for c in row],
-                             ["Soleggiato", "770", "1,0132", "102658,22", "1026,58", "770"])
+                             ["Soleggiato", "Pressione 770 millimetri di mercurio",
+                              "Pressione 1,0132 atmosfere", "Pressione 102658,22 pascal",
+                              "Pressione 1026,58 millibar", "Pressione 770 torr"])
             self.assertTrue(all(c.getState().contains(pyatspi.STATE_SHOWING) for c in row))
             self.listener.clear()
             program.press("Tab")

@@ -10,6 +10,8 @@ packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation2 fontconfig qt6-tr
           # AT-SPI tests' screen-reader client library
           xvfb openbox xdotool qt6-gtk-platformtheme dbus at-spi2-core python3 python3-pyatspi
           gir1.2-atspi-2.0
+          # screenreader/orca_lesson.py and web/tests/orca_web.py: the screen reader and its speech
+          orca speech-dispatcher
           # pdfinfo and pdftotext, by which the worksheet's test reads its PDF back
           poppler-utils
           # the second sanitized build, by clang, with its sanitizers' run-time libraries

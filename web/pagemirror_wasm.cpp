@@ -1,14 +1,17 @@
 // The page mirror: a walk over the visible form windows' controls, sent to the page as JSON when
 // it changes, and the page's presses, picks and typing passed to the controls as the user's.
 #include "pagemirror.h"
+#include "toolmirror.h"
 
 #include "shell/access/spokentext.h"
+#include "shell/model/numbertext.h"
 #include "shell/window/formwindow.h"
 
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMenu>
 #include <QPointer>
 #include <QTimer>
 
@@ -52,6 +55,7 @@ QString roleOf(shell::Kind kind) {
     case shell::Kind::CommandButton:
         return QStringLiteral("button");
     case shell::Kind::TextBox:
+    case shell::Kind::ListBox: // the about dialog's description, one paragraph
         return QStringLiteral("textbox");
     case shell::Kind::ComboBox:
         return QStringLiteral("combobox");
@@ -71,7 +75,9 @@ QJsonObject describe(const shell::Form& form, const shell::Control& control, con
     switch (control.kind()) {
     case shell::Kind::TextBox: {
         const auto& box = static_cast<const shell::TextBox&>(control);
-        item[QStringLiteral("value")] = box.text();
+        // A value box's number with the browser language's separator, as the sentence says it.
+        item[QStringLiteral("value")] =
+            shell::spokenText(box, shell::NumberText::system().separator());
         item[QStringLiteral("readOnly")] = box.locked;
         break;
     }
@@ -81,6 +87,9 @@ QJsonObject describe(const shell::Form& form, const shell::Control& control, con
         item[QStringLiteral("entries")] = QJsonArray::fromStringList(combo.entries);
         break;
     }
+    case shell::Kind::ListBox: // its text is its name, said once
+        item[QStringLiteral("readOnly")] = true;
+        break;
     case shell::Kind::OptionButton:
         item[QStringLiteral("checked")] = static_cast<const shell::OptionButton&>(control).value();
         break;
@@ -132,7 +141,8 @@ QJsonObject describe(shell::FormWindow& window, int& nextId) {
     return {{QStringLiteral("title"), window.windowTitle()},
             {QStringLiteral("place"), placeOf(window)},
             {QStringLiteral("content"), contentOf(window)},
-            {QStringLiteral("controls"), controls}};
+            {QStringLiteral("controls"), controls},
+            {QStringLiteral("texts"), sceneTexts(form)}};
 }
 
 // The program's main window: the one form window shown when the mirror starts.
@@ -146,8 +156,8 @@ QList<QWidget*> shownWindows() {
     static QList<QPointer<QWidget>> opened;
     opened.removeAll(nullptr);
     for (QWidget* top : QApplication::topLevelWidgets()) {
-        const bool shown =
-            top->isVisible() && top->windowType() != Qt::Popup && top->windowType() != Qt::ToolTip;
+        const bool shown = top->isVisible() && top->windowType() != Qt::ToolTip &&
+                           (top->windowType() != Qt::Popup || qobject_cast<QMenu*>(top));
         if (shown && !opened.contains(top))
             opened.append(top);
         else if (!shown)
@@ -163,9 +173,10 @@ QList<QWidget*> shownWindows() {
 }
 
 // Every visible top-level window: a form window with its controls, any other (the graph, the
-// table of values) with its title alone.
+// table of values, the teacher's menu) with what its accessibility gives a screen reader.
 QByteArray snapshot() {
     mirrored().clear();
+    forgetToolControls();
     int nextId = 0;
     QJsonArray windows;
     for (QWidget* top : shownWindows()) {
@@ -174,8 +185,11 @@ QByteArray snapshot() {
             entry = describe(*window, nextId);
         else
             entry = QJsonObject{{QStringLiteral("title"), top->windowTitle()},
-                                {QStringLiteral("place"), placeOf(*top)}};
-        entry[QStringLiteral("active")] = top->isActiveWindow();
+                                {QStringLiteral("place"), placeOf(*top)},
+                                {QStringLiteral("controls"), toolControls(*top, nextId)}};
+        entry[QStringLiteral("active")] = top->windowType() == Qt::Popup
+                                              ? top == QApplication::activePopupWidget()
+                                              : top->isActiveWindow();
         windows.append(entry);
     }
     return QJsonDocument(windows).toJson(QJsonDocument::Compact);
@@ -215,8 +229,15 @@ void startPageMirror() {
 // a list and a text typed into a box, each as the user's own on that control.
 extern "C" {
 
+// The mirror brought up to date at once, before the page says a sentence of what it shows.
+EMSCRIPTEN_KEEPALIVE void demo_page_refresh() {
+    web::sendWhenChanged();
+}
+
 EMSCRIPTEN_KEEPALIVE void demo_page_press(int id) {
     shell::Control* control = web::controlWithId(id);
+    if (!control && web::pressToolControl(id))
+        web::sendWhenChanged();
     if (!control || !control->isEnabled())
         return;
     if (control->kind() == shell::Kind::CommandButton)
@@ -230,6 +251,8 @@ EMSCRIPTEN_KEEPALIVE void demo_page_press(int id) {
 
 EMSCRIPTEN_KEEPALIVE void demo_page_choose(int id, int entry) {
     shell::Control* control = web::controlWithId(id);
+    if (!control && web::chooseToolEntry(id, entry))
+        web::sendWhenChanged();
     if (!control || !control->isEnabled() || control->kind() != shell::Kind::ComboBox)
         return;
     auto* combo = static_cast<shell::ComboBox*>(control);

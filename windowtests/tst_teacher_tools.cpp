@@ -216,8 +216,8 @@ void TestTeacherToolsOnPrograms::ascentAndStepByTheirKeys() {
     QVERIFY(!timer.isEnabled());
     shell::TableWindow& table = *shown.tools->tableWindow();
     table.refresh();
-    QCOMPARE(table.view().item(table.currentRow(), 0)->text().replace(u',', u'.'),
-             QStringLiteral("30.0"));
+    QTRY_COMPARE(table.view().item(table.currentRow(), 0)->text().replace(u',', u'.'),
+                 QStringLiteral("30.0"));
 }
 
 // Two screens side by side, written where the offscreen platform reads them: in a folder below

@@ -21,6 +21,8 @@ private slots:
     void initTestCase() { shell::installFontSubstitutes(); }
     void controlsReportRoleNameAndState_data();
     void controlsReportRoleNameAndState();
+    void cliffNamesTheWaterChosen_data();
+    void cliffNamesTheWaterChosen();
     void comboKeepsItsLabelNameWhateverItShows();
     void windowIsAFrameAndTheSceneReadsItsLabels();
     void unitsReadWithTheirBoxes();
@@ -36,6 +38,8 @@ private slots:
     void valueBoxesReadWhole_data();
     void valueBoxesReadWhole();
     void theEndIsSaidOnce();
+    void theEndSaysTheMarksOnShow_data();
+    void theEndSaysTheMarksOnShow();
     void stopSaysWhereTheBalloonIs();
     void speedListShowsItsEntryAsSelectedText();
     void correctedMaxDepthIsSaidOnce_data();
@@ -68,7 +72,7 @@ void TestDiveAccess::controlsReportRoleNameAndState_data() {
     QTest::newRow("pressure") << "PressioneText" << text << "Pressione, atmosfere" << true << false;
     QTest::newRow("radius") << "ErreText" << text << "Raggio, centimetri" << true << false;
     QTest::newRow("volume") << "VolumeText" << text << "Volume, centimetri cubi" << true << false;
-    QTest::newRow("cliff") << "Picture1" << int(QAccessible::Graphic) << "La scogliera sul mare"
+    QTest::newRow("cliff") << "Picture1" << int(QAccessible::Graphic) << "La scogliera, sul mare"
                            << false << false;
     QTest::newRow("frame") << "Frame1" << int(QAccessible::Grouping) << "Parametri" << false
                            << false;
@@ -88,6 +92,25 @@ void TestDiveAccess::controlsReportRoleNameAndState() {
     QCOMPARE(iface->text(QAccessible::Name), name);
     QCOMPARE(bool(iface->state().readOnly), readOnly);
     QCOMPARE(bool(iface->state().checked), checked);
+}
+
+void TestDiveAccess::cliffNamesTheWaterChosen_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("the lake chosen names the lake") << "Option2"
+                                                    << "La scogliera, sul lago";
+    QTest::newRow("the sea again names the sea") << "Option1"
+                                                 << "La scogliera, sul mare";
+}
+
+void TestDiveAccess::cliffNamesTheWaterChosen() {
+    QFETCH(QString, option);
+    QFETCH(QString, name);
+    auto form = loadedForm();
+    shell::FormView view(*form);
+    form->get<shell::OptionButton>("Option2").click();
+    form->get<shell::OptionButton>(option.toUtf8().constData()).click();
+    QCOMPARE(of(view, "Picture1")->text(QAccessible::Name), name);
 }
 
 void TestDiveAccess::comboKeepsItsLabelNameWhateverItShows() {
@@ -342,6 +365,45 @@ void TestDiveAccess::theEndIsSaidOnce() {
     QTRY_COMPARE(said(view), QString("Profondità 20,0 metri, pressione 2,96 atmosfere, raggio "
                                      "3,43 centimetri, volume 16,88 centimetri cubi"));
     QCOMPARE(focused(view), QString("ResetButton"));
+}
+
+void TestDiveAccess::theEndSaysTheMarksOnShow_data() {
+    QTest::addColumn<bool>("marks");
+    QTest::addColumn<QString>("ticks"); // a whole dive, or the ticks before Stop
+    QTest::addColumn<QString>("said");
+    QTest::newRow("the end of a dive with the marks on says both depths")
+        << true << "all"
+        << "Profondità 40,0 metri, pressione 5,02 atmosfere, raggio 2,88 centimetri, volume "
+           "9,96 centimetri cubi, V mezzi a 10,0 metri, V quarti a 29,9 metri";
+    QTest::newRow("a stop past the half mark says that one")
+        << true << "150"
+        << "Profondità 15,0 metri, pressione 2,51 atmosfere, raggio 3,62 centimetri, volume "
+           "19,93 centimetri cubi, V mezzi a 10,0 metri";
+    QTest::newRow("the marks off say no depth")
+        << false << "all"
+        << "Profondità 40,0 metri, pressione 5,02 atmosfere, raggio 2,88 centimetri, volume "
+           "9,96 centimetri cubi";
+}
+
+// With "Visualizza V/2 e V/4" ticked, the sentence at the end or at Stop gives the depths that
+// the window marks.
+void TestDiveAccess::theEndSaysTheMarksOnShow() {
+    QFETCH(bool, marks);
+    QFETCH(QString, ticks);
+    QFETCH(QString, said);
+    auto form = loadedForm();
+    if (marks)
+        form->get<shell::CheckBox>("Check1").click();
+    shell::FormView view(*form);
+    QVERIFY(showActive(view));
+    QTest::keyClick(view.widget("StartButton"), Qt::Key_Space);
+    if (ticks == u"all") {
+        runToEnd(*form);
+    } else {
+        tick(*form, ticks.toInt() + 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // Stop
+    }
+    QTRY_COMPARE(accessprobe::said(view), said);
 }
 
 void TestDiveAccess::stopSaysWhereTheBalloonIs() {

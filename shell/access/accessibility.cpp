@@ -18,10 +18,13 @@
 
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QTableView>
+#include <QTextDocument>
 
 namespace shell {
 
@@ -76,6 +79,37 @@ public:
     }
 };
 
+// A message box is an alert whose description is its message, the text and the line below it, so
+// that a screen reader says the question or the failure with the alert, whichever it reads.
+class MessageBoxAccessible : public QAccessibleWidget {
+public:
+    explicit MessageBoxAccessible(QMessageBox* box)
+        : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description)
+            return message();
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    QString message() const {
+        const auto* box = static_cast<const QMessageBox*>(widget());
+        QStringList parts;
+        for (const QString& part : {box->text(), box->informativeText()})
+            if (!part.isEmpty())
+                parts << plain(part).remove(QChar(0x200B)).simplified(); // no break marks
+        return parts.join(u' ');
+    }
+    static QString plain(const QString& text) {
+        if (!Qt::mightBeRichText(text))
+            return text;
+        QTextDocument document;
+        document.setHtml(text);
+        return document.toPlainText();
+    }
+};
+
 // The lists, boxes and menu entries of every window of the program, the toolkit's dialogs
 // included; the rest only in the windows of forms.
 QAccessibleInterface* formInterface(const QString&, QObject* object) {
@@ -96,8 +130,10 @@ QAccessibleInterface* formInterface(const QString&, QObject* object) {
         return new TextBoxAccessible(box);
     if (auto* table = qobject_cast<QTableView*>(w))
         return new TableAccessible(table);
+    if (auto* box = qobject_cast<QMessageBox*>(w))
+        return new MessageBoxAccessible(box);
     if (w->isWindow() && w->metaObject() == &QWidget::staticMetaObject)
-        return new QAccessibleWidget(w, QAccessible::Window); // a window of the program's own
+        return new WindowAccessible(w, QAccessible::Window); // a window of the program's own
     if (!formHostOf(w))
         return nullptr;
     if (qobject_cast<QListWidget*>(w))
@@ -131,6 +167,15 @@ void labelChanged(Canvas& canvas, const Label& label, Property property) {
 
 void announceValues(QWidget& window, const Form& form, const QString& note) {
     announce(&window, valuesSentence(form, note, NumberText::system().separator()));
+}
+
+// Said by the window that has the keyboard: the graph, when its Esc ends the main window's
+// presentation.
+void announcePresentation(QWidget& window, bool presenting) {
+    QWidget* active = QApplication::activeWindow();
+    announceWhenActive(active ? active : &window,
+                       presenting ? QStringLiteral("Schermo intero attivato")
+                                  : QStringLiteral("Schermo intero disattivato"));
 }
 
 } // namespace shell

@@ -26,4 +26,7 @@ void labelChanged(Canvas& canvas, const Label& label, Property property);
 // Says once what the form's value boxes show, then `note`, through the notification of `window`.
 void announceValues(QWidget& window, const Form& form, const QString& note);
 
+// Says that `window` went into presentation mode, or out of it, once it has the keyboard.
+void announcePresentation(QWidget& window, bool presenting);
+
 } // namespace shell

@@ -115,7 +115,8 @@ public:
                view_->selectionModel()->isSelected(index());
     }
     QList<QAccessibleInterface*> columnHeaderCells() const override {
-        if (row_ < 0 || column_ < 0 || view_->horizontalHeader()->isHidden())
+        if (row_ < 0 || column_ < 0 || view_->horizontalHeader()->isHidden() ||
+            view_->property(cellsNameTheirColumnProperty()).toBool())
             return {};
         return {new CellAccessible(view_, -1, column_)}; // the asker's, as the toolkit's are
     }

@@ -12,6 +12,12 @@ class QTableView;
 
 namespace shell {
 
+// A table view that has this property true names each cell with its column's header and unit:
+// its cells give a screen reader no header of their own, which it would say again.
+inline const char* cellsNameTheirColumnProperty() {
+    return "shellCellsNameTheirColumn";
+}
+
 class TableAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit TableAccessible(QTableView* view);

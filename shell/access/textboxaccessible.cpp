@@ -1,6 +1,7 @@
 // The text interface of a form's text box, on the line edit that shows it.
 #include "textboxaccessible.h"
 
+#include "quietselection.h"
 #include "shell/model/numbertext.h"
 #include "shell/widgets/textview.h"
 #include "shell/widgets/valuebox.h"
@@ -9,6 +10,7 @@
 #include "windowaccessible.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QTimer>
@@ -50,6 +52,7 @@ TextBoxAccessible::TextBoxAccessible(QLineEdit* edit)
     : QAccessibleWidget(edit, QAccessible::EditableText),
       ownView_(std::make_unique<LineEditView>(*edit)), view_(ownView_.get()) {
     followCorrections(edit);
+    quietFocusSelection(edit);
 }
 
 namespace {
@@ -105,8 +108,13 @@ QString TextBoxAccessible::spoken() const {
 QString TextBoxAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Value)
         return spoken();
-    if (t == QAccessible::Name) // a dialog's "Nome file:" without its colon
-        return punctuationInWords(QAccessibleWidget::text(t));
+    if (t == QAccessible::Name) {
+        // A combo box's text part is named as its combo, never by the text typed into it.
+        if (auto* combo = qobject_cast<QComboBox*>(box()->parentWidget());
+            combo && widget()->accessibleName().isEmpty())
+            return punctuationInWords(combo->accessibleName());
+        return punctuationInWords(QAccessibleWidget::text(t)); // "Nome file:" without its colon
+    }
     return QAccessibleWidget::text(t);
 }
 

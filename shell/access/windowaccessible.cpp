@@ -4,6 +4,11 @@
 
 #include "partaccessible.h"
 
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
+
 #ifdef Q_OS_WASM
 #include "pageannouncer.h"
 #endif
@@ -88,6 +93,45 @@ void announce(QWidget* window, const QString& message) {
     if (auto* iface =
             dynamic_cast<WindowAccessible*>(QAccessible::queryAccessibleInterface(window)))
         iface->notification().show(message);
+}
+
+namespace {
+
+// Longest wait for the window to be active again; a window manager that never gives it back
+// still lets the message be heard.
+constexpr int LongestWaitMs = 2000;
+
+bool hasTheKeyboard(const QWidget& window) {
+    return window.isActiveWindow() && !QApplication::activeModalWidget();
+}
+
+} // namespace
+
+void announceWhenActive(QWidget* window, const QString& message) {
+    if (!window || message.isEmpty())
+        return;
+    window = window->window();
+    if (hasTheKeyboard(*window)) {
+        announce(window, message);
+        return;
+    }
+    // One waiter a message, gone once the message is said.
+    auto* waiter = new QObject(window);
+    const auto sayOnce = [waiter, target = QPointer<QWidget>(window), message] {
+        if (waiter->property("said").toBool())
+            return;
+        waiter->setProperty("said", true);
+        if (target)
+            announce(target, message);
+        waiter->deleteLater();
+    };
+    QObject::connect(qApp, &QApplication::focusChanged, waiter, [waiter, window, sayOnce] {
+        if (hasTheKeyboard(*window)) {
+            QObject::disconnect(qApp, nullptr, waiter, nullptr);
+            QTimer::singleShot(0, waiter, sayOnce); // after the focus is told
+        }
+    });
+    QTimer::singleShot(LongestWaitMs, waiter, sayOnce);
 }
 
 } // namespace shell

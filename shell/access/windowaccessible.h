@@ -28,4 +28,8 @@ private:
 // it as the notification shows.
 void announce(QWidget* window, const QString& message);
 
+// Says `message` once `window` has the keyboard again (at once when it has it): after a dialog
+// that it opened has closed, a screen reader first says where the focus came back, then this.
+void announceWhenActive(QWidget* window, const QString& message);
+
 } // namespace shell

@@ -5,6 +5,8 @@
 #include "savesystem.h"
 #include "savetemporary.h"
 
+#include "shell/access/windowaccessible.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -240,6 +242,15 @@ QString failureMessage(const QString& path, const QString& reason, bool replacin
     return message;
 }
 
+// What a screen reader says once the file is written: its name and its folder's.
+QString savedSentence(const QString& path) {
+    const QFileInfo file(path);
+    QString folder = file.absoluteDir().dirName();
+    if (folder.isEmpty()) // the root of a device
+        folder = QDir::toNativeSeparators(file.absolutePath());
+    return QStringLiteral("Salvato %1 in %2").arg(file.fileName(), folder);
+}
+
 } // namespace
 
 void setSavePathChooser(SavePathChooser c) {
@@ -255,6 +266,7 @@ bool saveWithDialog(QWidget* parent, const SaveRequest& request, const QByteArra
     // The browser saves it as a download, under the name proposed, where the user says.
     if (!chooser()) {
         QFileDialog::saveFileContent(bytes, request.fileName);
+        announceWhenActive(parent, QStringLiteral("Scaricato %1").arg(request.fileName));
         return true;
     }
 #endif
@@ -265,6 +277,7 @@ bool saveWithDialog(QWidget* parent, const SaveRequest& request, const QByteArra
     const QString failure = writeWholeFile(path, bytes);
     if (failure.isEmpty()) {
         lastFolder() = QFileInfo(path).absolutePath();
+        announceWhenActive(parent, savedSentence(path));
         return true;
     }
     const QString message = failureMessage(path, failure, replacing);

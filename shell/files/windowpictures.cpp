@@ -1,6 +1,7 @@
 // Rendering widgets into pictures at a device pixel ratio, and handing them on.
 #include "windowpictures.h"
 
+#include "shell/access/windowaccessible.h"
 #include "shell/window/formwindow.h"
 
 #include <QBuffer>
@@ -93,9 +94,12 @@ PictureTexts::~PictureTexts() {
     }
 }
 
-void copyToClipboard(const QImage& picture) {
-    if (QClipboard* clipboard = QGuiApplication::clipboard())
-        clipboard->setImage(picture);
+void copyToClipboard(const QImage& picture, QWidget& window) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return;
+    clipboard->setImage(picture);
+    announceWhenActive(&window, QStringLiteral("Immagine copiata negli appunti"));
 }
 
 QByteArray pngBytes(const QImage& picture) {

@@ -49,7 +49,8 @@ QImage pictureOf(FormWindow& window);
 // drawn at now.
 QImage pictureOf(QWidget& widget, double scale);
 
-void copyToClipboard(const QImage& picture);
+// Puts `picture` on the clipboard; a screen reader hears so through `window`.
+void copyToClipboard(const QImage& picture, QWidget& window);
 // PNG, with the resolution set so that the picture takes the window's size on the screen.
 QByteArray pngBytes(const QImage& picture);
 

@@ -116,7 +116,7 @@ QImage GraphWindow::picture() const {
 }
 
 void GraphWindow::copyPicture() {
-    copyToClipboard(picture());
+    copyToClipboard(picture(), *this);
 }
 
 void GraphWindow::savePicture() {

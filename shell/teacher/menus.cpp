@@ -58,6 +58,48 @@ void retellEntryOnFocus(QMenu& menu) {
     });
 }
 
+constexpr char RanAnEntry[] = "shellRanAnEntry";
+
+void tellTheFocus() {
+    QWidget* focus = QApplication::focusWidget();
+    if (!QAccessible::isActive() || !focus || QApplication::activePopupWidget())
+        return;
+    QAccessibleEvent event(focus, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
+// A menu closed with Esc gives the keyboard back to the widget that had it, which the toolkit
+// does not tell, as the focus never left it: a screen reader would say only the window's name.
+// It hears the widget again once its window has the keyboard. An entry that ran moves the focus
+// itself where it has to.
+void retellFocusOnClose(QMenu& menu) {
+    QObject::connect(&menu, &QMenu::aboutToShow, &menu,
+                     [&menu] { menu.setProperty(RanAnEntry, false); });
+    QObject::connect(&menu, &QMenu::triggered, &menu,
+                     [&menu] { menu.setProperty(RanAnEntry, true); });
+    QObject::connect(&menu, &QMenu::aboutToHide, &menu, [&menu] {
+        QTimer::singleShot(0, &menu, [&menu] {
+            if (menu.property(RanAnEntry).toBool())
+                return;
+            QWindow* now = QGuiApplication::focusWindow();
+            if (now && now != menu.windowHandle()) {
+                tellTheFocus();
+                return;
+            }
+            auto* waiter = new QObject(&menu);
+            QObject::connect(qApp, &QGuiApplication::focusWindowChanged, waiter,
+                             [waiter, &menu](QWindow* focus) {
+                                 if (!focus || focus == menu.windowHandle())
+                                     return;
+                                 QObject::disconnect(qApp, nullptr, waiter, nullptr);
+                                 waiter->deleteLater();
+                                 QTimer::singleShot(0, &menu, tellTheFocus);
+                             });
+            QTimer::singleShot(1000, waiter, [waiter] { waiter->deleteLater(); });
+        });
+    });
+}
+
 void chooseFirstEntry(QMenu& menu) {
     if (!menu.isVisible() || menu.activeAction())
         return;
@@ -75,6 +117,7 @@ void chooseFirstEntryOnOpen(QMenu& menu) {
         return;
     menu.setProperty(FirstEntryOnOpen, true);
     retellEntryOnFocus(menu);
+    retellFocusOnClose(menu);
     QObject::connect(&menu, &QMenu::aboutToShow, &menu, [&menu] {
         QTimer::singleShot(0, &menu, [&menu] { chooseFirstEntry(menu); });
     });

@@ -5,6 +5,8 @@
 
 #include "shell/access/spokenpunctuation.h"
 #include "shell/access/spokentext.h"
+#include "shell/access/tableaccessible.h"
+#include "shell/access/windowaccessible.h"
 #include "shell/files/savefile.h"
 #include "shell/files/tabletext.h"
 #include "shell/graph/unitbreaks.h"
@@ -22,6 +24,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -98,6 +101,27 @@ QTableWidgetItem* headerItem(const QString& header, bool twoLines) {
     return item;
 }
 
+// A cell as a screen reader says it, in a row read whole as on its own: its column's name, its
+// value and its column's unit, as the window's result sentence says them ("Profondità 1,0
+// metri", "Galleggia sì"); the name of a row (a material, a weather) and an empty cell alone.
+QString spokenCell(const QString& header, const QString& text, QChar separator, int column) {
+    const QString value = text.trimmed();
+    const bool number = isNumberText(text, separator);
+    if (value.isEmpty() || (column == 0 && !number))
+        return punctuationInWords(unitsInWords(value));
+    static const QRegularExpression withUnit(
+        QStringLiteral("^(?<name>.*?) *\\[ *(?<unit>[^\\]]+?) *\\]$"));
+    const QRegularExpressionMatch m = withUnit.match(header.trimmed());
+    const QString name = m.hasMatch() ? m.captured(u"name") : header.trimmed();
+    const QChar desktop = NumberText::system().separator();
+    const QString said =
+        number && !separator.isNull() ? QString(value).replace(separator, desktop) : value;
+    QString spoken = name + u' ' + said;
+    if (m.hasMatch())
+        spoken += u' ' + m.captured(u"unit");
+    return punctuationInWords(unitsInWords(spoken));
+}
+
 // The child by which the table's interface tells of a cell: the header row first, and in each
 // row the place of its header first.
 int accessibleIndexOf(const QTableWidget& view, int row, int column) {
@@ -140,6 +164,7 @@ TableWindow::TableWindow(FormWindow& main, Lesson& lesson) : ToolWindow(main), l
     view_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     view_->setWordWrap(false);
     view_->setTabKeyNavigation(false); // Tab goes on to "Copia" and "Salva…", as from any list
+    view_->setProperty(cellsNameTheirColumnProperty(), true);
     view_->installEventFilter(this);
     layout->addWidget(view_, 1);
     title_->setBuddy(view_);
@@ -153,6 +178,8 @@ TableWindow::TableWindow(FormWindow& main, Lesson& lesson) : ToolWindow(main), l
     layout->addLayout(buttons);
     pending_.setSingleShot(true);
     connect(&pending_, &QTimer::timeout, this, [this] { takeTable(); });
+    follow_.setSingleShot(true);
+    connect(&follow_, &QTimer::timeout, this, [this] { followCurrentRow(); });
     refresh();
 }
 
@@ -202,6 +229,13 @@ void TableWindow::followCurrentRow() {
         row = -1;
     if (row == currentRow_)
         return;
+    if (followed_.isValid() && followed_.elapsed() < FollowMs) {
+        if (!follow_.isActive())
+            follow_.start(int(FollowMs - followed_.elapsed()));
+        return;
+    }
+    follow_.stop();
+    followed_.start();
     paintRow(currentRow_, false);
     currentRow_ = row;
     paintRow(currentRow_, true);
@@ -250,7 +284,10 @@ void TableWindow::updateChangedCells(const ValueTable& before) {
 
 // Numbers right-aligned, as the window's value boxes show them.
 void TableWindow::setCell(int row, int column, const QString& text) {
-    auto* item = spokenItem(text.trimmed(), shown_.decimalSeparator);
+    auto* item = new QTableWidgetItem(text.trimmed());
+    const QString header = column < shown_.headers.size() ? shown_.headers[column] : QString();
+    item->setData(Qt::AccessibleTextRole,
+                  spokenCell(header, text, shown_.decimalSeparator, column));
     const bool number = isNumberText(text, shown_.decimalSeparator);
     item->setTextAlignment((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     if (row == currentRow_)
@@ -265,7 +302,8 @@ void TableWindow::showTitle() {
 }
 
 void TableWindow::fill() {
-    currentRow_ = -1; // the rows are new
+    currentRow_ = -1; // the rows are new, and show their row at once
+    followed_.invalidate();
     showTitle();
     view_->setColumnCount(int(shown_.headers.size()));
     view_->setRowCount(int(shown_.rows.size()));
@@ -315,10 +353,13 @@ void TableWindow::copyTable() {
     auto* data = new QMimeData;
     data->setText(tabSeparatedText(shown_, exportSeparator()));
     data->setHtml(htmlTable(shown_, exportSeparator()));
-    if (QClipboard* clipboard = QGuiApplication::clipboard())
-        clipboard->setMimeData(data);
-    else
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) {
         delete data;
+        return;
+    }
+    clipboard->setMimeData(data);
+    announceWhenActive(this, QStringLiteral("Tabella copiata negli appunti"));
 }
 
 void TableWindow::saveTable() {

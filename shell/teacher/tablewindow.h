@@ -23,6 +23,10 @@ public:
     // keeps changing, at most once in RestlessMs.
     void refresh();
     static constexpr qint64 RestlessMs = 100;
+    // While a run moves the model from row to row, the highlight moves at most once in FollowMs
+    // and once more when the run rests: each move paints two rows again, and a dive at its
+    // fastest crosses ten rows a second.
+    static constexpr qint64 FollowMs = 1000;
     const ValueTable& table() const { return shown_; }
     // The row highlighted as the one the model stands at, -1 for none.
     int currentRow() const { return currentRow_; }
@@ -52,8 +56,10 @@ private:
     QTableWidget* view_ = nullptr;
     int leastHeight_ = 0; // the window with the header and the first rows, at the last zoom
     int currentRow_ = -1;
-    QElapsedTimer asked_; // since the table was last taken from the lesson
-    QTimer pending_;      // the changes that came since, taken once RestlessMs have passed
+    QElapsedTimer asked_;    // since the table was last taken from the lesson
+    QTimer pending_;         // the changes that came since, taken once RestlessMs have passed
+    QElapsedTimer followed_; // since the highlight last moved
+    QTimer follow_;          // the row the model reached since, shown once FollowMs have passed
 };
 
 // The desktop's decimal separator, which the copied and saved numbers carry.

@@ -440,7 +440,7 @@ void TeacherTools::mainMoved(QPoint clientCorner) {
 }
 
 void TeacherTools::copyPicture() {
-    copyToClipboard(pictureOf(window_));
+    copyToClipboard(pictureOf(window_), window_);
 }
 
 void TeacherTools::savePicture() {

@@ -4,6 +4,7 @@
 #include "commandkeys.h"
 #include "placement.h"
 
+#include "shell/access/accessibility.h"
 #include "shell/widgets/colours.h"
 #include "shell/widgets/zoomstyle.h"
 #include "shell/window/formwindow.h"
@@ -214,17 +215,14 @@ void ToolWindow::placeBesideMain(const std::vector<QRect>& others) {
     moveFrameTo(*this, frame.topLeft(), margins);
 }
 
-// Esc closes the innermost thing open: an open list or menu takes it first, then full screen
-// ends, then the window closes. So it is a key that reaches the window unused, not a shortcut.
+// Esc closes the innermost thing open: an open list or menu takes it first, then the window
+// closes. So it is a key that reaches the window unused, not a shortcut.
 void ToolWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier) {
         QWidget::keyPressEvent(event);
         return;
     }
-    if (isFullScreen())
-        showNormal();
-    else
-        close();
+    close();
 }
 
 void ToolWindow::closeEvent(QCloseEvent* event) {

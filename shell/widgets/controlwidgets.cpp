@@ -218,7 +218,9 @@ QWidget* createCheck(CheckBox& c, QWidget* parent) {
 
 void showComboText(QComboBox& w, const ComboBox& c) {
     if (c.style == ComboStyle::Editable) {
-        if (w.currentIndex() != c.listIndex())
+        // A typed text that names no entry leaves the list on the entry last picked, from which
+        // the arrows go on.
+        if (c.listIndex() >= 0 && w.currentIndex() != c.listIndex())
             w.setCurrentIndex(c.listIndex());
         if (w.currentText() != c.text())
             w.setEditText(c.text());
@@ -236,8 +238,11 @@ QWidget* createCombo(ComboBox& c, QWidget* parent) {
     showComboText(*w, c);
     makeTypingEditOnly(*w);
     applyColours(*w, c, QPalette::Base, QPalette::Text);
-    if (!w->isEditable()) // the Menu key and Shift+F10 open the window's menu, as on a button
-        w->setContextMenuPolicy(Qt::NoContextMenu);
+    // The Menu key and Shift+F10 open the window's menu, as on a button, from a list's text part
+    // too.
+    w->setContextMenuPolicy(Qt::NoContextMenu);
+    if (QLineEdit* edit = w->lineEdit())
+        edit->setContextMenuPolicy(Qt::NoContextMenu);
     QObject::connect(w, &QComboBox::activated, w, [&c](int index) { c.pick(index); });
     if (QLineEdit* edit = w->lineEdit())
         QObject::connect(edit, &QLineEdit::textEdited, w,

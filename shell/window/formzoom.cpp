@@ -3,6 +3,7 @@
 // content fitted and centred. Resizing by hand moves and grows nothing.
 #include "formwindow.h"
 #include "screenfit.h"
+#include "shell/access/accessibility.h"
 #include "shell/widgets/canvas.h"
 #include "shell/widgets/controlwidgets.h"
 #include "shell/widgets/painting.h"
@@ -89,6 +90,8 @@ void FormWindow::setPresenting(bool presenting) {
     if (presenting == presenting_)
         return;
     presenting_ = presenting;
+    if (isVisible())
+        announcePresentation(*this, presenting);
     for (QShortcut* leave : findChildren<QShortcut*>(QStringLiteral("leavePresentation")))
         leave->setEnabled(presenting);
     if (!presenting) {

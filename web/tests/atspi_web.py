@@ -3,8 +3,9 @@
 127.0.0.1, opens Corvalen in Debian's Chromium (not headless, its pages given to AT-SPI) in a
 desktop of its own, plays a dive with the keyboard alone through xdotool, and checks with
 pyatspi that the canvas is an application whose focused control is the mirrored one, named as
-on the desktop, that a ticked box and the values after the dive reach the tree, and that the
-result sentence lands in a polite live region.
+on the desktop, that a ticked box and the values after the dive reach the tree, that the
+result sentence lands in a polite live region, and then, case by case, the keys of the about
+dialog, the graph, its menu and the table of values and what the screen reader is given.
 
     web/tests/atspi_web.py FOLDER
 """
@@ -116,6 +117,63 @@ def inside():
     depth = find(pyatspi.ROLE_ENTRY, "Profondità, metri")
     value = depth.queryText().getText(0, -1) if depth else None
     check("the depth box follows the dive", value == "40,0", value)
+
+    def focused_is(role, start):
+        def test():
+            now = focused()
+            return now is not None and now.getRole() == role and now.name.startswith(start)
+        return test
+
+    def focused_reads(role, name, start):
+        def test():
+            now = focused()
+            return now is not None and focused_is(role, name)() and \
+                now.queryText().getText(0, -1).startswith(start)
+        return test
+
+    def live_says(start):
+        return lambda: live.queryText().getText(0, -1).startswith(start)
+
+    # The about dialog, the graph, its menu and the table: the keys, and what the screen reader
+    # is then given.
+    cases = [
+        ("Tab to Informazioni", ["Tab"] * 12, None),
+        ("Space opens the about dialog on its OK", ["space"],
+         focused_is(pyatspi.ROLE_PUSH_BUTTON, "OK")),
+        ("Tab there reads its description, not the page", ["Tab"],
+         focused_is(pyatspi.ROLE_ENTRY, "Questo dimostratore")),
+        ("Esc closes it and Ctrl+G still opens the graph, on its first control",
+         ["Escape", "ctrl+g"], focused_is(pyatspi.ROLE_CHECK_BOX, "Mare e lago")),
+        ("Shift+F10 opens the graph's menu on its first entry", ["shift+F10"],
+         focused_is(pyatspi.ROLE_MENU_ITEM, "Copia immagine, Ctrl Maiusc X")),
+        ("Down reaches the next entry", ["Down"],
+         focused_is(pyatspi.ROLE_MENU_ITEM, "Salva immagine…, Ctrl S")),
+        ("Esc closes the menu, the focus back on the graph", ["Escape"],
+         focused_is(pyatspi.ROLE_CHECK_BOX, "Mare e lago")),
+        ("Ctrl+E opens the table on its first row read whole", ["ctrl+e"],
+         focused_reads(pyatspi.ROLE_ENTRY, "Tabella dei valori",
+                       "Profondità 0,0 metri, Pressione 1,00 atmosfere")),
+        ("Down says the next row, each value with its column and unit", ["Down"],
+         live_says("Profondità 1,0 metri, Pressione 1,10 atmosfere, Raggio 4,77 centimetri")),
+        ("Right says the next cell alone", ["Right"], live_says("Pressione 1,10 atmosfere")),
+    ]
+    for what, keys, heard in cases:
+        if heard is None:  # Tab until Informazioni has the focus
+            for key in keys:
+                if focused_is(pyatspi.ROLE_PUSH_BUTTON, "Informazioni")():
+                    break
+                press(key)
+            heard = focused_is(pyatspi.ROLE_PUSH_BUTTON, "Informazioni")
+        else:
+            press(*keys)
+        try:
+            wait_for(what, heard, 5)
+            ok = True
+        except AssertionError:
+            ok = False
+        now = focused()
+        check(what, ok, now and f"{now.getRoleName()} {now.name!r}; live "
+              f"{live.queryText().getText(0, -1)!r}")
     return 1 if failures else 0
 
 

@@ -149,6 +149,37 @@ def italian_separator(browser, base):
     assert value.strip() == "4,92", f"the radius reads {value!r} in an Italian browser"
 
 
+def barometer_says_a_comma(browser, base):
+    open_program(browser, base, "Quimbrel")
+    value = control(browser, "Pressione, atmosfere")["value"]
+    assert value == "1,0263", f"the atm box is mirrored as {value!r}"
+    return repr(value)
+
+
+def keys_after_the_about_dialog(browser, base):
+    open_program(browser, base, "Corvalen")
+    # A click on the scene gives the page the keys, whatever the page before had clicked.
+    x, y, width, height = browser.evaluate("dimostratori.windows[0].content.place")
+    browser.click(x + width * 0.2, y + height * 0.5)
+    browser.wait_for("dimostratori.windows[0].active", timeout=5)
+    focus_on(browser, "Informazioni")
+    press(browser, " ", "Space", 32)
+    browser.wait_for("dimostratori.windows.length === 2", timeout=5)
+    press(browser, "Escape", "Escape", 27)
+    browser.wait_for("dimostratori.windows.length === 1", timeout=5)
+    press(browser, "g", "KeyG", 71, 2)  # Ctrl+G
+    browser.wait_for("dimostratori.windows.length === 2", timeout=5)
+    return windows_titled(browser)[1]
+
+
+def pages_not_translated(browser, base):
+    for page in ("index.html", "programma.html"):
+        browser.navigate(f"{base}/{page}")
+        browser.wait_for("document.readyState === 'complete'", timeout=30)
+        kept = browser.evaluate("document.documentElement.getAttribute('translate')")
+        assert kept == "no", f"{page} may be translated ({kept!r})"
+
+
 def choose(browser, name, entry):
     c = control(browser, name)
     browser.evaluate(f"dimostratori.module()._demo_page_choose({c['id']}, "
@@ -315,6 +346,12 @@ def main():
         check.run("the teacher's keys", teacher_keys, browser, base)
         check.run("Corvalen's ascent by its key", ascent_by_keyboard, browser, base)
         check.run("the about dialog shows and returns", about_dialog, browser, base)
+        check.run("the keys work after the about dialog", keys_after_the_about_dialog, browser,
+                  base)
+        check.run("the barometer's boxes mirrored with a comma", barometer_says_a_comma,
+                  browser, base)
+        check.run("the pages are not offered for translation", pages_not_translated, browser,
+                  base)
         check.run("the page's mirror for a screen reader", page_mirror, browser, base)
         check.run("offline after the first visit", offline, browser, base)
     print(f"{check.passed} passed, {check.failed} failed")

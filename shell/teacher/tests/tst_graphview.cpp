@@ -12,6 +12,7 @@
 #include "shell/window/formwindow.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QScreen>
@@ -136,6 +137,7 @@ private slots:
     void tableTitleFollowsTheLesson();
     void stillPartsAreTakenOnlyWhenTheKeyChanges();
     void tableFollowsTheCurrentRow();
+    void tableFollowsARunAtAReadersPace();
     void screenReaderHearsTheKeptRun();
 };
 
@@ -381,12 +383,37 @@ void TestGraphView::tableFollowsTheCurrentRow() {
         const int before = table.currentRow();
         lesson.row = row;
         table.refresh();
-        QCOMPARE(table.currentRow(), row);
+        QTRY_COMPARE(table.currentRow(), row);
         QVERIFY(highlighted(row));
         QVERIFY(!highlighted(before));
         QVERIFY(view.viewport()->rect().contains(view.visualItemRect(view.item(row, 0))));
         QCOMPARE(view.currentRow(), 0);
     }
+}
+
+// While a run crosses rows faster than a reader follows, the highlight moves at most once in
+// FollowMs, and still lands on the row the run rests at.
+void TestGraphView::tableFollowsARunAtAReadersPace() {
+    Form form(buttonTable());
+    FormWindow main(form);
+    RowsLesson lesson;
+    TableWindow table(main, lesson);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    QTest::qWait(int(TableWindow::FollowMs));
+    QElapsedTimer run;
+    run.start();
+    lesson.row = 1;
+    table.refresh();
+    QCOMPARE(table.currentRow(), 1); // after a rest, at once
+    for (int row = 2; row <= 5; ++row) {
+        lesson.row = row;
+        table.refresh();
+    }
+    if (run.elapsed() < TableWindow::FollowMs)
+        QCOMPARE(table.currentRow(), 1);
+    QTRY_COMPARE(table.currentRow(), 5);
+    QVERIFY(run.elapsed() >= TableWindow::FollowMs);
 }
 
 // The faded curve of a run kept to compare is named to a screen reader, between the readout and

@@ -580,15 +580,17 @@ void TestTeacherTools::tableIsReadAsATable() {
     QCOMPARE(cells->columnCount(), 2);
     QCOMPARE(cells->rowCount(), 2);
     QAccessibleInterface* cell = cells->cellAt(1, 1);
-    // Said with the desktop's separator, whatever the table writes its numbers with.
+    // Each cell with its column's name and unit, as a row read whole says it, with the desktop's
+    // separator whatever the table writes its numbers with; the header row says them once.
     QCOMPARE(cell->text(QAccessible::Name),
-             QStringLiteral("5,00").replace(u',', exportSeparator()));
-    const QList<QAccessibleInterface*> headers = cell->tableCellInterface()->columnHeaderCells();
-    QCOMPARE(headers.size(), 1);
-    QCOMPARE(headers[0]->text(QAccessible::Name), QStringLiteral("y, centimetri cubi"));
-    // The toolkit makes a new header interface for each such question and leaves it to the one
-    // who asked; registered, it can be let go.
-    QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(headers[0]));
+             QStringLiteral("y 5,00 centimetri cubi").replace(u',', exportSeparator()));
+    QCOMPARE(cells->cellAt(1, 0)->text(QAccessible::Name),
+             QStringLiteral("x 10,0 metri").replace(u',', exportSeparator()));
+    // No header of its own besides, which a screen reader would say again.
+    QVERIFY(cell->tableCellInterface()->columnHeaderCells().isEmpty());
+    QAccessibleInterface* header = table->child(2);
+    QCOMPARE(header->role(), QAccessible::ColumnHeader);
+    QCOMPARE(header->text(QAccessible::Name), QStringLiteral("y, centimetri cubi"));
 }
 
 void TestTeacherTools::graphIsAChartThatPointsToTheTable() {

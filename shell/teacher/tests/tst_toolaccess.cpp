@@ -274,7 +274,8 @@ void TestToolAccess::tableSpeaksWithTheDesktopSeparator() {
     QCOMPARE(view.item(0, 1)->text(), QStringLiteral("1.0132"));
     QAccessibleTableInterface* cells =
         QAccessible::queryAccessibleInterface(&view)->tableInterface();
-    QCOMPARE(cells->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("1,0132"));
+    QCOMPARE(cells->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("Pressione 1,0132 atm"));
+    // A row's name says itself alone.
     QCOMPARE(cells->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("Pioggia"));
     QCOMPARE(spokenName(main.tools.tableWindow()), QStringLiteral("Prova, Tabella dei valori"));
 }
