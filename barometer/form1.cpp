@@ -78,6 +78,12 @@ void Form1::comboMeteoClick() {
         applyWeather(*weather);
 }
 
+QString Form1::textInPictures(const shell::Control& control) const {
+    if (&control == &ComboMeteo)
+        return QString::fromUtf8(shown_->name);
+    return {};
+}
+
 bool Form1::offers(shell::TeacherCommand command) const {
     return command == shell::TeacherCommand::ClearKeptRun;
 }

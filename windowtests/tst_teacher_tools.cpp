@@ -150,7 +150,7 @@ void TestTeacherToolsOnPrograms::toolsOpenBesideTheWindow() {
     QVERIFY(!table.intersects(graph));
     QVERIFY(MainScreen.contains(graph) && MainScreen.contains(table));
     // Where there is room, the graph reads well beside the main window at its zoom.
-    QVERIFY(shown.tools->graphWindow()->zoom() >= shell::ReadableToolZoom);
+    QVERIFY(shown.tools->graphWindow()->zoom() >= shell::ReadableGraphZoom);
     // Zoomed in, the main window grows over where they stood, and they move clear of it.
     shown.window->runZoomCommand(shell::ZoomCommand::In);
     shown.window->runZoomCommand(shell::ZoomCommand::In);

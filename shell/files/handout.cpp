@@ -5,6 +5,7 @@
 #include "handouttable.h"
 #include "programtitle.h"
 #include "savefile.h"
+#include "windowpictures.h"
 
 #include "shell/graph/graphpainter.h"
 #include "shell/model/controltable.h"
@@ -107,6 +108,7 @@ double drawWindow(QPainter& p, FormWindow& window, const QRectF& room) {
     const QSizeF size = content.size();
     if (size.isEmpty())
         return 0;
+    const PictureTexts asApplied(window);
     const double scale = std::min(room.width() / size.width(), room.height() / size.height());
     const QSizeF shown = size * scale;
     const QPointF at(room.left() + (room.width() - shown.width()) / 2, room.top());

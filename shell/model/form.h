@@ -110,6 +110,10 @@ public:
     // The graph and table of values of this form's model, made when a teacher first asks for
     // them; none for a form that has none (a dialog).
     virtual std::unique_ptr<Lesson> makeLesson() { return nullptr; }
+    // The text that a picture of the window (copied, saved, on a worksheet) shows in `control`
+    // where it is not the control's own: an editable list whose typed text was never applied
+    // names the entry in force. Empty: the control's own.
+    virtual QString textInPictures(const Control& /*control*/) const { return {}; }
 
     // The teacher's commands this form has, whether each can run now, and running one; a command
     // that cannot run does nothing.

@@ -5,6 +5,7 @@
 
 #include "shell/access/spokenpunctuation.h"
 #include "shell/access/spokentext.h"
+#include "shell/graph/graphstrokes.h"
 #include "shell/graph/pixmapbands.h"
 
 #include <QAccessibleWidget>
@@ -19,7 +20,9 @@ namespace shell {
 GraphView::GraphView(Lesson& lesson, QWidget* parent) : QWidget(parent), lesson_(lesson) {
     installGraphAccessibility();
     setObjectName(QStringLiteral("graph"));
-    setMinimumSize(GraphBaseSize / 2);
+    // Half as wide as at 100 %, and two fifths as tall: the strip a projector's 768 lines leave
+    // below a main window at 100 % in presentation mode.
+    setMinimumSize(GraphBaseSize.width() / 2, GraphBaseSize.height() * 2 / 5);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent); // the still layer covers every pixel
     refresh();
@@ -113,6 +116,10 @@ double GraphView::drawingScale() const {
     const double bySize = std::min(double(width()) / GraphBaseSize.width(),
                                    double(height()) / GraphBaseSize.height());
     return std::max(bySize, SmallestTextShare * zoom_);
+}
+
+int GraphView::digitPixels() const {
+    return strokes::Fonts(drawingScale()).ticks.pixelSize();
 }
 
 // On the screen from the still layer's pixmap; into a picture of another pixel ratio afresh.

@@ -145,7 +145,8 @@ QMenu& GraphWindow::menu() {
     addMenuItem(*menu_, QCoreApplication::translate("shell::GraphWindow", "Tabella dei valori"),
                 keys::table(), [this] { showTable_(); });
     addMenuItem(*menu_, QCoreApplication::translate("shell::GraphWindow", "Schermo intero"),
-                keys::fullScreen(), [this] { toggleFullScreen(); });
+                keys::fullScreen(),
+                [this] { mainWindow().runZoomCommand(ZoomCommand::TogglePresentation); });
     menu_->addSeparator();
     addMenuItem(*menu_, QCoreApplication::translate("shell::GraphWindow", "Chiudi"),
                 QKeySequence(Qt::Key_Escape), [this] { close(); });

@@ -32,6 +32,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cstdlib>
 #include <utility>
 
 namespace shell {
@@ -41,8 +42,9 @@ namespace {
 // Text sizes in points at 100 %.
 constexpr float CellPoints = 12;
 constexpr float TitlePoints = 12;
-// The rows a table shows at the least, below its header, where it has that many.
-constexpr int LeastRows = 5;
+// The rows a table shows at the least, below its header, where it has that many: a short table
+// (the materials, the weathers) shows whole.
+constexpr int LeastRows = 7;
 
 // The row the model stands at, on the pale orange of the graph's current weather.
 const QColor CurrentRowColour(0xFB, 0xE3, 0xB3);
@@ -61,6 +63,42 @@ QTableWidgetItem* spokenItem(const QString& text, QChar separator = QChar()) {
         spoken = text.trimmed().replace(separator, desktop);
     if (spoken != text)
         item->setData(Qt::AccessibleTextRole, spoken);
+    return item;
+}
+
+// A table of more columns than this sets its long headers on two lines, so that it fits the width
+// of a projector's screen at a size that reads from the back of a room.
+constexpr int MostOneLineHeaders = 6;
+
+// `header` broken at the space nearest its middle, a unit in brackets kept whole ("Acqua
+// spostata,\ntutto immerso [kg]"); as it stands where it has no such space.
+QString onTwoLines(const QString& header) {
+    int best = -1;
+    int depth = 0;
+    for (int i = 0; i < header.size(); ++i) {
+        const QChar c = header[i];
+        if (c == u'[')
+            ++depth;
+        else if (c == u']')
+            --depth;
+        else if (c == u' ' && depth == 0 && i + 1 < header.size() &&
+                 (best < 0 || std::abs(i - header.size() / 2) < std::abs(best - header.size() / 2)))
+            best = i;
+    }
+    if (best < 0)
+        return header;
+    return header.left(best) + u'\n' + header.mid(best + 1);
+}
+
+// A column's header as shown, and as a screen reader says it, on one line whatever is shown.
+QTableWidgetItem* headerItem(const QString& header, bool twoLines) {
+    QTableWidgetItem* item = spokenItem(header);
+    const QString shown = twoLines ? onTwoLines(header) : header;
+    if (shown != header) {
+        if (item->data(Qt::AccessibleTextRole).isNull())
+            item->setData(Qt::AccessibleTextRole, header);
+        item->setText(shown);
+    }
     return item;
 }
 
@@ -271,8 +309,9 @@ void TableWindow::fill() {
     showTitle();
     view_->setColumnCount(int(shown_.headers.size()));
     view_->setRowCount(int(shown_.rows.size()));
+    const bool twoLines = view_->columnCount() > MostOneLineHeaders;
     for (int c = 0; c < view_->columnCount(); ++c)
-        view_->setHorizontalHeaderItem(c, spokenItem(shown_.headers[c]));
+        view_->setHorizontalHeaderItem(c, headerItem(shown_.headers[c], twoLines));
     for (int r = 0; r < int(shown_.rows.size()); ++r) {
         const QStringList& row = shown_.rows[std::size_t(r)];
         for (int c = 0; c < row.size() && c < view_->columnCount(); ++c)

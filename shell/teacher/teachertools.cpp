@@ -432,20 +432,13 @@ void TeacherTools::applyLayout(const ScreenLayout& layout, const QWidget* closin
         keepToolsOverTheScreen(closing);
 }
 
-// The window manager keeps a full screen with the keyboard over every other window: the keyboard
-// goes to a tool, whose Esc and F11 then end presentation mode, and the tools come over it. A
-// browser's page has no window manager: there the keyboard stays where the user put it.
+// The tools come over the full screen, kept above it as the main window's own; the keyboard stays
+// where the user put it, and Esc and F11 in a tool end presentation mode as in the main window.
 void TeacherTools::keepToolsOverTheScreen(const QWidget* closing) {
     ToolWindow* graph = laidOut(graph_, closing);
     ToolWindow* table = laidOut(table_, closing);
-    if (ToolWindow* keyboard = graph ? graph : table) {
+    if (graph || table)
         qApp->installEventFilter(this);
-#ifndef Q_OS_WASM
-        keyboard->activateWindow();
-#else
-        Q_UNUSED(keyboard);
-#endif
-    }
     for (ToolWindow* tool : {table, graph})
         if (tool)
             tool->raise();
