@@ -273,12 +273,17 @@ private slots:
 void TestLessonFigures::figuresHoldOnEveryScreen_data() {
     QTest::addColumn<int>("program");
     QTest::addColumn<QSize>("screen");
+    // DEMO_FIGURES_PROGRAM names the one program to measure (CTest runs each apart); none, all.
+    const QString only = qEnvironmentVariable("DEMO_FIGURES_PROGRAM");
     const std::vector<demo::ProgramForms> programs = demo::programForms();
-    for (std::size_t p = 0; p < programs.size(); ++p)
+    for (std::size_t p = 0; p < programs.size(); ++p) {
+        if (!only.isEmpty() && only != QLatin1String(programs[p].name))
+            continue;
         for (const QSize& screen : Screens)
             QTest::addRow("%s on a screen of %dx%d", programs[p].name, screen.width(),
                           screen.height())
                 << int(p) << screen;
+    }
 }
 
 void TestLessonFigures::figuresHoldOnEveryScreen() {
