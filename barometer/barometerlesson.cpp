@@ -1,6 +1,10 @@
 // The weathers on one pressure scale and in one table, from the fixed texts of the weather table.
 #include "barometerlesson.h"
 
+#include "shell/model/translated.h"
+
+#include <QCoreApplication>
+
 #include <array>
 
 namespace barometer {
@@ -20,11 +24,10 @@ constexpr std::array<Unit, 5> Units{{
     {"torr", &PressureTexts::torr},
 }};
 
-// The table's texts carry a point whatever the desktop; the scale writes them with the desktop's
-// decimal separator, as every number a graph shows.
-QString withSeparator(const char* text, QChar separator) {
-    return QString::fromLatin1(text).replace(u'.', separator);
-}
+// The weather table's texts carry a point whatever the desktop, as the boxes show them; the scale,
+// its ticks and the readout write them so too, so that what a student compares on the screen reads
+// alike. The table's copies and files take the desktop's separator.
+constexpr QChar BoxSeparator = u'.';
 
 } // namespace
 
@@ -36,7 +39,7 @@ std::vector<shell::GraphOption> BarometerLesson::graphOptions() const {
     QStringList names;
     for (const Unit& unit : Units)
         names << QLatin1String(unit.name);
-    return {{QStringLiteral("Unità"), names, int(unit_)}};
+    return {{QCoreApplication::translate("Quimbrel", "Unità"), names, int(unit_)}};
 }
 
 void BarometerLesson::setGraphOption(std::size_t index, int value) {
@@ -47,8 +50,9 @@ void BarometerLesson::setGraphOption(std::size_t index, int value) {
 shell::Graph BarometerLesson::graph() const {
     const Unit& unit = Units[unit_];
     shell::Graph graph;
-    graph.decimalSeparator = numbers_.separator();
-    graph.title = QStringLiteral("Le sette condizioni del tempo sulla scala della pressione");
+    graph.decimalSeparator = BoxSeparator;
+    graph.title = QCoreApplication::translate(
+        "Quimbrel", "Le sette condizioni del tempo sulla scala della pressione");
     double low = 0, high = 0;
     for (const Weather& weather : weathers) {
         const char* text = weather.texts.*unit.text;
@@ -57,11 +61,13 @@ shell::Graph BarometerLesson::graph() const {
             low = value;
         if (graph.scale.empty() || value > high)
             high = value;
-        graph.scale.push_back({value, withSeparator(text, numbers_.separator()),
-                               QString::fromUtf8(weather.name), &weather == &form_.shownWeather(),
-                               &weather == form_.keptWeather()});
+        graph.scale.push_back({value, QString::fromLatin1(text),
+                               shell::translated("Quimbrel", weather.name),
+                               &weather == &form_.shownWeather(), &weather == form_.keptWeather()});
     }
-    graph.left = {QStringLiteral("Pressione [%1]").arg(QLatin1String(unit.name)), low, high, true};
+    graph.left = {
+        QCoreApplication::translate("Quimbrel", "Pressione [%1]").arg(QLatin1String(unit.name)),
+        low, high, true};
     graph.readout = readout();
     return graph;
 }
@@ -70,15 +76,15 @@ QString BarometerLesson::readout() const {
     const Unit& unit = Units[unit_];
     const Weather& shown = form_.shownWeather();
     return QStringLiteral("%1: %2 %3")
-        .arg(QString::fromUtf8(shown.name),
-             withSeparator(shown.texts.*unit.text, numbers_.separator()), QLatin1String(unit.name));
+        .arg(shell::translated("Quimbrel", shown.name), QString::fromLatin1(shown.texts.*unit.text),
+             QLatin1String(unit.name));
 }
 
 // The scale marks the weather on show and the one kept to compare, in the unit chosen.
 QByteArray BarometerLesson::graphKey() const {
     const auto shown = &form_.shownWeather() - weathers.data();
     const auto kept = form_.keptWeather() ? form_.keptWeather() - weathers.data() : -1;
-    return shell::keyOf(unit_, shown, kept, numbers_.separator());
+    return shell::keyOf(unit_, shown, kept);
 }
 
 // The table's rows are the weathers in their order.
@@ -98,13 +104,15 @@ QByteArray BarometerLesson::tableKey() const {
 // The weather table's texts as the boxes show them, with their point.
 shell::ValueTable BarometerLesson::table() const {
     shell::ValueTable table;
-    table.title = QStringLiteral("Quimbrel: la pressione delle sette condizioni del tempo");
-    table.headers << QStringLiteral("Tempo meteorologico");
+    table.title = QCoreApplication::translate(
+        "Quimbrel", "Quimbrel: la pressione delle sette condizioni del tempo");
+    table.headers << QCoreApplication::translate("Quimbrel", "Tempo meteorologico");
     for (const Unit& unit : Units)
-        table.headers << QStringLiteral("Pressione [%1]").arg(QLatin1String(unit.name));
-    table.decimalSeparator = u'.';
+        table.headers << QCoreApplication::translate("Quimbrel", "Pressione [%1]")
+                             .arg(QLatin1String(unit.name));
+    table.decimalSeparator = BoxSeparator;
     for (const Weather& weather : weathers) {
-        QStringList row{QString::fromUtf8(weather.name)};
+        QStringList row{shell::translated("Quimbrel", weather.name)};
         for (const Unit& unit : Units)
             row << QString::fromLatin1(weather.texts.*unit.text);
         table.rows.push_back(row);

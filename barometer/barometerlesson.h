@@ -5,15 +5,12 @@
 #include "form1.h"
 
 #include "shell/model/lesson.h"
-#include "shell/model/numbertext.h"
 
 namespace barometer {
 
 class BarometerLesson : public shell::Lesson {
 public:
-    explicit BarometerLesson(const Form1& form,
-                             const shell::NumberText& numbers = shell::NumberText::system())
-        : form_(form), numbers_(numbers) {}
+    explicit BarometerLesson(const Form1& form) : form_(form) {}
 
     shell::Graph graph() const override;
     shell::ValueTable table() const override;
@@ -28,7 +25,6 @@ private:
     QString readout() const;
 
     const Form1& form_;
-    shell::NumberText numbers_;
     std::size_t unit_ = 0; // mm Hg
 };
 

@@ -7,6 +7,7 @@
 #include "shell/about/aboutform.h"
 #include "shell/model/application.h"
 #include "shell/model/picture.h"
+#include "shell/model/translated.h"
 
 #include <QDebug>
 #include <QDir>
@@ -65,8 +66,9 @@ Form1::Form1()
 // The combo box names the start weather and the boxes show its pressure, so that they agree with
 // the mercury on show; the start picture stays until the first pick.
 void Form1::form1Load() {
-    ComboMeteo.setText(QString::fromUtf8(StartWeather.name));
-    Picture1.setDescription(QString::fromUtf8(StartWeather.name)); // the start picture's sun
+    ComboMeteo.setText(shell::translated("Quimbrel", StartWeather.name));
+    Picture1.setDescription(
+        shell::translated("Quimbrel", StartWeather.name)); // the start picture's sun
     showTexts(StartWeather.texts);
 }
 
@@ -74,6 +76,12 @@ void Form1::form1Load() {
 void Form1::comboMeteoClick() {
     if (const Weather* weather = findWeather(ComboMeteo.text()))
         applyWeather(*weather);
+}
+
+QString Form1::textInPictures(const shell::Control& control) const {
+    if (&control == &ComboMeteo)
+        return QString::fromUtf8(shown_->name);
+    return {};
 }
 
 bool Form1::offers(shell::TeacherCommand command) const {
@@ -98,8 +106,8 @@ void Form1::applyWeather(const Weather& weather) {
         kept_ = shown_;
     shown_ = &weather;
     showPicture(weather.pictureFile);
-    Picture1.setDescription(Picture1.picture().isNull() ? QString()
-                                                        : QString::fromUtf8(weather.name));
+    Picture1.setDescription(
+        Picture1.picture().isNull() ? QString() : shell::translated("Quimbrel", weather.name));
     showLevels(weather);
     showArrowWidth(weather.arrowWidth);
     showTexts(weather.texts);

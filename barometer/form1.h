@@ -33,6 +33,8 @@ public:
     void run(shell::TeacherCommand command) override;
     // The graph and the table of values of the seven weathers.
     std::unique_ptr<shell::Lesson> makeLesson() override;
+    // A picture of the window names the weather on show, not a name typed into the list.
+    QString textInPictures(const shell::Control& control) const override;
 
 private:
     void form1Load();

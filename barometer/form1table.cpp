@@ -3,6 +3,8 @@
 // arrows and the magnifier.
 #include "form1table.h"
 
+#include <QCoreApplication>
+
 namespace barometer {
 
 using shell::Alignment;
@@ -72,7 +74,7 @@ std::vector<ControlRow> windowedRows() {
          .top = 3690,
          .width = 3735,
          .height = 2775,
-         .caption = "Valori di pressione",
+         .caption = QT_TRANSLATE_NOOP("Quimbrel", "Valori di pressione"),
          .font = arial(14.25f, true, true),
          .fore = Navy},
         pressureBox("torrText", 2220, 1455, 390),
@@ -91,7 +93,7 @@ std::vector<ControlRow> windowedRows() {
          .top = 150,
          .width = 3735,
          .height = 3435,
-         .caption = "Parametri",
+         .caption = QT_TRANSLATE_NOOP("Quimbrel", "Parametri"),
          .font = arial(14.25f, true, true),
          .fore = Navy},
         {.name = "ComboMeteo",
@@ -102,8 +104,13 @@ std::vector<ControlRow> windowedRows() {
          .width = 2835,
          .height = 390,
          .caption = "Combo1",
-         .entries = {"Molto soleggiato", "Soleggiato", "Poco nuvoloso", "Nuvoloso",
-                     "Molto nuvoloso", "Pioggia", "Temporale"},
+         .entries = {QT_TRANSLATE_NOOP("Quimbrel", "Molto soleggiato"),
+                     QT_TRANSLATE_NOOP("Quimbrel", "Soleggiato"),
+                     QT_TRANSLATE_NOOP("Quimbrel", "Poco nuvoloso"),
+                     QT_TRANSLATE_NOOP("Quimbrel", "Nuvoloso"),
+                     QT_TRANSLATE_NOOP("Quimbrel", "Molto nuvoloso"),
+                     QT_TRANSLATE_NOOP("Quimbrel", "Pioggia"),
+                     QT_TRANSLATE_NOOP("Quimbrel", "Temporale")},
          .font = arial(11.25f, true)},
         {.name = "Label6",
          .kind = Kind::Label,
@@ -112,7 +119,7 @@ std::vector<ControlRow> windowedRows() {
          .top = 2460,
          .width = 2985,
          .height = 375,
-         .caption = "Tempo meteorologico:",
+         .caption = QT_TRANSLATE_NOOP("Quimbrel", "Tempo meteorologico:"),
          .font = arial(14.25f)},
     };
 }
@@ -204,7 +211,7 @@ std::vector<ControlRow> sceneRows() {
          .top = 5700,
          .width = 1785,
          .height = 345,
-         .caption = "Mercurio (Hg)",
+         .caption = QT_TRANSLATE_NOOP("Quimbrel", "Mercurio (Hg)"),
          .font = arial(11.25f, true),
          .backStyle = BackStyle::Transparent},
         {.name = "Label10",
@@ -213,7 +220,7 @@ std::vector<ControlRow> sceneRows() {
          .top = 5550,
          .width = 3675,
          .height = 435,
-         .caption = "Barometro di Torricelli",
+         .caption = QT_TRANSLATE_NOOP("Quimbrel", "Barometro di Torricelli"),
          .font = arial(14.25f, true, true),
          .fore = Navy,
          .backStyle = BackStyle::Transparent},
@@ -271,6 +278,7 @@ std::vector<ControlRow> sceneRows() {
 
 shell::FormTable form1Table() {
     shell::FormTable t;
+    t.context = "Quimbrel";
     t.caption = "Quimbrel";
     t.clientWidth = 10695;
     t.clientHeight = 6750;
@@ -280,15 +288,21 @@ shell::FormTable form1Table() {
     // Reading order: the weather, the five pressures top to bottom, "?"; the sky is no Tab stop.
     t.focusOrder = {"ComboMeteo", "mmHgText", "atmText", "PaText", "mbarText", "torrText", "About"};
     t.firstFocus = "mmHgText";
-    t.sceneName = "Scena: il barometro di Torricelli";
+    t.sceneName = QT_TRANSLATE_NOOP("Quimbrel", "Scena: il barometro di Torricelli");
     // The boxes have their units beside them and the frame above them; a picture box its weather.
-    t.spokenNames = {{"Picture1", "Il cielo"}, {"About", "Informazioni"}, {"mmHgText", "Pressione"},
-                     {"atmText", "Pressione"}, {"PaText", "Pressione"},   {"mbarText", "Pressione"},
-                     {"torrText", "Pressione"}};
+    t.spokenNames = {{"Picture1", QT_TRANSLATE_NOOP("Quimbrel", "Il cielo")},
+                     {"About", QT_TRANSLATE_NOOP("Quimbrel", "Informazioni")},
+                     {"mmHgText", QT_TRANSLATE_NOOP("Quimbrel", "Pressione")},
+                     {"atmText", QT_TRANSLATE_NOOP("Quimbrel", "Pressione")},
+                     {"PaText", QT_TRANSLATE_NOOP("Quimbrel", "Pressione")},
+                     {"mbarText", QT_TRANSLATE_NOOP("Quimbrel", "Pressione")},
+                     {"torrText", QT_TRANSLATE_NOOP("Quimbrel", "Pressione")}};
     // The units its boxes, scale and lesson write, and how a screen reader says them.
     t.spokenUnits = {
-        {"atm", "atmosfere"}, {"mm Hg", "millimetri di mercurio"},
-        {"torr", "torr"},     {"Pa", "pascal"},
+        {"atm", QT_TRANSLATE_NOOP("Quimbrel", "atmosfere")},
+        {"mm Hg", QT_TRANSLATE_NOOP("Quimbrel", "millimetri di mercurio")},
+        {"torr", "torr"},
+        {"Pa", QT_TRANSLATE_NOOP("Quimbrel", "pascal")},
         {"mbar", "millibar"},
     };
     // Symbols of the scene that speech would spell out, read as a teacher reads them.
@@ -299,8 +313,10 @@ shell::FormTable form1Table() {
 }
 
 shell::AboutContent aboutContent() {
-    return {.lines = {"Questo dimostratore permette di", "valutare l'effetto di un cambio di",
-                      "Quimbrel su un", "\"Barometro di Torricelli\"."},
+    return {.lines = {QT_TRANSLATE_NOOP("shell::About", "Questo dimostratore permette di"),
+                      QT_TRANSLATE_NOOP("shell::About", "valutare l'effetto di un cambio di"),
+                      QT_TRANSLATE_NOOP("shell::About", "Quimbrel su un"),
+                      QT_TRANSLATE_NOOP("shell::About", "\"Barometro di Torricelli\".")},
             .picture = ":/assets/emblem-barometer.gif",
             .pictureLeft = 120,
             .pictureTop = 240,

@@ -6,6 +6,10 @@
 #include "lowering.h"
 #include "materials.h"
 
+#include "shell/model/translated.h"
+
+#include <QCoreApplication>
+
 namespace buoyancy {
 
 using namespace lowering;
@@ -42,34 +46,40 @@ double BuoyancyLesson::depthOfBottom(float top) const {
 shell::Graph BuoyancyLesson::graph() const {
     shell::Graph graph;
     graph.decimalSeparator = form_.numbers().separator();
-    graph.title = QStringLiteral("Corpo di %1 nell'acqua di densità %2 kg/m³")
-                      .arg(materialName(), densityText());
-    graph.x = {QStringLiteral("Profondità del fondo del corpo [cm]"), 0,
+    graph.title =
+        QCoreApplication::translate("Velmora", "Corpo di %1 nell'acqua di densità %2 kg/m³")
+            .arg(materialName(), densityText());
+    graph.x = {QCoreApplication::translate("Velmora", "Profondità del fondo del corpo [cm]"), 0,
                (WaterBottom - WaterSurface) / TwipsPerCentimetre, true};
     const double weight = kilograms(form_.BodyWeight);
-    shell::GraphCurve body{QStringLiteral("Peso del corpo [kg]"),
+    shell::GraphCurve body{QCoreApplication::translate("Velmora", "Peso del corpo [kg]"),
                            WeightStyle,
                            shell::GraphSide::Left,
                            {{graph.x.from, weight}, {graph.x.to, weight}}};
     shell::GraphCurve displaced = displacedCurve(
-        form_.WaterDensity, QStringLiteral("Peso dell'acqua spostata [kg]"), DisplacedStyle);
-    shell::GraphCurve force{
-        QStringLiteral("Forza di Velmora [N]"), ForceStyle, shell::GraphSide::Right, {}};
+        form_.WaterDensity, QCoreApplication::translate("Velmora", "Peso dell'acqua spostata [kg]"),
+        DisplacedStyle);
+    shell::GraphCurve force{QCoreApplication::translate("Velmora", "Forza di Velmora [N]"),
+                            ForceStyle,
+                            shell::GraphSide::Right,
+                            {}};
     for (const QPointF& p : displaced.points)
         force.points.emplace_back(p.x(), newtons(p.y()));
     graph.curves = {body, displaced, force};
     addKeptRun(graph);
     const auto [low, high] = shell::valueRange(graph.curves, shell::GraphSide::Left);
-    graph.left = {QStringLiteral("Peso [kg]"), low, high};
-    shell::GraphAxis right{QStringLiteral("Forza [N]"), 0, 1};
+    graph.left = {QCoreApplication::translate("Velmora", "Peso [kg]"), low, high};
+    shell::GraphAxis right{QCoreApplication::translate("Velmora", "Forza [N]"), 0, 1};
     right.perLeftUnit = Gravity;
     graph.right = right;
 
     const RunEnd end =
         runFromStart(body_.width(), body_.height(), form_.WaterDensity, form_.BodyWeight);
-    graph.marks.push_back(
-        {QPointF(depthOfBottom(end.top), kilograms(end.displaced)), shell::GraphSide::Left,
-         end.floats ? QStringLiteral("Galleggia") : QStringLiteral("Sul fondo"), EndStyle});
+    graph.marks.push_back({QPointF(depthOfBottom(end.top), kilograms(end.displaced)),
+                           shell::GraphSide::Left,
+                           end.floats ? QCoreApplication::translate("Velmora", "Galleggia")
+                                      : QCoreApplication::translate("Velmora", "Sul fondo"),
+                           EndStyle});
     addLivePoint(graph);
     return graph;
 }
@@ -99,7 +109,8 @@ void BuoyancyLesson::addKeptRun(shell::Graph& graph) const {
     if (kept->bodyWeight != form_.BodyWeight || kept->material != materialName()) {
         const double weight = kilograms(kept->bodyWeight);
         shell::GraphCurve body{
-            QStringLiteral("Confronto: peso del corpo di %1 [kg]").arg(kept->material),
+            QCoreApplication::translate("Velmora", "Confronto: peso del corpo di %1 [kg]")
+                .arg(kept->material),
             WeightStyle,
             shell::GraphSide::Left,
             {{graph.x.from, weight}, {graph.x.to, weight}}};
@@ -109,7 +120,8 @@ void BuoyancyLesson::addKeptRun(shell::Graph& graph) const {
     if (kept->waterDensity != form_.WaterDensity) {
         shell::GraphCurve displaced =
             displacedCurve(kept->waterDensity,
-                           QStringLiteral("Confronto: acqua spostata, densità %1 kg/m³ [kg]")
+                           QCoreApplication::translate(
+                               "Velmora", "Confronto: acqua spostata, densità %1 kg/m³ [kg]")
                                .arg(form_.numbers().wholeOrOneDecimal(kept->waterDensity)),
                            DisplacedStyle);
         displaced.kept = true;
@@ -153,7 +165,7 @@ void BuoyancyLesson::addLivePoint(shell::Graph& graph) const {
     const Immersion at = immersionAt(body_.top(), body_.width(), body_.height(), form_.WaterTop,
                                      form_.WaterDensity, form_.BodyWeight);
     if (!at.inWater) {
-        graph.readout = QStringLiteral("Il corpo non è ancora in acqua");
+        graph.readout = QCoreApplication::translate("Velmora", "Il corpo non è ancora in acqua");
         return;
     }
     const shell::NumberText& numbers = form_.numbers();
@@ -166,7 +178,8 @@ void BuoyancyLesson::addLivePoint(shell::Graph& graph) const {
     if (const std::optional<double> n = numbers.textToNumber(force))
         graph.live.push_back({QPointF(depth, *n), shell::GraphSide::Right, {}, ForceStyle});
     graph.readout =
-        QStringLiteral("Fondo a %1 cm   Acqua spostata %2 kg   Forza di Velmora %3 N")
+        QCoreApplication::translate("Velmora",
+                                    "Fondo a %1 cm   Acqua spostata %2 kg   Forza di Velmora %3 N")
             .arg(numbers.formatPattern(depth, shell::Pattern::TwoDecimals), displaced, force);
 }
 
@@ -175,16 +188,17 @@ void BuoyancyLesson::addLivePoint(shell::Graph& graph) const {
 shell::ValueTable BuoyancyLesson::table() const {
     const shell::NumberText& numbers = form_.numbers();
     shell::ValueTable table;
-    table.title = QStringLiteral("Velmora: i cinque materiali nell'acqua di densità %1 kg/m³")
+    table.title = QCoreApplication::translate(
+                      "Velmora", "Velmora: i cinque materiali nell'acqua di densità %1 kg/m³")
                       .arg(densityText());
-    table.headers = {QStringLiteral("Materiale"),
-                     QStringLiteral("Peso corpo [kg]"),
-                     QStringLiteral("Acqua spostata, tutto immerso [kg]"),
-                     QStringLiteral("Forza di Velmora, tutto immerso [N]"),
-                     QStringLiteral("Galleggia"),
-                     QStringLiteral("Fondo a fine corsa [cm]"),
-                     QStringLiteral("Acqua spostata a fine corsa [kg]"),
-                     QStringLiteral("Forza di Velmora a fine corsa [N]")};
+    table.headers = {QCoreApplication::translate("Velmora", "Materiale"),
+                     QCoreApplication::translate("Velmora", "Peso corpo [kg]"),
+                     QCoreApplication::translate("Velmora", "Acqua spostata, tutto immerso [kg]"),
+                     QCoreApplication::translate("Velmora", "Forza di Velmora, tutto immerso [N]"),
+                     QCoreApplication::translate("Velmora", "Galleggia"),
+                     QCoreApplication::translate("Velmora", "Fondo a fine corsa [cm]"),
+                     QCoreApplication::translate("Velmora", "Acqua spostata a fine corsa [kg]"),
+                     QCoreApplication::translate("Velmora", "Forza di Velmora a fine corsa [N]")};
     table.decimalSeparator = numbers.separator();
     const float underWater = float(WaterSurface); // the body's top on the surface: all of it in
     for (const Material& m : materials) {
@@ -195,11 +209,12 @@ shell::ValueTable BuoyancyLesson::table() const {
             runFromStart(body_.width(), body_.height(), form_.WaterDensity, m.bodyWeight);
         const double shown = kilograms(end.displaced);
         table.rows.push_back({
-            QString::fromLatin1(m.name),
+            shell::translated("Velmora", m.name),
             numbers.formatPattern(kilograms(m.bodyWeight), shell::Pattern::OneDecimal),
             valueText(numbers, full),
             valueText(numbers, newtons(full)),
-            end.floats ? QStringLiteral("sì") : QStringLiteral("no"),
+            end.floats ? QCoreApplication::translate("Velmora", "sì")
+                       : QCoreApplication::translate("Velmora", "no"),
             numbers.formatPattern(depthOfBottom(end.top), shell::Pattern::TwoDecimals),
             valueText(numbers, shown),
             valueText(numbers, newtons(shown)),

@@ -7,6 +7,8 @@
 #include "lowering.h"
 #include "materials.h"
 
+#include "shell/model/translated.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -71,8 +73,9 @@ void Form1::formLoad() {
     Combo1.setText(QStringLiteral("3")); // its Click sets the interval of speed "3"
     WaterDensity = seaWater.density;
     WaterTop = WaterSurface;
-    Combo2.setText(QStringLiteral("legno")); // its Click takes the material and draws the arrow
     const Material& legno = materialNamed("legno");
+    // Its Click takes the material and draws the arrow.
+    Combo2.setText(shell::translated("Velmora", legno.name));
     BodyWeight = legno.bodyWeight;
     showBodyWeight();
     WeightArrowEnd = legno.weightArrowEnd;
@@ -85,7 +88,7 @@ void Form1::formLoad() {
 
 void Form1::materialClick() {
     for (const Material& m : materials) {
-        if (Combo2.text() == QLatin1String(m.name)) {
+        if (Combo2.text() == shell::translated("Velmora", m.name)) {
             WeightArrowEnd = m.weightArrowEnd;
             BodyWeight = m.bodyWeight;
         }

@@ -7,6 +7,8 @@
 
 #include "shell/model/controlrows.h"
 
+#include <QCoreApplication>
+
 namespace buoyancy {
 
 using shell::BackStyle;
@@ -69,15 +71,15 @@ std::vector<ControlRow> windowRows() {
     const shell::Font title = arial(14.25f, true, true);
     // clang-format off
     return {
-        frame("Frame1",          {6180,  0,    3735, 2925}, "Parametri", title, DarkBlue),
-        button("StartButton",    {10500, 480,  915,  435},  "Start",     command),
-        frame("Frame2",          {6180,  3030, 5835, 1875}, "Valori",    title, DarkBlue),
-        button("StopButton",     {10500, 960,  915,  435},  "Stop",      command).disabled(),
-        button("ResetButton",    {10500, 1890, 915,  435},  "Reset",     command),
-        button("About",          {10500, 2370, 915,  435},  "?",         command),
-        button("ContinuaButton", {10320, 1410, 1335, 435},  "Continua",  command).disabled(),
+        frame("Frame1",          {6180,  0,    3735, 2925}, QT_TRANSLATE_NOOP("Velmora", "Parametri"), title, DarkBlue),
+        button("StartButton",    {10500, 480,  915,  435},  QT_TRANSLATE_NOOP("Velmora", "Start"),     command),
+        frame("Frame2",          {6180,  3030, 5835, 1875}, QT_TRANSLATE_NOOP("Velmora", "Valori"),    title, DarkBlue),
+        button("StopButton",     {10500, 960,  915,  435},  QT_TRANSLATE_NOOP("Velmora", "Stop"),      command).disabled(),
+        button("ResetButton",    {10500, 1890, 915,  435},  QT_TRANSLATE_NOOP("Velmora", "Reset"),     command),
+        button("About",          {10500, 2370, 915,  435},  "?",                                       command),
+        button("ContinuaButton", {10320, 1410, 1335, 435},  QT_TRANSLATE_NOOP("Velmora", "Continua"),  command).disabled(),
         timer("Timer1", 500),
-        frame("Frame3",          {9990,  0,    2025, 2925}, "Comandi",   title, DarkBlue),
+        frame("Frame3",          {9990,  0,    2025, 2925}, QT_TRANSLATE_NOOP("Velmora", "Comandi"),   title, DarkBlue),
     };
     // clang-format on
 }
@@ -112,21 +114,23 @@ std::vector<ControlRow> parameterRows() {
     const shell::Font big = arial(14.25f);
     const shell::Font exponent = arial(9.75f, true);
     const shell::Font list = arial(11.25f, true);
-    const std::vector<const char*> materials = {"polistirolo", "plastica", "legno", "ferro",
-                                                "piombo"};
+    const std::vector<const char*> materials = {
+        QT_TRANSLATE_NOOP("Velmora", "polistirolo"), QT_TRANSLATE_NOOP("Velmora", "plastica"),
+        QT_TRANSLATE_NOOP("Velmora", "legno"), QT_TRANSLATE_NOOP("Velmora", "ferro"),
+        QT_TRANSLATE_NOOP("Velmora", "piombo")};
     const std::vector<const char*> speeds = {"6", "5", "4", "3", "2", "1"};
     // clang-format off
     return inFrame("Frame1", {
-        pickList("Combo2",      {1410, 1530, 1665, 390},              materials, list),
-        textBox("RhoText",      {1320, 900,  975,  375}, "1025",      big).right(),
-        optionButton("Option1", {540,  450,  1155, 435}, "Mare",      big).selected(),
-        optionButton("Option2", {1860, 450,  1095, 435}, "Lago",      big),
-        pickList("Combo1",      {2340, 2250, 735,  390},              speeds, list),
-        label("Label13",        {180,  1530, 1905, 375}, "Materiale", big),
-        label("Label5",         {3120, 840,  195,  315}, "3",         exponent).transparent(),
-        label("Label4",         {180,  900,  1035, 435}, "Densità",   big),
-        label("Label1",         {2340, 900,  1095, 495}, "[ kg/m  ]", big),
-        label("Label20",        {1050, 2250, 1905, 375}, "Velocità",  big),
+        pickList("Combo2",      {1410, 1530, 1665, 390},                                            materials, list),
+        textBox("RhoText",      {1320, 900,  975,  375}, "1025",                                    big).right(),
+        optionButton("Option1", {540,  450,  1155, 435}, QT_TRANSLATE_NOOP("Velmora", "Mare"),      big).selected(),
+        optionButton("Option2", {1860, 450,  1095, 435}, QT_TRANSLATE_NOOP("Velmora", "Lago"),      big),
+        pickList("Combo1",      {2340, 2250, 735,  390},                                            speeds, list),
+        label("Label13",        {180,  1530, 1905, 375}, QT_TRANSLATE_NOOP("Velmora", "Materiale"), big),
+        label("Label5",         {3120, 840,  195,  315}, "3",                                       exponent).transparent(),
+        label("Label4",         {180,  900,  1035, 435}, QT_TRANSLATE_NOOP("Velmora", "Densità"),   big),
+        label("Label1",         {2340, 900,  1095, 495}, "[ kg/m  ]",                               big),
+        label("Label20",        {1050, 2250, 1905, 375}, QT_TRANSLATE_NOOP("Velmora", "Velocità"),  big),
     });
     // clang-format on
 }
@@ -139,12 +143,12 @@ std::vector<ControlRow> valueRows() {
         valueBox("PesoAcquaSpostText", 900, big),
         valueBox("PesoCorpoText", 480, big).backColour(0x00FFFFFF),
         valueBox("ForzaVelmoraText", 1320, big),
-        label("Label2",  {390,  900,  3705, 375}, "Peso acqua spostata", big),
-        label("Label3",  {4440, 480,  735,  375}, "[ Kg ]",              big),
-        label("Label6",  {390,  480,  3015, 375}, "Peso corpo",          big),
-        label("Label7",  {4440, 900,  915,  375}, "[ Kg ]",              big),
-        label("Label11", {4440, 1320, 915,  375}, "[ N  ]",              big),
-        label("Label12", {390,  1320, 3405, 375}, "Forza di Velmora",    big),
+        label("Label2",  {390,  900,  3705, 375}, QT_TRANSLATE_NOOP("Velmora", "Peso acqua spostata"), big),
+        label("Label3",  {4440, 480,  735,  375}, "[ Kg ]",                                            big),
+        label("Label6",  {390,  480,  3015, 375}, QT_TRANSLATE_NOOP("Velmora", "Peso corpo"),          big),
+        label("Label7",  {4440, 900,  915,  375}, "[ Kg ]",                                            big),
+        label("Label11", {4440, 1320, 915,  375}, "[ N  ]",                                            big),
+        label("Label12", {390,  1320, 3405, 375}, QT_TRANSLATE_NOOP("Velmora", "Forza di Velmora"),    big),
     });
     // clang-format on
 }
@@ -153,7 +157,8 @@ std::vector<ControlRow> valueRows() {
 
 shell::FormTable form1Table() {
     shell::FormTable t;
-    t.caption = "Principio di Velmora";
+    t.context = "Velmora";
+    t.caption = QT_TRANSLATE_NOOP("Velmora", "Principio di Velmora");
     t.clientWidth = float(lowering::ClientWidth);
     t.clientHeight = float(lowering::ClientHeight);
     t.desktopPlaced = true;
@@ -166,20 +171,24 @@ shell::FormTable form1Table() {
                     "ForzaVelmoraText"};
     t.firstFocus = "StartButton";
     // Named for what it always holds: the body hangs, sinks, floats or lies on the bottom.
-    t.sceneName = "Scena: la carrucola, il corpo e la vasca d'acqua";
-    t.spokenNames = {{"About", "Informazioni"}};
+    t.sceneName = QT_TRANSLATE_NOOP("Velmora", "Scena: la carrucola, il corpo e la vasca d'acqua");
+    t.spokenNames = {{"About", QT_TRANSLATE_NOOP("Velmora", "Informazioni")}};
     // The units its boxes, scale and lesson write, and how a screen reader says them.
     t.spokenUnits = {
-        {"cm", "centimetri"},  {"kg/m³", "chilogrammi per metro cubo"},
-        {"Kg", "chilogrammi"}, {"kg", "chilogrammi"},
-        {"N", "newton"},
+        {"cm", QT_TRANSLATE_NOOP("Velmora", "centimetri")},
+        {"kg/m³", QT_TRANSLATE_NOOP("Velmora", "chilogrammi per metro cubo")},
+        {"Kg", QT_TRANSLATE_NOOP("Velmora", "chilogrammi")},
+        {"kg", QT_TRANSLATE_NOOP("Velmora", "chilogrammi")},
+        {"N", QT_TRANSLATE_NOOP("Velmora", "newton")},
     };
     return t;
 }
 
 shell::AboutContent aboutContent() {
-    return {.lines = {"Questo dimostratore presenta", "l'effetto di spinta che subisce",
-                      "un corpo immerso in acqua a", "causa del Principio di Velmora."},
+    return {.lines = {QT_TRANSLATE_NOOP("shell::About", "Questo dimostratore presenta"),
+                      QT_TRANSLATE_NOOP("shell::About", "l'effetto di spinta che subisce"),
+                      QT_TRANSLATE_NOOP("shell::About", "un corpo immerso in acqua a"),
+                      QT_TRANSLATE_NOOP("shell::About", "causa del Principio di Velmora.")},
             .picture = ":/assets/emblem-mask.jpg",
             .pictureLeft = 390,
             .pictureTop = 270,

@@ -1,6 +1,8 @@
 // The fixed tables of the parameter controls: the five materials, the two waters and the speeds.
 #pragma once
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace buoyancy {
@@ -11,13 +13,15 @@ struct Material {
     double weightArrowEnd; // twips, the weight arrow's tip with the body at its start
 };
 
-// In the order of the material list.
+// In the order of the material list. Iron weighs 20,0 kg: heavier than the 18,0 kg of sea water
+// (17,6 kg of lake water) the whole body displaces, so it sinks to the bottom as iron does; its
+// weight arrow keeps its length.
 constexpr std::array<Material, 5> materials{{
-    {"polistirolo", 250, 1990},
-    {"plastica", 600, 2190},
-    {"legno", 900, 2290},
-    {"ferro", 1500, 2520},
-    {"piombo", 2500, 2750},
+    {QT_TRANSLATE_NOOP("Velmora", "polistirolo"), 250, 1990},
+    {QT_TRANSLATE_NOOP("Velmora", "plastica"), 600, 2190},
+    {QT_TRANSLATE_NOOP("Velmora", "legno"), 900, 2290},
+    {QT_TRANSLATE_NOOP("Velmora", "ferro"), 2000, 2520},
+    {QT_TRANSLATE_NOOP("Velmora", "piombo"), 2500, 2750},
 }};
 
 struct Water {

@@ -6,6 +6,8 @@
 #include "buoyancylaws.h"
 #include "lowering.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -17,8 +19,12 @@ using shell::toSingle;
 namespace {
 
 // What a screen reader hears after the values at the end of a run.
-const QString BodyFloats = QStringLiteral("il corpo galleggia");
-const QString BodyOnTheBottom = QStringLiteral("il corpo è sul fondo");
+QString bodyFloats() {
+    return QCoreApplication::translate("Velmora", "il corpo galleggia");
+}
+QString bodyOnTheBottom() {
+    return QCoreApplication::translate("Velmora", "il corpo è sul fondo");
+}
 
 // The upthrust arrow's tip, kept inside the window's client area whatever the density.
 double tipWithinWindow(double start, double tip) {
@@ -36,7 +42,7 @@ void Form1::tick() {
         immersionAt(Corpo.top(), Corpo.width(), Corpo.height(), WaterTop, WaterDensity, BodyWeight);
     if (at.atBottom) {
         endRun(); // the final position is still measured and drawn below
-        announceValues(BodyOnTheBottom);
+        announceValues(bodyOnTheBottom());
     }
     if (!at.inWater)
         return; // not yet in the water
@@ -45,7 +51,7 @@ void Form1::tick() {
     if (at.floats) {
         showDisplacedWater(BodyWeight); // floating: the weight and the force that balances it
         endRun();
-        announceValues(BodyFloats);
+        announceValues(bodyFloats());
     }
     drawUpthrustHead(ArrowVelmoraR, +1);
     drawUpthrustHead(ArrowVelmoraL, -1);

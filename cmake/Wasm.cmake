@@ -3,11 +3,12 @@
 # the top-level CMakeLists.txt when building for emscripten; what it adds to the shell and the
 # module itself are defined once the whole project is read.
 
-# Debian's Liberation Sans faces that the windows' fonts are drawn with, and Qt's Italian texts.
+# Debian's Liberation Sans faces that the windows' fonts are drawn with, and Qt's own texts in
+# the programs' languages.
 set(DEMO_WEB_FONT_DIR /usr/share/fonts/truetype/liberation2 CACHE PATH
     "Folder of the Liberation Sans faces carried inside the web edition")
 set(DEMO_WEB_QT_TRANSLATIONS /usr/share/qt6/translations CACHE PATH
-    "Folder of Qt's translations, whose Italian file the web edition carries")
+    "Folder of Qt's translations, whose files of the programs' languages the web edition carries")
 
 function(demo_web_targets)
     get_property(programs GLOBAL PROPERTY DEMO_PROGRAMS)
@@ -36,7 +37,7 @@ function(demo_web_targets)
     set_target_properties(Dimostratori PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/web
         QT_WASM_EXTRA_EXPORTED_METHODS "ENV,ccall,JSEvents,specialHTMLTargets")
 
-    # The faces the windows name, and Qt's own texts in Italian where QLibraryInfo looks for them
+    # The faces the windows name, and Qt's own texts where QLibraryInfo looks for them
     # (a qt.conf in the resources that points Qt's folders into them).
     set(faces "")
     foreach(face IN ITEMS Regular Bold BoldItalic)
@@ -46,9 +47,16 @@ function(demo_web_targets)
         list(APPEND faces ${file})
     endforeach()
     qt_add_resources(Dimostratori "web_fonts" PREFIX "/fonts" FILES ${faces})
-    set(qm ${DEMO_WEB_QT_TRANSLATIONS}/qtbase_it.qm)
-    set_source_files_properties(${qm} PROPERTIES QT_RESOURCE_ALIAS qtbase_it.qm)
-    qt_add_resources(Dimostratori "web_translations" PREFIX "/translations" FILES ${qm})
+    # Qt's own texts in each of the programs' languages (DEMO_LANGUAGES, from translations/).
+    set(qms "")
+    foreach(code IN LISTS DEMO_LANGUAGES)
+        set(qm ${DEMO_WEB_QT_TRANSLATIONS}/qtbase_${code}.qm)
+        if(EXISTS ${qm})
+            set_source_files_properties(${qm} PROPERTIES QT_RESOURCE_ALIAS qtbase_${code}.qm)
+            list(APPEND qms ${qm})
+        endif()
+    endforeach()
+    qt_add_resources(Dimostratori "web_translations" PREFIX "/translations" FILES ${qms})
     set_source_files_properties(${PROJECT_SOURCE_DIR}/web/qt.conf PROPERTIES QT_RESOURCE_ALIAS
                                 qt.conf)
     qt_add_resources(Dimostratori "web_qtconf" PREFIX "/qt/etc" FILES

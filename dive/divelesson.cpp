@@ -5,6 +5,7 @@
 #include "diveconstants.h"
 #include "divelaws.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -40,7 +41,7 @@ std::unique_ptr<shell::Lesson> Form1::makeLesson() {
 }
 
 std::vector<shell::GraphOption> DiveLesson::graphOptions() const {
-    return {{QStringLiteral("Mare e lago"), {}, bothWaters_ ? 1 : 0}};
+    return {{QCoreApplication::translate("Corvalen", "Mare e lago"), {}, bothWaters_ ? 1 : 0}};
 }
 
 void DiveLesson::setGraphOption(std::size_t index, int value) {
@@ -52,22 +53,30 @@ shell::Graph DiveLesson::graph() const {
     shell::Graph graph;
     graph.decimalSeparator = form_.numbers().separator();
     const std::optional<Form1::DiveRun>& kept = form_.keptRun();
-    graph.x = {QStringLiteral("Profondità [m]"), 0,
+    graph.x = {QCoreApplication::translate("Corvalen", "Profondità [m]"), 0,
                kept ? std::max(form_.MaxDepth, kept->maxDepth) : form_.MaxDepth, true};
     if (bothWaters_) {
-        graph.title = QStringLiteral("Volume del palloncino nel mare e nel lago");
-        graph.curves.push_back(volumeCurve(
-            SeaDensity, QStringLiteral("Volume, mare (%1 kg/m³)").arg(densityText(SeaDensity)),
-            VolumeStyle, form_.MaxDepth));
-        graph.curves.push_back(volumeCurve(
-            LakeDensity, QStringLiteral("Volume, lago (%1 kg/m³)").arg(densityText(LakeDensity)),
-            LakeVolumeStyle, form_.MaxDepth));
-        addMarks(graph, SeaDensity, VolumeStyle, QStringLiteral("Mare"));
-        addMarks(graph, LakeDensity, LakeVolumeStyle, QStringLiteral("Lago"));
+        graph.title =
+            QCoreApplication::translate("Corvalen", "Volume del palloncino nel mare e nel lago");
+        graph.curves.push_back(
+            volumeCurve(SeaDensity,
+                        QCoreApplication::translate("Corvalen", "Volume, mare (%1 kg/m³)")
+                            .arg(densityText(SeaDensity)),
+                        VolumeStyle, form_.MaxDepth));
+        graph.curves.push_back(
+            volumeCurve(LakeDensity,
+                        QCoreApplication::translate("Corvalen", "Volume, lago (%1 kg/m³)")
+                            .arg(densityText(LakeDensity)),
+                        LakeVolumeStyle, form_.MaxDepth));
+        addMarks(graph, SeaDensity, VolumeStyle, QCoreApplication::translate("Corvalen", "Mare"));
+        addMarks(graph, LakeDensity, LakeVolumeStyle,
+                 QCoreApplication::translate("Corvalen", "Lago"));
     } else {
-        graph.title = QStringLiteral("Volume e pressione del palloncino (densità %1 kg/m³)")
+        graph.title = QCoreApplication::translate(
+                          "Corvalen", "Volume e pressione del palloncino (densità %1 kg/m³)")
                           .arg(densityText(form_.Density));
-        graph.curves.push_back(volumeCurve(form_.Density, QStringLiteral("Volume [cm³]"),
+        graph.curves.push_back(volumeCurve(form_.Density,
+                                           QCoreApplication::translate("Corvalen", "Volume [cm³]"),
                                            VolumeStyle, form_.MaxDepth));
         graph.curves.push_back(pressureCurve());
         if (form_.ShowMarks)
@@ -75,10 +84,11 @@ shell::Graph DiveLesson::graph() const {
     }
     addKeptRun(graph);
     const auto [low, high] = shell::valueRange(graph.curves, shell::GraphSide::Left);
-    graph.left = {QStringLiteral("Volume [cm³]"), low, high};
+    graph.left = {QCoreApplication::translate("Corvalen", "Volume [cm³]"), low, high};
     if (!bothWaters_) {
         const auto [pLow, pHigh] = shell::valueRange(graph.curves, shell::GraphSide::Right);
-        graph.right = shell::GraphAxis{QStringLiteral("Pressione [atm]"), pLow, pHigh};
+        graph.right = shell::GraphAxis{QCoreApplication::translate("Corvalen", "Pressione [atm]"),
+                                       pLow, pHigh};
     }
     addLivePoint(graph);
     return graph;
@@ -92,7 +102,7 @@ void DiveLesson::addKeptRun(shell::Graph& graph) const {
         return;
     shell::GraphCurve curve = volumeCurve(
         kept->density,
-        QStringLiteral("Confronto: volume a %1 kg/m³ fino a %2 m")
+        QCoreApplication::translate("Corvalen", "Confronto: volume a %1 kg/m³ fino a %2 m")
             .arg(densityText(kept->density), form_.numbers().wholeOrOneDecimal(kept->maxDepth)),
         KeptVolumeStyle, kept->maxDepth);
     curve.kept = true;
@@ -134,8 +144,10 @@ shell::GraphCurve DiveLesson::volumeCurve(double density, const QString& name, i
 }
 
 shell::GraphCurve DiveLesson::pressureCurve() const {
-    shell::GraphCurve curve{
-        QStringLiteral("Pressione [atm]"), PressureStyle, shell::GraphSide::Right, {}};
+    shell::GraphCurve curve{QCoreApplication::translate("Corvalen", "Pressione [atm]"),
+                            PressureStyle,
+                            shell::GraphSide::Right,
+                            {}};
     const std::int32_t target = ballPosAt(form_.MaxDepth);
     for (std::int32_t pos = SurfaceTop; pos <= target; pos += StepTwips) {
         const double depth = depthAt(pos);
@@ -175,10 +187,11 @@ void DiveLesson::addLivePoint(shell::Graph& graph) const {
     const QString pressure = boxText("PressioneText");
     const QString volume = boxText("VolumeText");
     graph.liveX = form_.Depth;
-    graph.readout = QStringList{QStringLiteral("Profondità %1 m").arg(depth),
-                                QStringLiteral("Pressione %1 atm").arg(pressure),
-                                QStringLiteral("Volume %1 cm³").arg(volume)}
-                        .join(QStringLiteral("   "));
+    graph.readout =
+        QStringList{QCoreApplication::translate("Corvalen", "Profondità %1 m").arg(depth),
+                    QCoreApplication::translate("Corvalen", "Pressione %1 atm").arg(pressure),
+                    QCoreApplication::translate("Corvalen", "Volume %1 cm³").arg(volume)}
+            .join(QStringLiteral("   "));
     if (const QString growth = form_.growthText(); !growth.isEmpty())
         graph.readout += QStringLiteral("   ") + growth;
     if (const std::optional<double> shown = form_.numbers().textToNumber(pressure);
@@ -197,11 +210,14 @@ QString DiveLesson::boxText(const char* box) const {
 // the half- and quarter-volume depths, in the order of depth.
 shell::ValueTable DiveLesson::table() const {
     shell::ValueTable table;
-    table.title = QStringLiteral("Corvalen: il palloncino a ogni metro (densità %1 kg/m³)")
+    table.title = QCoreApplication::translate(
+                      "Corvalen", "Corvalen: il palloncino a ogni metro (densità %1 kg/m³)")
                       .arg(densityText(form_.Density));
-    table.headers = {QStringLiteral("Profondità [m]"), QStringLiteral("Pressione [atm]"),
-                     QStringLiteral("Raggio [cm]"), QStringLiteral("Volume [cm³]"),
-                     QStringLiteral("Segno")};
+    table.headers = {QCoreApplication::translate("Corvalen", "Profondità [m]"),
+                     QCoreApplication::translate("Corvalen", "Pressione [atm]"),
+                     QCoreApplication::translate("Corvalen", "Raggio [cm]"),
+                     QCoreApplication::translate("Corvalen", "Volume [cm³]"),
+                     QCoreApplication::translate("Corvalen", "Segno")};
     table.decimalSeparator = form_.numbers().separator();
 
     const std::int32_t target = ballPosAt(form_.MaxDepth);

@@ -6,6 +6,8 @@
 #include "diveconstants.h"
 #include "divelaws.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace dive {
@@ -82,7 +84,7 @@ QString Form1::growthText() const {
     const double growth = Volume / AscentVolume;
     if (!std::isfinite(growth))
         return {};
-    return QStringLiteral("volume %1 volte quello a %2 m")
+    return QCoreApplication::translate("Corvalen", "volume %1 volte quello a %2 m")
         .arg(oneDecimal(growth), numbers_.wholeOrOneDecimal(AscentDepth));
 }
 

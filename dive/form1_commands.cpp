@@ -5,6 +5,8 @@
 #include "diveconstants.h"
 #include "divelaws.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace dive {
@@ -104,8 +106,8 @@ void Form1::Option1_Click() {
 // The cliff's picture is the same by the sea and by the lake; what a screen reader says of it
 // names the water chosen.
 void Form1::describeWater() {
-    Picture1.setDescription(Option2.value() ? QStringLiteral("sul lago")
-                                            : QStringLiteral("sul mare"));
+    Picture1.setDescription(Option2.value() ? QCoreApplication::translate("Corvalen", "sul lago")
+                                            : QCoreApplication::translate("Corvalen", "sul mare"));
 }
 
 void Form1::Option2_Click() {

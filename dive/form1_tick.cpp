@@ -6,6 +6,8 @@
 #include "diveconstants.h"
 #include "divelaws.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -58,9 +60,9 @@ QString Form1::marksSaid() const {
     QStringList said;
     for (const Mark* mark : {&half_, &quarter_})
         if (mark->circle.isVisible())
-            said << QStringLiteral("%1 a %2 metri")
-                        .arg(mark == &half_ ? QStringLiteral("V mezzi")
-                                            : QStringLiteral("V quarti"),
+            said << QCoreApplication::translate("Corvalen", "%1 a %2 metri")
+                        .arg(mark == &half_ ? QCoreApplication::translate("Corvalen", "V mezzi")
+                                            : QCoreApplication::translate("Corvalen", "V quarti"),
                              oneDecimal(mark->place.depth));
     return said.join(QStringLiteral(", "));
 }

@@ -4,6 +4,8 @@
 
 #include "shell/model/controlrows.h"
 
+#include <QCoreApplication>
+
 namespace dive {
 
 using shell::Alignment;
@@ -87,35 +89,35 @@ std::vector<ControlRow> sceneAndCommandRows() {
     const shell::Font scale = msSansSerif(9.75f, true);
     // clang-format off
     return {
-        pictureBox("Picture1",   {270,   570,  2745, 4485},              ":/assets/cliff.gif")
+        pictureBox("Picture1",   {270,   570,  2745, 4485},                                             ":/assets/cliff.gif")
             .backColour(shell::colour::WindowBackground).foreColour(White).withoutBorder(),
-        button("ContinuaButton", {10380, 1920, 1335, 435},  "Continua",  command).disabled(),
-        button("About",          {10590, 4410, 915,  435},  "?",         command),
+        button("ContinuaButton", {10380, 1920, 1335, 435},  QT_TRANSLATE_NOOP("Corvalen", "Continua"),  command).disabled(),
+        button("About",          {10590, 4410, 915,  435},  "?",                                        command),
         timer("Timer1", 0),
-        button("ResetButton",    {10590, 2610, 915,  435},  "Reset",     command),
-        button("StopButton",     {10560, 1260, 915,  435},  "Stop",      command).disabled(),
-        frame("Frame2",          {6240,  2730, 3735, 2355}, "Valori",    title, DarkBlue),
-        button("StartButton",    {10560, 690,  915,  435},  "Start",     command),
-        frame("Frame1",          {6240,  210,  3735, 2385}, "Parametri", title, DarkBlue),
-        frame("Frame3",          {10050, 210,  2025, 4875}, "Comandi",   title, DarkBlue),
-        markDepth("vquartiText", {5400,  2580, 885,  255},               scale),
+        button("ResetButton",    {10590, 2610, 915,  435},  QT_TRANSLATE_NOOP("Corvalen", "Reset"),     command),
+        button("StopButton",     {10560, 1260, 915,  435},  QT_TRANSLATE_NOOP("Corvalen", "Stop"),      command).disabled(),
+        frame("Frame2",          {6240,  2730, 3735, 2355}, QT_TRANSLATE_NOOP("Corvalen", "Valori"),    title, DarkBlue),
+        button("StartButton",    {10560, 690,  915,  435},  QT_TRANSLATE_NOOP("Corvalen", "Start"),     command),
+        frame("Frame1",          {6240,  210,  3735, 2385}, QT_TRANSLATE_NOOP("Corvalen", "Parametri"), title, DarkBlue),
+        frame("Frame3",          {10050, 210,  2025, 4875}, QT_TRANSLATE_NOOP("Corvalen", "Comandi"),   title, DarkBlue),
+        markDepth("vquartiText", {5400,  2580, 885,  255},                                              scale),
         line("Line5",            {4300,  1920, 4650, 1920}),
-        markDepth("vmezziText",  {5340,  1800, 885,  255},               scale),
-        markName("vquartiLabel", {5610,  4290, 705,  195},  "V/4",       scale),
-        markName("vmezziLabel",  {5640,  3360, 705,  195},  "V/2",       scale),
+        markDepth("vmezziText",  {5340,  1800, 885,  255},                                              scale),
+        markName("vquartiLabel", {5610,  4290, 705,  195},  "V/4",                                      scale),
+        markName("vmezziLabel",  {5640,  3360, 705,  195},  "V/2",                                      scale),
         markBall("PallaVquarti", {5700,  3870, 1005, 1005}),
         markBall("PallaVmezzi",  {5550,  3030, 1005, 1005}),
-        ball("Palla",            {3330,  450,  1005, 1005},              Red),
-        scaleLabel("Label17",    {4710,  4770, 675,  315},  "-40 m",     scale),
+        ball("Palla",            {3330,  450,  1005, 1005},                                             Red),
+        scaleLabel("Label17",    {4710,  4770, 675,  315},  "-40 m",                                    scale),
         line("Line8",            {4300,  4890, 4650, 4890}),
-        scaleLabel("Label16",    {4710,  3780, 675,  315},  "-30 m",     scale),
+        scaleLabel("Label16",    {4710,  3780, 675,  315},  "-30 m",                                    scale),
         line("Line7",            {4300,  3900, 4650, 3900}),
-        scaleLabel("Label15",    {4710,  2790, 675,  315},  "-20 m",     scale),
+        scaleLabel("Label15",    {4710,  2790, 675,  315},  "-20 m",                                    scale),
         line("Line6",            {4300,  2910, 4650, 2910}),
-        scaleLabel("Label14",    {4710,  1800, 675,  315},  "-10 m",     scale),
-        scaleLabel("Label13",    {4710,  810,  675,  315},  "0 m",       scale),
-        backdrop("Shape1",       {2970,  915,  2325, 4170},              Cyan),
-        backdrop("Shape2",       {270,   240,  5025, 795},               White),
+        scaleLabel("Label14",    {4710,  1800, 675,  315},  "-10 m",                                    scale),
+        scaleLabel("Label13",    {4710,  810,  675,  315},  "0 m",                                      scale),
+        backdrop("Shape1",       {2970,  915,  2325, 4170},                                             Cyan),
+        backdrop("Shape2",       {270,   240,  5025, 795},                                              White),
     };
     // clang-format on
 }
@@ -130,15 +132,15 @@ std::vector<ControlRow> valueRows() {
         valueBox("VolumeText", 1740, big),
         valueBox("PressioneText", 900, big),
         valueBox("ProfonditàText", 480, big),
-        label("Label12", {240,  1320, 1335, 375}, "Raggio",     big),
-        label("Label11", {2760, 1320, 915,  375}, "[ cm  ]",    big),
-        label("Label10", {3300, 1680, 195,  255}, "3",          exponent).transparent(),
-        label("Label9",  {2760, 1740, 915,  375}, "[ cm  ]",    big),
-        label("Label8",  {270,  1740, 1335, 375}, "Volume",     big),
-        label("Label7",  {2760, 900,  915,  375}, "[ atm ]",    big),
-        label("Label6",  {240,  900,  1455, 375}, "Pressione",  big),
-        label("Label3",  {2760, 480,  735,  375}, "[ m ]",      big),
-        label("Label2",  {240,  480,  1455, 375}, "Profondità", big),
+        label("Label12", {240,  1320, 1335, 375}, QT_TRANSLATE_NOOP("Corvalen", "Raggio"),     big),
+        label("Label11", {2760, 1320, 915,  375}, "[ cm  ]",                                   big),
+        label("Label10", {3300, 1680, 195,  255}, "3",                                         exponent).transparent(),
+        label("Label9",  {2760, 1740, 915,  375}, "[ cm  ]",                                   big),
+        label("Label8",  {270,  1740, 1335, 375}, QT_TRANSLATE_NOOP("Corvalen", "Volume"),     big),
+        label("Label7",  {2760, 900,  915,  375}, "[ atm ]",                                   big),
+        label("Label6",  {240,  900,  1455, 375}, QT_TRANSLATE_NOOP("Corvalen", "Pressione"),  big),
+        label("Label3",  {2760, 480,  735,  375}, "[ m ]",                                     big),
+        label("Label2",  {240,  480,  1455, 375}, QT_TRANSLATE_NOOP("Corvalen", "Profondità"), big),
     });
     // clang-format on
 }
@@ -151,17 +153,17 @@ std::vector<ControlRow> parameterRows() {
     const std::vector<const char*> speeds = {"6", "5", "4", "3", "2", "1"};
     // clang-format off
     return inFrame("Frame1", {
-        pickList("Combo1",      {2160, 1830, 735,  390},                   speeds, list),
-        textBox("ProfMaxText",  {2160, 1320, 735,  390}, "40,0",           big).right(),
-        optionButton("Option2", {1860, 360,  1095, 435}, "Lago",           big),
-        optionButton("Option1", {540,  360,  1155, 435}, "Mare",           big).selected(),
-        textBox("RhoText",      {1320, 780,  975,  375}, "1025",           big).right(),
-        label("Label20",        {1050, 1860, 1905, 375}, "Velocità",       big),
-        label("Label19",        {180,  1320, 1905, 375}, "Profondità max", big),
-        label("Label18",        {2940, 1320, 735,  375}, "[ m ]",          big),
-        label("Label5",         {3120, 720,  195,  315}, "3",              exponent).transparent(),
-        label("Label1",         {2340, 780,  1095, 495}, "[ kg/m  ]",      big),
-        label("Label4",         {180,  780,  1035, 435}, "Densità",        big),
+        pickList("Combo1",      {2160, 1830, 735,  390},                                                  speeds, list),
+        textBox("ProfMaxText",  {2160, 1320, 735,  390}, "40,0",                                          big).right(),
+        optionButton("Option2", {1860, 360,  1095, 435}, QT_TRANSLATE_NOOP("Corvalen", "Lago"),           big),
+        optionButton("Option1", {540,  360,  1155, 435}, QT_TRANSLATE_NOOP("Corvalen", "Mare"),           big).selected(),
+        textBox("RhoText",      {1320, 780,  975,  375}, "1025",                                          big).right(),
+        label("Label20",        {1050, 1860, 1905, 375}, QT_TRANSLATE_NOOP("Corvalen", "Velocità"),       big),
+        label("Label19",        {180,  1320, 1905, 375}, QT_TRANSLATE_NOOP("Corvalen", "Profondità max"), big),
+        label("Label18",        {2940, 1320, 735,  375}, "[ m ]",                                         big),
+        label("Label5",         {3120, 720,  195,  315}, "3",                                             exponent).transparent(),
+        label("Label1",         {2340, 780,  1095, 495}, "[ kg/m  ]",                                     big),
+        label("Label4",         {180,  780,  1035, 435}, QT_TRANSLATE_NOOP("Corvalen", "Densità"),        big),
     });
     // clang-format on
 }
@@ -171,8 +173,8 @@ std::vector<ControlRow> commandRows() {
     const shell::Font big = arial(14.25f);
     // clang-format off
     return inFrame("Frame3", {
-        checkBox("Check1", {240, 3180, 1575, 255}, "Visualizza", big),
-        label("Label21",   {540, 3450, 1365, 375}, "V/2 e V/4",  big),
+        checkBox("Check1", {240, 3180, 1575, 255}, QT_TRANSLATE_NOOP("Corvalen", "Visualizza"), big),
+        label("Label21",   {540, 3450, 1365, 375}, QT_TRANSLATE_NOOP("Corvalen", "V/2 e V/4"),  big),
     });
     // clang-format on
 }
@@ -185,6 +187,7 @@ void append(std::vector<ControlRow>& rows, std::vector<ControlRow> more) {
 
 shell::FormTable form1Table() {
     shell::FormTable t;
+    t.context = "Corvalen";
     t.caption = "Corvalen";
     t.clientWidth = 12270;
     t.clientHeight = 5295;
@@ -198,28 +201,32 @@ shell::FormTable form1Table() {
                     "StartButton", "StopButton",     "ContinuaButton", "ResetButton", "Check1",
                     "About",       "ProfonditàText", "PressioneText",  "ErreText",    "VolumeText"};
     t.firstFocus = "StartButton";
-    t.sceneName = "Scena: il palloncino immerso nell'acqua, con la scala delle profondità";
-    t.spokenNames = {{"Picture1", "La scogliera"}, {"About", "Informazioni"}};
+    t.sceneName = QT_TRANSLATE_NOOP(
+        "Corvalen", "Scena: il palloncino immerso nell'acqua, con la scala delle profondità");
+    t.spokenNames = {{"Picture1", QT_TRANSLATE_NOOP("Corvalen", "La scogliera")},
+                     {"About", QT_TRANSLATE_NOOP("Corvalen", "Informazioni")}};
     // The units its boxes, scale and lesson write, and how a screen reader says them.
     t.spokenUnits = {
-        {"m", "metri"},
-        {"cm", "centimetri"},
-        {"cm³", "centimetri cubi"},
-        {"kg/m³", "chilogrammi per metro cubo"},
-        {"atm", "atmosfere"},
+        {"m", QT_TRANSLATE_NOOP("Corvalen", "metri")},
+        {"cm", QT_TRANSLATE_NOOP("Corvalen", "centimetri")},
+        {"cm³", QT_TRANSLATE_NOOP("Corvalen", "centimetri cubi")},
+        {"kg/m³", QT_TRANSLATE_NOOP("Corvalen", "chilogrammi per metro cubo")},
+        {"atm", QT_TRANSLATE_NOOP("Corvalen", "atmosfere")},
     };
     // Symbols of the scene that speech would spell out, read as a teacher reads them.
     t.spokenSymbols = {
-        {"V/2", "V mezzi"},
-        {"V/4", "V quarti"},
+        {"V/2", QT_TRANSLATE_NOOP("Corvalen", "V mezzi")},
+        {"V/4", QT_TRANSLATE_NOOP("Corvalen", "V quarti")},
     };
     return t;
 }
 
 shell::AboutContent aboutContent() {
     return {
-        .lines = {"Questo dimostratore mostra l'effetto", "della Corvalen su un ",
-                  "palloncino pieno di aria immerso", "a profondità crescenti."},
+        .lines = {QT_TRANSLATE_NOOP("shell::About", "Questo dimostratore mostra l'effetto"),
+                  QT_TRANSLATE_NOOP("shell::About", "della Corvalen su un "),
+                  QT_TRANSLATE_NOOP("shell::About", "palloncino pieno di aria immerso"),
+                  QT_TRANSLATE_NOOP("shell::About", "a profondità crescenti.")},
         .picture = ":/assets/emblem-mask.jpg",
         .pictureLeft = 420,
         .pictureTop = 300,

@@ -109,7 +109,8 @@ class Program:
             # On X11, libxkbcommon-x11 reads the keymap's names with strndup, whose bound the
             # strict string check does not take into account; every other check stays on.
             env["ASAN_OPTIONS"] += ":strict_string_checks=0"
-        self.process = subprocess.Popen([os.path.join(BIN, name)], env=env,
+        # Italian windows whatever the regional settings, which give the decimal separator alone.
+        self.process = subprocess.Popen([os.path.join(BIN, name), "--lingua", "it"], env=env,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         self.app = wait_for(lambda: self._find_app(name), 20, f"{name} on the bus")
         self.window = wait_for(lambda: self.find(pyatspi.ROLE_FRAME), 10,

@@ -28,6 +28,11 @@ def said(listener, start, seconds=10):
 
 
 def open_table(program, listener):
+    """Ctrl+T opens the table beside the window; Ctrl+T again takes the keyboard there."""
+    program.press("ctrl+t")
+    wait_for(lambda: program.first(lambda o: o.getRole() == pyatspi.ROLE_FRAME
+                                   and o.name.endswith("Tabella dei valori")), 10, "the table")
+    listener.clear()
     program.press("ctrl+t")
     return wait_for(lambda: focus_events(listener, CELL), 10, "the table's first cell")[-1]
 
@@ -141,6 +146,7 @@ def case_weather_menu(program, listener):
 def case_graph_menu(program, listener):
     program.press("ctrl+g")
     wait_for(lambda: program.find(pyatspi.ROLE_FRAME, "Quimbrel, Grafico"), 10, "the graph")
+    program.press("ctrl+g")  # the keyboard to the graph
     program.focus_on(COMBO, "Unità")
     program.press("shift+F10")
     wait_for(lambda: focus_events(listener, pyatspi.ROLE_MENU_ITEM), 5, "the graph's menu")

@@ -35,6 +35,7 @@ class ToolWindowsSpeak(unittest.TestCase):
         try:
             program.press("ctrl+g")
             graph = wait_for(lambda: frame_named(program, "Quimbrel, Grafico"), 10, "the graph")
+            program.press("ctrl+g")  # the graph opened beside the window; its key again goes there
             combo = program.focus_on(COMBO, "Unità")
             self.assertEqual(combo.queryText().getText(0, -1), "mm Hg")
             self.listener.clear()
@@ -58,8 +59,10 @@ class ToolWindowsSpeak(unittest.TestCase):
     def test_table_opens_on_its_first_cell_reads_rows_whole_and_tabs_out(self):
         program = Program("Quimbrel")
         try:
-            self.listener.clear()
             program.press("ctrl+t")
+            wait_for(lambda: frame_named(program, "Quimbrel, Tabella dei valori"), 10, "the table")
+            self.listener.clear()
+            program.press("ctrl+t")  # the table opened beside the window; its key again goes there
             first = wait_for(lambda: focus_events(self.listener, CELL), 10, "a cell's focus")[-1]
             self.assertEqual(first.name, "Molto soleggiato")
             table = first.source.parent
@@ -93,7 +96,9 @@ class ToolWindowsSpeak(unittest.TestCase):
         program = Program("Corvalen")
         try:
             program.press("ctrl+t")
-            wait_for(lambda: focus_events(self.listener, CELL), 10, "the table")
+            wait_for(lambda: frame_named(program, "Corvalen, Tabella dei valori"), 10, "the table")
+            program.press("ctrl+t")
+            wait_for(lambda: focus_events(self.listener, CELL), 10, "the table's keyboard")
             program.press("ctrl+s")
             dialog = wait_for(lambda: program.find(pyatspi.ROLE_DIALOG, "Salva tabella"), 10,
                               "the file dialog")

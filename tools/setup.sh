@@ -4,6 +4,8 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation2 fontconfig qt6-translations-l10n
           desktop-file-utils appstream
+          # lupdate and lrelease with their CMake functions, for the programs' translations
+          qt6-l10n-tools qt6-tools-dev
           # tools/lint.sh
           clang-format shellcheck
           # the tests under a real X server and window manager, the desktop's GTK theme, and the

@@ -1,8 +1,9 @@
 // The web edition's one program: the page names which of the project's programs to open
 // (DEMO_PROGRAM), and this runs it in the page as the desktop runs it on a screen, filling the
-// page, with the fonts and the toolkit's Italian texts carried inside.
+// page, with the fonts, the translations and the toolkit's texts carried inside.
 #include "pagemirror.h"
 #include "programforms.h"
+#include "shell/app/language.h"
 #include "shell/app/program.h"
 
 #include "buildinfo.h"
@@ -18,6 +19,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -82,6 +84,22 @@ void startPageMirror() {
 }
 Q_COREAPP_STARTUP_FUNCTION(startPageMirror)
 
+// The arguments, with --lingua CODE where the page's address names a language (DEMO_LINGUA) that
+// the programs speak; any other is left out, and the browser's languages choose.
+std::vector<char*> argumentsWithLanguage(int argc, char** argv) {
+    static char option[] = "--lingua";
+    static std::string code;
+    std::vector<char*> arguments(argv, argv + argc);
+    const char* asked = std::getenv("DEMO_LINGUA");
+    code = asked ? asked : "";
+    if (shell::isProgramLanguage(QString::fromStdString(code))) {
+        arguments.push_back(option);
+        arguments.push_back(code.data());
+    }
+    arguments.push_back(nullptr);
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -89,8 +107,9 @@ int main(int argc, char** argv) {
     // The page is the screen: the window fills it, as presentation mode fills a screen.
     shell::DisplayOptions display;
     display.fullScreen = true;
+    std::vector<char*> arguments = argumentsWithLanguage(argc, argv);
     return shell::runProgram(
-        argc, argv,
+        int(arguments.size()) - 1, arguments.data(),
         {program.title, buildinfo::versionMajor, buildinfo::versionMinor, buildinfo::versionPatch},
         program.makeMainForm, shell::RunMode::UntilClosed, display);
 }

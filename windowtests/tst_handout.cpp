@@ -13,7 +13,9 @@
 #include "shell/window/formwindow.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -71,6 +73,7 @@ private slots:
     void handoutIsOnePageWithTheLesson_data();
     void handoutIsOnePageWithTheLesson();
     void ctrlPSavesTheHandout();
+    void handoutNamesTheWeatherApplied();
     void handoutKeepsTheDiveToCompare();
 };
 
@@ -133,6 +136,43 @@ void TestHandout::handoutIsOnePageWithTheLesson() {
     QVERIFY(text.contains(words(table.title)));
     for (const QStringList& row : table.rows)
         QVERIFY2(text.contains(words(row.join(u' '))), qPrintable(row.join(u' ')));
+}
+
+// The words of the handout of `shown`'s window; empty when it cannot be read.
+QString handoutWords(Shown& shown, const QTemporaryDir& folder, const QString& name) {
+    const QString path = folder.filePath(name + QStringLiteral(".pdf"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(shell::handoutPdf(*shown.window, shown.tools->lesson(), LessonTime));
+    file.close();
+    return words(popplerOutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}));
+}
+
+// A weather's name typed into Quimbrel's list, with Enter, and never picked changes nothing: the
+// handout names the weather whose pressures it shows, and the window keeps the text typed, its
+// caret where it was.
+void TestHandout::handoutNamesTheWeatherApplied() {
+    Shown shown(windowtests::programWindows()[2].open);
+    shell::app().title = QStringLiteral("Quimbrel");
+    auto& combo = shown.form->get<shell::ComboBox>("ComboMeteo");
+    combo.pick(6); // Temporale, 720 mm Hg
+    QTemporaryDir folder;
+    const QString applied = handoutWords(shown, folder, QStringLiteral("applied"));
+    QVERIFY(applied.contains(QStringLiteral("Temporale")));
+    auto* list = qobject_cast<QComboBox*>(shown.window->widgetOf(&combo));
+    QVERIFY(list && list->lineEdit());
+    QApplication::setActiveWindow(shown.window.get());
+    QVERIFY(QTest::qWaitForWindowActive(shown.window.get()));
+    list->lineEdit()->setFocus();
+    list->lineEdit()->selectAll();
+    QTest::keyClicks(list->lineEdit(), QStringLiteral("Pioggia"));
+    QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+    QCOMPARE(combo.text(), QStringLiteral("Pioggia"));
+    QCOMPARE(handoutWords(shown, folder, QStringLiteral("typed")), applied);
+    QCOMPARE(list->lineEdit()->text(), QStringLiteral("Pioggia"));
+    QCOMPARE(list->lineEdit()->cursorPosition(), 7);
+    QVERIFY(!list->lineEdit()->isReadOnly());
 }
 
 // A lake dive after a sea dive: the page's graph names the sea's dive kept to compare.

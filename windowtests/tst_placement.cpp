@@ -71,7 +71,7 @@ int indexOf(const char* name) {
     return it == all.end() ? -1 : int(it - all.begin());
 }
 
-const ToolNeed GraphWindow{{720, 544}, 0, {402, 294}};
+const ToolNeed GraphWindow{{720, 544}, 0, {402, 244}};
 const QSize TableLeast(188, 148);
 const QMargins Openbox(1, 24, 1, 5);
 const QSize Screens[] = {{1024, 768}, {1366, 768}, {1600, 1000}, {1920, 1080}};
@@ -224,7 +224,7 @@ void TestPlacement::screenLayoutSharesTheScreen_data() {
     // half its size.
     const std::set<QByteArray> measured{"Corvalen", "Velmora", "Quimbrel"};
     const std::map<QByteArray, int> smaller{
-        {"1024x768 Velmora, both", 50},
+        {"1024x768 Velmora, both", 67},
         {"1024x768 Quimbrel, graph", 90},
         {"1024x768 Quimbrel, both", 90},
     };
@@ -297,8 +297,10 @@ void TestPlacement::zoomStepsLeaveRoomForTheTools_data() {
         << QSize(1024, 768) << indexOf("Quimbrel") << 100 << 100 << false << 90;
     QTest::newRow("1366x768 Corvalen: Ctrl+0 gives 100 % all the same")
         << QSize(1366, 768) << indexOf("Corvalen") << 100 << 100 << true << 100;
-    QTest::newRow("1024x768 Quimbrel: Ctrl+0, but the graph would not fit at all")
-        << QSize(1024, 768) << indexOf("Quimbrel") << 100 << 100 << true << 90;
+    QTest::newRow("1024x768 Quimbrel: Ctrl+0, the graph in the strip below")
+        << QSize(1024, 768) << indexOf("Quimbrel") << 100 << 100 << true << 100;
+    QTest::newRow("1024x600 Quimbrel: Ctrl+0, but the graph would not fit at all")
+        << QSize(1024, 600) << indexOf("Quimbrel") << 100 << 100 << true << 75;
 }
 
 void TestPlacement::zoomStepsLeaveRoomForTheTools() {
@@ -330,11 +332,12 @@ void TestPlacement::windowPutByHandStays() {
     const ScreenLayout kept = screenLayout(request);
     QCOMPARE(kept.main.topLeft(), QPoint(540, 300));
     QVERIFY2(sharesWithoutCover(kept, request.area), describe(kept));
-    QVERIFY2(kept.graph->zoom >= ReadableToolZoom, describe(kept));
+    QVERIFY2(kept.graph->zoom >= ReadableGraphZoom, describe(kept));
 }
 
 // F11 with the graph open: the main window's content and the graph side by side or one above
-// the other, together across the whole screen, neither over the other, neither much smaller.
+// the other, together across the whole screen, neither over the other; the main window no smaller
+// than at 100 %, and the graph not much smaller than it where the screen leaves it more.
 void TestPlacement::presentationSharesTheScreenWithTheTools_data() {
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<int>("program");
@@ -353,8 +356,9 @@ void TestPlacement::presentationSharesTheScreenWithTheTools() {
     const ScreenLayout layout = screenLayout(request);
     QVERIFY2(sharesWithoutCover(layout, request.area), describe(layout));
     QCOMPARE(layout.main.united(layout.graph->frame), request.area);
+    QVERIFY2(layout.mainScale >= 1, describe(layout));
     const double ratio = layout.mainScale / layout.graph->zoom;
-    QVERIFY2(ratio > 0.8 && ratio < 1.25, describe(layout));
+    QVERIFY2(ratio > 0.8 && (ratio < 1.25 || layout.mainScale < 1.01), describe(layout));
     QVERIFY2(layout.graph->zoom >= LeastToolZoom, describe(layout));
 }
 

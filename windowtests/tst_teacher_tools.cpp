@@ -108,13 +108,14 @@ void TestTeacherToolsOnPrograms::toolsLeaveTheWindowAsItWas() {
     QApplication::sendEvent(scene, &click);
     QMenu& menu = shown.tools->menu();
     QTRY_VERIFY(menu.isVisible());
-    // Nine items and two separators, and the run's commands the program has after a third.
+    // Nine items and two separators, the run's commands the program has after a third, and
+    // "Lingua" after a last one.
     int commands = 0;
     for (const shell::TeacherCommand command :
          {shell::TeacherCommand::Ascent, shell::TeacherCommand::Step,
           shell::TeacherCommand::ClearKeptRun})
         commands += shown.form->offers(command) ? 1 : 0;
-    QCOMPARE(menu.actions().size(), 11 + (commands > 0 ? commands + 1 : 0));
+    QCOMPARE(menu.actions().size(), 11 + (commands > 0 ? commands + 1 : 0) + 2);
     menu.close();
     QTRY_VERIFY(!menu.isVisible());
 
@@ -149,7 +150,7 @@ void TestTeacherToolsOnPrograms::toolsOpenBesideTheWindow() {
     QVERIFY(!table.intersects(graph));
     QVERIFY(MainScreen.contains(graph) && MainScreen.contains(table));
     // Where there is room, the graph reads well beside the main window at its zoom.
-    QVERIFY(shown.tools->graphWindow()->zoom() >= shell::ReadableToolZoom);
+    QVERIFY(shown.tools->graphWindow()->zoom() >= shell::ReadableGraphZoom);
     // Zoomed in, the main window grows over where they stood, and they move clear of it.
     shown.window->runZoomCommand(shell::ZoomCommand::In);
     shown.window->runZoomCommand(shell::ZoomCommand::In);

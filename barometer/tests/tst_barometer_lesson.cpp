@@ -1,11 +1,13 @@
 // Quimbrel's graph and table of values against the window: the table is the weather table, each
 // row what the boxes show once its weather is picked; the scale shows the seven pressures in the
-// unit chosen, with the desktop's separator, and marks the weather on show.
+// unit chosen, written as the boxes write them (with a point, under Italian regional settings too),
+// marks the weather on show and names it in the readout, whatever text was typed into the list.
 #include "barometer/barometerlesson.h"
 #include "barometer/form1.h"
 #include "barometer/weathertable.h"
 
 #include "shell/model/application.h"
+#include "shell/testing/regionalsettings.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -48,33 +50,31 @@ void TestBarometerLesson::tableIsTheWeatherTable() {
 
 void TestBarometerLesson::scaleInEachUnit_data() {
     QTest::addColumn<int>("unit");
-    QTest::addColumn<QChar>("separator");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("top"); // the text of "Molto soleggiato"
     QTest::addColumn<double>("topValue");
-    QTest::newRow("mm Hg") << 0 << QChar(u',') << QStringLiteral("Pressione [mm Hg]")
-                           << QStringLiteral("780") << 780.0;
-    QTest::newRow("atm, italian") << 1 << QChar(u',') << QStringLiteral("Pressione [atm]")
-                                  << QStringLiteral("1,0263") << 1.0263;
-    QTest::newRow("atm, english") << 1 << QChar(u'.') << QStringLiteral("Pressione [atm]")
-                                  << QStringLiteral("1.0263") << 1.0263;
-    QTest::newRow("Pa") << 2 << QChar(u',') << QStringLiteral("Pressione [Pa]")
-                        << QStringLiteral("103991,45") << 103991.45;
-    QTest::newRow("mbar") << 3 << QChar(u',') << QStringLiteral("Pressione [mbar]")
-                          << QStringLiteral("1039,91") << 1039.91;
-    QTest::newRow("torr") << 4 << QChar(u',') << QStringLiteral("Pressione [torr]")
-                          << QStringLiteral("780") << 780.0;
+    QTest::addColumn<QString>("box");
+    QTest::newRow("mm Hg") << 0 << QStringLiteral("Pressione [mm Hg]") << QStringLiteral("780")
+                           << 780.0 << QStringLiteral("mmHgText");
+    QTest::newRow("atm") << 1 << QStringLiteral("Pressione [atm]") << QStringLiteral("1.0263")
+                         << 1.0263 << QStringLiteral("atmText");
+    QTest::newRow("Pa") << 2 << QStringLiteral("Pressione [Pa]") << QStringLiteral("103991.45")
+                        << 103991.45 << QStringLiteral("PaText");
+    QTest::newRow("mbar") << 3 << QStringLiteral("Pressione [mbar]") << QStringLiteral("1039.91")
+                          << 1039.91 << QStringLiteral("mbarText");
+    QTest::newRow("torr") << 4 << QStringLiteral("Pressione [torr]") << QStringLiteral("780")
+                          << 780.0 << QStringLiteral("torrText");
 }
 
 void TestBarometerLesson::scaleInEachUnit() {
     QFETCH(int, unit);
-    QFETCH(QChar, separator);
     QFETCH(QString, title);
     QFETCH(QString, top);
     QFETCH(double, topValue);
+    QFETCH(QString, box);
     barometer::Form1 form;
     form.load();
-    barometer::BarometerLesson lesson(form, shell::NumberText(separator));
+    barometer::BarometerLesson lesson(form);
     QCOMPARE(lesson.graphOptions().front().choices.size(), 5);
     QCOMPARE(lesson.graphOptions().front().value, 0); // mm Hg at first
     lesson.setGraphOption(0, unit);
@@ -82,6 +82,7 @@ void TestBarometerLesson::scaleInEachUnit() {
     QCOMPARE(graph.left.title, title);
     QCOMPARE(graph.scale.size(), weathers.size());
     QCOMPARE(graph.scale[0].valueText, top);
+    QCOMPARE(graph.decimalSeparator, QChar(u'.')); // the ticks as the boxes write numbers
     QCOMPARE(graph.scale[0].value, topValue);
     QCOMPARE(graph.scale[6].name, QStringLiteral("Temporale"));
     QVERIFY(graph.scale[0].current); // the start weather, whose mercury is on show
@@ -90,7 +91,17 @@ void TestBarometerLesson::scaleInEachUnit() {
     graph = lesson.graph();
     for (std::size_t i = 0; i < graph.scale.size(); ++i)
         QCOMPARE(graph.scale[i].current, i == 5);
-    QVERIFY(graph.readout.startsWith(QStringLiteral("Pioggia: ")));
+    const QString unitName = graph.left.title.mid(11).chopped(1);
+    QCOMPARE(graph.readout,
+             QStringLiteral("Pioggia: %1 %2")
+                 .arg(form.get<shell::TextBox>(box.toLatin1().constData()).text(), unitName));
+    // A weather's name typed into the list, never picked, is not the weather on show.
+    auto& combo = form.get<shell::ComboBox>("ComboMeteo");
+    combo.pick(6);
+    combo.userEdit(QStringLiteral("Pioggia"));
+    graph = lesson.graph();
+    QVERIFY(graph.scale[6].current && !graph.scale[5].current);
+    QVERIFY2(graph.readout.startsWith(QStringLiteral("Temporale: ")), qPrintable(graph.readout));
 }
 
 // Each pick of another weather keeps the one shown before on the scale, and the table's current
@@ -125,5 +136,12 @@ void TestBarometerLesson::scaleKeepsTheWeatherBeforeUntilCleared() {
     QCOMPARE(lesson->table().rows[6][0], QString::fromUtf8(weathers[6].name));
 }
 
-QTEST_MAIN(TestBarometerLesson)
+// Italian regional settings for the whole run, set before anything reads them: their comma is
+// never what the graph writes.
+int main(int argc, char** argv) {
+    const testsupport::ItalianRegionalSettings italian;
+    QGuiApplication application(argc, argv);
+    TestBarometerLesson test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_barometer_lesson.moc"

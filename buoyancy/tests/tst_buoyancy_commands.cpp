@@ -189,7 +189,7 @@ void TestCommands::materialPickDrawsTheWeightArrowInTheBody_data() {
         << "7,0" << stopped;
     QTest::newRow("ferro when polistirolo has floated")
         << QStringList{"material:polistirolo", "start", "end"} << "ferro" << 2420.0f << 3050.0f
-        << "15,0"
+        << "20,0"
         << "2,5" << finished;
     QTest::newRow("plastica while running 500 down")
         << QStringList{"start", "ticks:50"} << "plastica" << 2390.0f << 2690.0f << "6,0"

@@ -60,15 +60,16 @@ void TestBuoyancyLesson::rowIsWhatTheBoxesShowAfterARun_data() {
     QTest::addColumn<QString>("material");
     QTest::addColumn<QString>("floats");
     for (const char* material : {"polistirolo", "plastica", "legno", "ferro", "piombo"}) {
-        const QString floats = QString::fromLatin1(material) == u"piombo" ? QStringLiteral("no")
-                                                                          : QStringLiteral("sì");
+        const QString name = QString::fromLatin1(material);
+        const QString floats =
+            name == u"piombo" || name == u"ferro" ? QStringLiteral("no") : QStringLiteral("sì");
         QTest::addRow("%s, sea", material)
             << QChar(u',') << false << QString::fromLatin1(material) << floats;
         QTest::addRow("%s, lake", material)
             << QChar(u',') << true << QString::fromLatin1(material) << floats;
     }
     QTest::newRow("ferro, lake, english")
-        << QChar(u'.') << true << QStringLiteral("ferro") << QStringLiteral("sì");
+        << QChar(u'.') << true << QStringLiteral("ferro") << QStringLiteral("no");
 }
 
 void TestBuoyancyLesson::rowIsWhatTheBoxesShowAfterARun() {
@@ -108,7 +109,7 @@ void TestBuoyancyLesson::graphEndsWhereTheRunEnds_data() {
     QTest::addColumn<QString>("label");
     QTest::newRow("polistirolo floats")
         << QStringLiteral("polistirolo") << QStringLiteral("Galleggia");
-    QTest::newRow("ferro floats") << QStringLiteral("ferro") << QStringLiteral("Galleggia");
+    QTest::newRow("ferro on the bottom") << QStringLiteral("ferro") << QStringLiteral("Sul fondo");
     QTest::newRow("piombo on the bottom")
         << QStringLiteral("piombo") << QStringLiteral("Sul fondo");
 }

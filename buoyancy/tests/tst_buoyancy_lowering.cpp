@@ -44,10 +44,10 @@ void TestLowering::fullRunPerMaterial_data() {
                                << "88,3";
     QTest::newRow("legno lake") << "legno" << true << 94 << 565.0 << "9,0"
                                 << "88,3";
-    QTest::newRow("ferro sea") << "ferro" << false << 129 << 915.0 << "15,0"
-                               << "147,2";
-    QTest::newRow("ferro lake") << "ferro" << true << 131 << 935.0 << "15,0"
-                                << "147,2";
+    QTest::newRow("ferro sea, bottom") << "ferro" << false << 225 << 1875.0 << "18,0"
+                                       << "176,7";
+    QTest::newRow("ferro lake, bottom") << "ferro" << true << 225 << 1875.0 << "17,6"
+                                        << "172,4";
     QTest::newRow("piombo sea, bottom") << "piombo" << false << 225 << 1875.0 << "18,0"
                                         << "176,7";
     QTest::newRow("piombo lake, bottom") << "piombo" << true << 225 << 1875.0 << "17,6"

@@ -92,7 +92,8 @@ void TestProgramStart::withoutDisplay() {
     if (exitCode == 1)
         QSKIP("a Windows session always has a desktop to open the window on");
 #endif
-    const Outcome outcome = runWithoutDisplay(program, arguments);
+    // The texts in Italian whatever the desktop's language (Windows gives Wine's English).
+    const Outcome outcome = runWithoutDisplay(program, arguments << QStringLiteral("--lingua=it"));
     QCOMPARE(outcome.status, QProcess::NormalExit);
     QCOMPARE(outcome.exitCode, exitCode);
     QVERIFY2(outcome.out.startsWith(output), qPrintable(outcome.out));

@@ -4,11 +4,14 @@
 #include "shell/model/application.h"
 #include "shell/model/numbertext.h"
 
+#include <QCoreApplication>
+
 namespace shell {
 
 FormTable aboutTable(const AboutContent& content) {
     using fonts::arial;
     FormTable t;
+    t.context = "shell::About";
     t.caption = "frmAbout";
     t.clientWidth = 6540;
     t.clientHeight = 3105;
@@ -79,7 +82,7 @@ FormTable aboutTable(const AboutContent& content) {
          .font = arial(11.25f, true)},
     };
     t.focusOrder = {"cmdOK", "List1"};
-    t.spokenNames = {{"Picture1", "Emblema"}};
+    t.spokenNames = {{"Picture1", QT_TRANSLATE_NOOP("shell::About", "Emblema")}};
     return t;
 }
 
@@ -92,9 +95,10 @@ AboutForm::AboutForm(const AboutContent& content)
 
 void AboutForm::formLoad() {
     const Application& a = app();
-    setCaption(QStringLiteral("About ") + a.title);
-    lblVersion.setCaption(QStringLiteral("Version ") + integerText(a.major) + u'.' +
-                          integerText(a.minor) + u'.' + integerText(a.revision));
+    setCaption(QCoreApplication::translate("shell::About", "About ") + a.title);
+    lblVersion.setCaption(QCoreApplication::translate("shell::About", "Version ") +
+                          integerText(a.major) + u'.' + integerText(a.minor) + u'.' +
+                          integerText(a.revision));
     lblTitle.setCaption(a.title);
 }
 

@@ -3,6 +3,7 @@
 #include "canvasaccessible.h"
 
 #include "partaccessible.h"
+#include "shell/model/translated.h"
 #include "shell/widgets/canvas.h"
 #include "shell/widgets/formhost.h"
 #include "spokenpunctuation.h"
@@ -96,8 +97,9 @@ QAccessible::Role CanvasAccessible::role() const {
 QString CanvasAccessible::text(QAccessible::Text t) const {
     if (t != QAccessible::Name || canvas()->container())
         return QAccessibleWidget::text(t);
-    const char* scene = canvas()->form().table().sceneName;
-    return scene ? punctuationInWords(QString::fromUtf8(scene)) : QString();
+    const FormTable& table = canvas()->form().table();
+    return table.sceneName ? punctuationInWords(translated(table.context, table.sceneName))
+                           : QString();
 }
 
 QAccessible::State CanvasAccessible::state() const {

@@ -4,6 +4,7 @@
 #include "spokenpunctuation.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QVariant>
 
@@ -37,7 +38,7 @@ QString menuItemName(const QAction& action) {
         name += QStringLiteral(", ") + keyInWords(action.shortcut());
     // A screen reader says "spuntata" of a ticked entry, and nothing of one not ticked.
     if (action.isCheckable() && !action.isChecked())
-        name += QStringLiteral(", non spuntata");
+        name += QCoreApplication::translate("shell::MenuItem", ", non spuntata");
     return name;
 }
 

@@ -1,6 +1,7 @@
 // The pauses for dashes, colons and brackets, and keys in words.
 #include "spokenpunctuation.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <utility>
@@ -26,23 +27,23 @@ namespace {
 
 // The keys whose names a screen reader would spell or name as punctuation.
 constexpr std::pair<Qt::Key, const char*> KeyWords[] = {
-    {Qt::Key_Plus, "più"},
-    {Qt::Key_Minus, "meno"},
-    {Qt::Key_Equal, "uguale"},
+    {Qt::Key_Plus, QT_TRANSLATE_NOOP("shell::Keys", "più")},
+    {Qt::Key_Minus, QT_TRANSLATE_NOOP("shell::Keys", "meno")},
+    {Qt::Key_Equal, QT_TRANSLATE_NOOP("shell::Keys", "uguale")},
     {Qt::Key_Escape, "Esc"},
     {Qt::Key_Menu, "Menu"},
-    {Qt::Key_Return, "Invio"},
-    {Qt::Key_Enter, "Invio"},
+    {Qt::Key_Return, QT_TRANSLATE_NOOP("shell::Keys", "Invio")},
+    {Qt::Key_Enter, QT_TRANSLATE_NOOP("shell::Keys", "Invio")},
     {Qt::Key_Tab, "Tab"},
-    {Qt::Key_Space, "Spazio"},
-    {Qt::Key_Delete, "Canc"},
+    {Qt::Key_Space, QT_TRANSLATE_NOOP("shell::Keys", "Spazio")},
+    {Qt::Key_Delete, QT_TRANSLATE_NOOP("shell::Keys", "Canc")},
     {Qt::Key_Backspace, "Backspace"},
 };
 
 QString keyName(Qt::Key key) {
     for (const auto& [k, words] : KeyWords)
         if (k == key)
-            return QString::fromUtf8(words);
+            return QCoreApplication::translate("shell::Keys", words);
     return QKeySequence(key).toString(QKeySequence::PortableText);
 }
 
@@ -59,7 +60,7 @@ QString keyInWords(const QKeySequence& key) {
         if (mods & Qt::AltModifier)
             words << QStringLiteral("Alt");
         if (mods & Qt::ShiftModifier)
-            words << QStringLiteral("Maiusc");
+            words << QCoreApplication::translate("shell::Keys", "Maiusc");
         if (mods & Qt::MetaModifier)
             words << QStringLiteral("Meta");
         words << keyName(chord.key());

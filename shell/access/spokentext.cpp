@@ -3,6 +3,7 @@
 #include "spokentext.h"
 
 #include "shell/model/spokenwords.h"
+#include "shell/model/translated.h"
 
 #include <QRectF>
 #include <QRegularExpression>
@@ -107,7 +108,7 @@ const Label* labelNextTo(const Form& form, const Control& box, bool above) {
 QString givenName(const Form& form, const Control& c) {
     for (const auto& [control, name] : form.table().spokenNames)
         if (c.name() == QString::fromUtf8(control))
-            return QString::fromUtf8(name);
+            return translated(form.table().context, name);
     return {};
 }
 

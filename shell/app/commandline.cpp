@@ -1,14 +1,16 @@
-// Reading the command line before any application object exists, and the Italian texts it
-// prints: the help and the refusals.
+// Reading the command line before any application exists, and the texts it prints, the help and
+// the refusals, in the language the program starts in (Italian as written here).
 #include "commandline.h"
 
 #include "desktopidentity.h"
+#include "language.h"
 #include "printedtext.h"
 #include "shell/files/filekind.h"
 
 #include <QFileInfo>
 
 #include <optional>
+#include <utility>
 
 namespace shell {
 
@@ -19,6 +21,7 @@ enum class Meaning {
     Version,
     Zoom,
     FullScreen,
+    Language,
     Display,    // Qt's -display, which names the X display the program tries
     StyleSheet, // Qt's -stylesheet, a file that the application reads whole as it starts
     Qt,         // read by QGuiApplication and its platform plugins, hidden from the help
@@ -40,6 +43,7 @@ constexpr Option Options[] = {
     {"version",            Meaning::Version},
     {"zoom",               Meaning::Zoom,       true},
     {"fullscreen",         Meaning::FullScreen},
+    {"lingua",             Meaning::Language,   true},
     {"display",            Meaning::Display,    true},
     {"platform",           Meaning::Qt,         true},
     {"platformpluginpath", Meaning::Qt,         true},
@@ -73,10 +77,25 @@ struct Typed {
     bool version = false;
     bool fullScreen = false;
     std::optional<QString> zoom;
+    std::optional<QString> language;
     QString display;
     std::optional<QString> styleSheet;
     QStringList others; // arguments that are no options
-    QString error;      // why the arguments cannot be read; empty when they can
+    // Why the arguments cannot be read, its option as typed in it; nullptr when they can.
+    const char* error = nullptr;
+    QString errorOption;
+};
+
+// The command line's texts in the language the program starts in.
+class Texts {
+public:
+    explicit Texts(QString language) : language_(std::move(language)) {}
+    QString operator()(const char* italian) const {
+        return translationIn(language_, "shell::CommandLine", italian);
+    }
+
+private:
+    QString language_;
 };
 
 void take(Typed& typed, Meaning meaning, const QString& value) {
@@ -92,6 +111,9 @@ void take(Typed& typed, Meaning meaning, const QString& value) {
         break;
     case Meaning::FullScreen:
         typed.fullScreen = true;
+        break;
+    case Meaning::Language:
+        typed.language = value;
         break;
     case Meaning::Display:
         typed.display = value;
@@ -113,7 +135,8 @@ bool readOption(const QStringList& arguments, qsizetype& i, Typed& typed) {
     const QString typedName = argument.left(argument.size() - body.size()) + body.left(equals);
     const Option* option = optionNamed(body.left(equals));
     if (!option) {
-        typed.error = QStringLiteral("opzione sconosciuta \"%1\"").arg(typedName);
+        typed.error = QT_TRANSLATE_NOOP("shell::CommandLine", "opzione sconosciuta \"%1\"");
+        typed.errorOption = typedName;
         return false;
     }
     QString value;
@@ -121,12 +144,16 @@ bool readOption(const QStringList& arguments, qsizetype& i, Typed& typed) {
         value = body.mid(equals + 1);
     } else if (option->takesValue) {
         if (i + 1 == arguments.size()) {
-            typed.error = QStringLiteral("l'opzione \"%1\" richiede un valore").arg(typedName);
+            typed.error =
+                QT_TRANSLATE_NOOP("shell::CommandLine", "l'opzione \"%1\" richiede un valore");
+            typed.errorOption = typedName;
             return false;
         }
         value = arguments[++i];
     } else if (equals >= 0) {
-        typed.error = QStringLiteral("l'opzione \"%1\" non accetta valori").arg(typedName);
+        typed.error =
+            QT_TRANSLATE_NOOP("shell::CommandLine", "l'opzione \"%1\" non accetta valori");
+        typed.errorOption = typedName;
         return false;
     }
     take(typed, option->meaning, value);
@@ -157,31 +184,42 @@ int zoomPercentOf(QString text) {
     return ok && percent >= MinimumZoomPercent && percent <= MaximumZoomPercent ? percent : 0;
 }
 
+// A command line that only prints `text`.
+CommandLine printing(CommandLine::Action action, const QString& text) {
+    CommandLine printed;
+    printed.action = action;
+    printed.text = text;
+    return printed;
+}
+
 // A style sheet larger than this is no style sheet: the application would read it whole.
 constexpr qint64 LargestStyleSheet = 1024 * 1024;
 
 // Why the style sheet that -stylesheet names cannot be read at the start; empty when it can. Only
 // a regular file of a sane size is read: a pipe or a device would be read without end.
-QString styleSheetProblem(const QString& path) {
+QString styleSheetProblem(const Texts& said, const QString& path) {
     const FileFacts facts = factsAbout(path, Links::Follow);
     const QString named = QStringLiteral("-stylesheet \"%1\": ").arg(path);
     switch (facts.kind) {
     case FileKind::Missing:
-        return named + QStringLiteral("il file non esiste");
+        return named + said(QT_TRANSLATE_NOOP("shell::CommandLine", "il file non esiste"));
     case FileKind::Regular:
         if (facts.size > LargestStyleSheet)
-            return named + QStringLiteral("il file supera 1 MB, troppo per un foglio di stile");
+            return named + said(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                                  "il file supera 1 MB, troppo per un foglio di "
+                                                  "stile"));
         return {};
     default:
-        return named + QStringLiteral("serve un file, non %1").arg(kindNoun(facts.kind));
+        return named + said(QT_TRANSLATE_NOOP("shell::CommandLine", "serve un file, non %1"))
+                           .arg(kindNoun(facts.kind));
     }
 }
 
-CommandLine refusal(const QString& program, const QString& reason) {
-    return {CommandLine::Action::Refuse,
-            {},
-            QStringLiteral("%1: %2 (vedere %1 --help)").arg(program, reason),
-            {}};
+CommandLine refusal(const Texts& said, const QString& program, const QString& reason) {
+    //: %1 is the program, %2 what is wrong; plain ASCII, as every text of the command line
+    return printing(CommandLine::Action::Refuse,
+                    said(QT_TRANSLATE_NOOP("shell::CommandLine", "%1: %2 (vedere %1 --help)"))
+                        .arg(program, reason));
 }
 
 // An option's names and value in their column, its description beside them, wrapped in words
@@ -207,23 +245,35 @@ QString helpEntry(const QString& names, const QString& description) {
 // Plain ASCII, as every text the command line prints: on Windows a redirected output goes out in
 // the ANSI code page while the command prompt's own tools (more, findstr) read it in the OEM one,
 // and only ASCII reads the same in both.
-QString helpText(const QString& typed, const QString& title, const QString& version) {
-    return QStringLiteral("Uso: %1 [opzioni]\n").arg(typed) +
-           QStringLiteral("%1 %2, un dimostratore per i corsi di subacquea.\n\n")
+QString helpText(const Texts& said, const QString& typed, const QString& title,
+                 const QString& version) {
+    //: the usage line; plain ASCII, as every text of the command line
+    return said(QT_TRANSLATE_NOOP("shell::CommandLine", "Uso: %1 [opzioni]\n")).arg(typed) +
+           said(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                  "%1 %2, un dimostratore per i corsi di subacquea.\n\n"))
                .arg(title, version) +
-           QStringLiteral("Opzioni:\n") +
-           helpEntry(QStringLiteral("-h, --help"), QStringLiteral("Mostra queste opzioni.")) +
+           said(QT_TRANSLATE_NOOP("shell::CommandLine", "Opzioni:\n")) +
+           helpEntry(QStringLiteral("-h, --help"),
+                     said(QT_TRANSLATE_NOOP("shell::CommandLine", "Mostra queste opzioni."))) +
            helpEntry(QStringLiteral("-v, --version"),
-                     QStringLiteral("Mostra il nome e la versione del programma.")) +
-           helpEntry(QStringLiteral("--zoom <PERCENTUALE>"),
-                     QStringLiteral("Apre la finestra con questo ingrandimento, da %1 a %2; "
-                                    "senza, con l'ultimo usato.")
-                         .arg(MinimumZoomPercent)
-                         .arg(MaximumZoomPercent)) +
+                     said(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                            "Mostra il nome e la versione del programma."))) +
            helpEntry(
-               QStringLiteral("--fullscreen"),
-               QStringLiteral("Apre la finestra a schermo intero, per la presentazione; F11 o "
-                              "Esc ne esce."));
+               said(QT_TRANSLATE_NOOP("shell::CommandLine", "--zoom <PERCENTUALE>")),
+               said(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                      "Apre la finestra con questo ingrandimento, da %1 a %2; "
+                                      "senza, con l'ultimo usato."))
+                   .arg(MinimumZoomPercent)
+                   .arg(MaximumZoomPercent)) +
+           helpEntry(QStringLiteral("--fullscreen"),
+                     said(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                            "Apre la finestra a schermo intero, per la "
+                                            "presentazione; F11 o Esc ne esce."))) +
+           helpEntry(said(QT_TRANSLATE_NOOP("shell::CommandLine", "--lingua <CODICE>")),
+                     said(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                            "Apre il programma in questa lingua: %1; senza, in "
+                                            "quella del desktop."))
+                         .arg(programLanguages().join(QStringLiteral(", "))));
 }
 
 } // namespace
@@ -231,31 +281,46 @@ QString helpText(const QString& typed, const QString& title, const QString& vers
 CommandLine parseCommandLine(const QStringList& arguments, const ProgramInfo& info) {
     const QString title = QString::fromUtf8(info.title);
     const Typed typed = readArguments(arguments);
-    if (!typed.error.isEmpty())
-        return refusal(title, typed.error);
+    const bool languageKnown = !typed.language || isProgramLanguage(*typed.language);
+    const QString language = languageKnown ? typed.language.value_or(QString()) : QString();
+    // What the command line prints is read before the settings: the typed language's or the
+    // desktop's.
+    const Texts said(language.isEmpty() ? desktopLanguage() : language);
+    if (typed.error)
+        return refusal(said, title, said(typed.error).arg(typed.errorOption));
     if (typed.help) {
         // The usage line names the program as it was typed, with or without an application.
         const QString name = arguments.isEmpty() ? title : QFileInfo(arguments[0]).fileName();
-        return {CommandLine::Action::ShowHelp, {}, helpText(name, title, versionText(info)), {}};
+        return printing(CommandLine::Action::ShowHelp,
+                        helpText(said, name, title, versionText(info)));
     }
     if (typed.version)
-        return {CommandLine::Action::ShowVersion, {}, title + ' ' + versionText(info) + '\n', {}};
+        return printing(CommandLine::Action::ShowVersion, title + ' ' + versionText(info) + '\n');
     if (!typed.others.isEmpty())
-        return refusal(title,
-                       QStringLiteral("argomento inatteso \"%1\"").arg(typed.others.constFirst()));
+        return refusal(said, title,
+                       said(QT_TRANSLATE_NOOP("shell::CommandLine", "argomento inatteso \"%1\""))
+                           .arg(typed.others.constFirst()));
+    if (!languageKnown)
+        return refusal(
+            said, title,
+            said(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                   "--lingua accetta uno di questi codici: %1, non \"%2\""))
+                .arg(programLanguages().join(QStringLiteral(", ")), *typed.language));
     if (typed.styleSheet)
-        if (const QString problem = styleSheetProblem(*typed.styleSheet); !problem.isEmpty())
-            return refusal(title, problem);
+        if (const QString problem = styleSheetProblem(said, *typed.styleSheet); !problem.isEmpty())
+            return refusal(said, title, problem);
 
     CommandLine run;
     run.display.fullScreen = typed.fullScreen;
     run.x11Display = typed.display;
+    run.language = language;
     if (typed.zoom) {
         run.display.zoomPercent = zoomPercentOf(*typed.zoom);
         if (run.display.zoomPercent == 0)
-            return refusal(title,
-                           QStringLiteral("--zoom accetta una percentuale intera da %1 a %2, "
-                                          "non \"%3\"")
+            return refusal(said, title,
+                           said(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                                  "--zoom accetta una percentuale intera da %1 a "
+                                                  "%2, non \"%3\""))
                                .arg(MinimumZoomPercent)
                                .arg(MaximumZoomPercent)
                                .arg(*typed.zoom));

@@ -1,5 +1,6 @@
 // The program's command line, read before the application exists, so that --help and --version
-// need no display: the options for the projector (--zoom PERCENT, --fullscreen) and what to do.
+// need no display: the options for the projector (--zoom PERCENT, --fullscreen), the language
+// (--lingua CODE) and what to do.
 #pragma once
 
 #include "program.h"
@@ -26,12 +27,15 @@ struct CommandLine {
     // The X display that Qt's -display option names, the one the program then tries; empty when
     // none was typed and $DISPLAY names it.
     QString x11Display;
+    // The language --lingua names, a known code; empty when none was typed.
+    QString language;
 };
 
 // Reads the arguments (the program's name first, as in argv), as Qt does: options with one dash
 // or two, a value after '=' or in the next argument, "--" before arguments that are no options.
 // Qt's own window options (-platform, -display, -style, ...) are let through for the
-// application. The help and the refusals are Italian, as the windows are.
+// application. The help and the refusals are in the language the program starts in, as the
+// windows are.
 CommandLine parseCommandLine(const QStringList& arguments, const ProgramInfo& info);
 
 // The arguments of main() as text.

@@ -2,6 +2,7 @@
 // the screen.
 #include "display.h"
 
+#include "language.h"
 #include "settingsfile.h"
 #include "shell/teacher/teachertools.h"
 #include "shell/window/formwindow.h"
@@ -36,7 +37,11 @@ void showMainWindow(FormWindow& window, const DisplayOptions& options) {
                                       window.normalClientSize(), availableSize(window)));
     window.enableZoomKeys();
     window.onZoomChanged = [](int percent) { rememberZoom(percent); };
-    installTeacherTools(window);
+    installTeacherTools(window).offerLanguages(programLanguages(), programLanguage,
+                                               [](const QString& code) {
+                                                   installProgramLanguage(code);
+                                                   rememberLanguage(code);
+                                               });
     // Straight into presentation mode, without showing the normal window first: leaving it then
     // places the window anew.
     if (options.fullScreen)

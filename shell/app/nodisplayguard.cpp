@@ -1,6 +1,9 @@
 // Turning the platform plugin's fatal end into one line and exit status 1.
 #include "nodisplayguard.h"
 
+#include "language.h"
+
+#include <QCoreApplication>
 #include <QList>
 #include <QMessageLogContext>
 
@@ -20,6 +23,7 @@ struct HeldMessage {
 // One guard at a time: the message handler is a plain function.
 QtMessageHandler previousHandler = nullptr;
 QString programName;
+QString startingLanguage; // the language the program starts in
 QByteArray noDisplayLine;
 QList<HeldMessage>* heldMessages = nullptr;
 
@@ -45,7 +49,8 @@ QByteArray lineFor(const QString& fatalText) {
         QString available = from < 0 ? QString() : fatalText.mid(from + listed.size()).trimmed();
         if (available.endsWith(u'.'))
             available.chop(1);
-        return missingPlatformMessage(programName, platform, available).toLocal8Bit();
+        return missingPlatformMessage(programName, platform, available, startingLanguage)
+            .toLocal8Bit();
     }
     return noDisplayLine;
 }
@@ -62,34 +67,45 @@ void holdOrExit(QtMsgType type, const QMessageLogContext& context, const QString
 } // namespace
 
 QString noDisplayMessage(const QString& program, const QString& x11Display,
-                         const QString& waylandDisplay) {
+                         const QString& waylandDisplay, const QString& language) {
+    const auto said = [&language](const char* italian) {
+        return translationIn(language, "shell::NoDisplay", italian);
+    };
     if (x11Display.isEmpty() && waylandDisplay.isEmpty())
-        return QStringLiteral("%1: impossibile aprire la finestra: nessun display grafico "
-                              "(la variabile DISPLAY non è impostata); avviare il programma da una "
-                              "sessione grafica")
+        return said(QT_TRANSLATE_NOOP("shell::NoDisplay",
+                                      "%1: impossibile aprire la finestra: nessun display grafico "
+                                      "(la variabile DISPLAY non è impostata); avviare il "
+                                      "programma da una sessione grafica"))
             .arg(program);
     const QString display = x11Display.isEmpty() ? waylandDisplay : x11Display;
-    return QStringLiteral("%1: impossibile aprire la finestra: impossibile collegarsi al display "
-                          "\"%2\"")
+    return said(QT_TRANSLATE_NOOP("shell::NoDisplay", "%1: impossibile aprire la finestra: "
+                                                      "impossibile collegarsi al display \"%2\""))
         .arg(program, display);
 }
 
 QString missingPlatformMessage(const QString& program, const QString& platform,
-                               const QString& available) {
-    QString message = QStringLiteral("%1: impossibile aprire la finestra: la piattaforma grafica "
-                                     "\"%2\" non è disponibile")
-                          .arg(program, platform);
+                               const QString& available, const QString& language) {
+    const auto said = [&language](const char* italian) {
+        return translationIn(language, "shell::NoDisplay", italian);
+    };
+    QString message =
+        said(QT_TRANSLATE_NOOP("shell::NoDisplay", "%1: impossibile aprire la finestra: la "
+                                                   "piattaforma grafica \"%2\" non è disponibile"))
+            .arg(program, platform);
     if (!available.isEmpty())
-        message += QStringLiteral(" (disponibili: %1)").arg(available);
+        message += said(QT_TRANSLATE_NOOP("shell::NoDisplay", " (disponibili: %1)")).arg(available);
     return message;
 }
 
-NoDisplayGuard::NoDisplayGuard(const QString& program, const QString& typedDisplay) {
+NoDisplayGuard::NoDisplayGuard(const QString& program, const QString& typedDisplay,
+                               const QString& language) {
     programName = program;
+    startingLanguage = language;
     const QString x11Display =
         typedDisplay.isEmpty() ? qEnvironmentVariable("DISPLAY") : typedDisplay;
-    noDisplayLine = noDisplayMessage(program, x11Display, qEnvironmentVariable("WAYLAND_DISPLAY"))
-                        .toLocal8Bit();
+    noDisplayLine =
+        noDisplayMessage(program, x11Display, qEnvironmentVariable("WAYLAND_DISPLAY"), language)
+            .toLocal8Bit();
     heldMessages = new QList<HeldMessage>;
     previousHandler = qInstallMessageHandler(holdOrExit);
 }

@@ -5,13 +5,13 @@
 #include "desktopidentity.h"
 #include "display.h"
 #include "framesalongtheconnection.h"
+#include "language.h"
 #include "nodisplayguard.h"
 #include "quitafterfirstpaint.h"
 #include "shell/model/application.h"
 #include "shell/widgets/colours.h"
 #include "shell/widgets/fonts.h"
 #include "shell/window/windowpresenter.h"
-#include "toolkittranslations.h"
 
 #include <QApplication>
 
@@ -22,20 +22,21 @@ namespace shell {
 int runProgram(int argc, char** argv, const ProgramInfo& info,
                const std::function<std::unique_ptr<Form>()>& makeMainForm, RunMode mode,
                const DisplayOptions& given) {
+    setApplicationNames(info); // where the settings are, which the language is read from
     const CommandLine commandLine = parseCommandLine(argumentList(argc, argv), info);
     if (commandLine.action != CommandLine::Action::Run)
         return finishWithoutWindow(commandLine, QString::fromUtf8(info.title));
     const DisplayOptions display = typedOver(given, commandLine.display);
-    setApplicationNames(info);
-    std::optional<NoDisplayGuard> noDisplay(std::in_place, QString::fromUtf8(info.title),
-                                            commandLine.x11Display);
+    std::optional<NoDisplayGuard> noDisplay(
+        std::in_place, QString::fromUtf8(info.title), commandLine.x11Display,
+        commandLine.language.isEmpty() ? desktopLanguage() : commandLine.language);
     std::optional<FramesAlongTheConnection> frames(std::in_place);
     QApplication application(argc, argv);
     frames.reset();
     noDisplay.reset();
     setDesktopIdentity(info);
     installClassicLook();
-    installToolkitTranslations();
+    installProgramLanguage(startLanguage(commandLine.language));
     installFontSubstitutes();
 
     Application& a = app();

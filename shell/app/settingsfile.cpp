@@ -32,11 +32,14 @@ QString problemWith(const QString& path, Links links, bool written) {
     if (facts.kind == FileKind::Missing)
         return {};
     if (facts.kind != FileKind::Regular)
-        return named + QStringLiteral("è %1, non un file").arg(kindNoun(facts.kind));
+        return named + QCoreApplication::translate("shell::Settings", "è %1, non un file")
+                           .arg(kindNoun(facts.kind));
     if (written && !facts.ownedByUser)
-        return named + QStringLiteral("appartiene a un altro utente");
+        return named +
+               QCoreApplication::translate("shell::Settings", "appartiene a un altro utente");
     if (facts.size > LargestSettingsFile)
-        return named + QStringLiteral("è troppo grande per essere un file di impostazioni");
+        return named + QCoreApplication::translate(
+                           "shell::Settings", "è troppo grande per essere un file di impostazioni");
     return {};
 }
 
@@ -90,7 +93,8 @@ std::unique_ptr<QSettings> openSettings() {
         return std::make_unique<QSettings>();
     static bool told = false;
     if (!told) {
-        const QString line = QStringLiteral("%1: l'ingrandimento non sarà ricordato: %2\n")
+        const QString line = QCoreApplication::translate(
+                                 "shell::Settings", "%1: l'ingrandimento non sarà ricordato: %2\n")
                                  .arg(QCoreApplication::applicationName(), problem);
         std::fputs(line.toLocal8Bit().constData(), stderr);
         std::fflush(stderr);

@@ -1,5 +1,5 @@
-// The toolkit's own texts (the context menu of a text box, its standard dialogs) in the
-// desktop's language, as the desktop's other programs show them.
+// The toolkit's own texts (the context menu of a text box, its standard dialogs, their buttons)
+// in the programs' language, so that a window and its dialogs speak one language.
 #pragma once
 
 #include <QLibraryInfo>
@@ -9,8 +9,8 @@
 namespace shell {
 
 // Installs Qt's translation of its own texts for the locale's language from the folder where Qt
-// keeps them. Without a translation for that language nothing changes and the texts stay
-// English. Gives whether a translation was installed.
+// keeps them, in place of the one installed before. Without a translation for that language the
+// texts are Qt's English. Gives whether a translation was installed.
 bool installToolkitTranslations(
     const QLocale& locale = QLocale::system(),
     const QString& folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath));

@@ -1,6 +1,7 @@
 // What a path holds: lstat/stat on POSIX systems, the file's attributes elsewhere.
 #include "filekind.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -61,23 +62,23 @@ FileFacts factsAbout(const QString& path, Links links) {
 QString kindNoun(FileKind kind) {
     switch (kind) {
     case FileKind::Missing:
-        return QStringLiteral("nulla");
+        return QCoreApplication::translate("shell::FileKind", "nulla");
     case FileKind::Regular:
-        return QStringLiteral("un file");
+        return QCoreApplication::translate("shell::FileKind", "un file");
     case FileKind::Folder:
-        return QStringLiteral("una cartella");
+        return QCoreApplication::translate("shell::FileKind", "una cartella");
     case FileKind::Link:
-        return QStringLiteral("un collegamento simbolico");
+        return QCoreApplication::translate("shell::FileKind", "un collegamento simbolico");
     case FileKind::Pipe:
-        return QStringLiteral("una pipe (FIFO)");
+        return QCoreApplication::translate("shell::FileKind", "una pipe (FIFO)");
     case FileKind::Device:
-        return QStringLiteral("un file di dispositivo");
+        return QCoreApplication::translate("shell::FileKind", "un file di dispositivo");
     case FileKind::Socket:
-        return QStringLiteral("un socket");
+        return QCoreApplication::translate("shell::FileKind", "un socket");
     case FileKind::Other:
         break;
     }
-    return QStringLiteral("un file speciale");
+    return QCoreApplication::translate("shell::FileKind", "un file speciale");
 }
 
 } // namespace shell

@@ -5,6 +5,7 @@
 #include "handouttable.h"
 #include "programtitle.h"
 #include "savefile.h"
+#include "windowpictures.h"
 
 #include "shell/graph/graphpainter.h"
 #include "shell/model/controltable.h"
@@ -13,6 +14,7 @@
 #include "shell/window/formwindow.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
@@ -52,9 +54,12 @@ QFont pageFont(double points, bool bold = false) {
     return font;
 }
 
-QString italianDate(const QDateTime& when) {
-    return QLocale(QLocale::Italian, QLocale::Italy)
-        .toString(when, QStringLiteral("d MMMM yyyy, 'ore' HH:mm"));
+// The date in the programs' language, its month in words: "2 gennaio 2027, ore 22:41".
+QString handoutDate(const QDateTime& when) {
+    //: the locale whose month names the handout's date is written with
+    const QLocale language(QCoreApplication::translate("shell::Handout", "it_IT"));
+    return language.toString(
+        when, QCoreApplication::translate("shell::Handout", "d MMMM yyyy, 'ore' HH:mm"));
 }
 
 // The program's name, "Scheda della lezione" under it and the date at the right, over a rule;
@@ -69,9 +74,9 @@ double drawHeading(QPainter& p, const QString& program, const QDateTime& when, d
     p.drawText(QRectF(0, 0, width, titleHeight), Qt::AlignLeft | Qt::AlignVCenter, program);
     p.setFont(subtitle);
     p.drawText(QRectF(0, 0, width, titleHeight), Qt::AlignRight | Qt::AlignVCenter,
-               italianDate(when));
+               handoutDate(when));
     p.drawText(QRectF(0, titleHeight, width, subtitleHeight), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Scheda della lezione"));
+               QCoreApplication::translate("shell::Handout", "Scheda della lezione"));
     const double rule = titleHeight + subtitleHeight + subtitleHeight / 3;
     QPen pen(Qt::black);
     pen.setWidthF(DotsPerPoint);
@@ -103,6 +108,7 @@ double drawWindow(QPainter& p, FormWindow& window, const QRectF& room) {
     const QSizeF size = content.size();
     if (size.isEmpty())
         return 0;
+    const PictureTexts asApplied(window);
     const double scale = std::min(room.width() / size.width(), room.height() / size.height());
     const QSizeF shown = size * scale;
     const QPointF at(room.left() + (room.width() - shown.width()) / 2, room.top());
@@ -163,7 +169,8 @@ QByteArray handoutPdf(FormWindow& window, Lesson* lesson, const QDateTime& when)
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm),
                                          QPageLayout::Millimeter));
-        writer.setTitle(program + QStringLiteral(" – Scheda della lezione"));
+        writer.setTitle(program +
+                        QCoreApplication::translate("shell::Handout", " – Scheda della lezione"));
         writer.setCreator(program);
         QPainter painter(&writer);
         drawPage(painter, window, lesson, when, QSizeF(writer.width(), writer.height()));
@@ -172,11 +179,13 @@ QByteArray handoutPdf(FormWindow& window, Lesson* lesson, const QDateTime& when)
 }
 
 void saveHandout(FormWindow& window, Lesson* lesson) {
-    saveWithDialog(&window,
-                   {QStringLiteral("Salva scheda PDF"),
-                    programTitle(window) + QStringLiteral(" - scheda.pdf"),
-                    QStringLiteral("Documento PDF (*.pdf)"), QStringLiteral("pdf")},
-                   handoutPdf(window, lesson, QDateTime::currentDateTime()));
+    saveWithDialog(
+        &window,
+        {QCoreApplication::translate("shell::Handout", "Salva scheda PDF"),
+         programTitle(window) + QCoreApplication::translate("shell::Handout", " - scheda.pdf"),
+         QCoreApplication::translate("shell::Handout", "Documento PDF (*.pdf)"),
+         QStringLiteral("pdf")},
+        handoutPdf(window, lesson, QDateTime::currentDateTime()));
 }
 
 } // namespace shell

@@ -7,6 +7,7 @@
 
 #include "shell/access/windowaccessible.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -241,10 +242,12 @@ QString breakable(const QString& run) {
 }
 
 QString failureMessage(const QString& path, const QString& reason, bool replacing) {
-    QString message = QStringLiteral("Il file %1 non è stato salvato.\n%2.")
-                          .arg(breakable(QDir::toNativeSeparators(path)), reason);
+    QString message =
+        QCoreApplication::translate("shell::SaveFile", "Il file %1 non è stato salvato.\n%2.")
+            .arg(breakable(QDir::toNativeSeparators(path)), reason);
     if (replacing)
-        message += QStringLiteral("\nIl file che c'era è rimasto com'era.");
+        message += QCoreApplication::translate("shell::SaveFile",
+                                               "\nIl file che c'era è rimasto com'era.");
     return message;
 }
 
@@ -254,7 +257,8 @@ QString savedSentence(const QString& path) {
     QString folder = file.absoluteDir().dirName();
     if (folder.isEmpty()) // the root of a device
         folder = QDir::toNativeSeparators(file.absolutePath());
-    return QStringLiteral("Salvato %1 in %2").arg(file.fileName(), folder);
+    return QCoreApplication::translate("shell::SaveFile", "Salvato %1 in %2")
+        .arg(file.fileName(), folder);
 }
 
 } // namespace

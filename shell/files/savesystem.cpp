@@ -2,6 +2,7 @@
 // systems and on Windows.
 #include "savesystem.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
@@ -42,33 +43,43 @@ enum class Fault {
 QString textOf(Fault fault) {
     switch (fault) {
     case Fault::NoSpace:
-        return QStringLiteral("Spazio esaurito sul dispositivo");
+        return QCoreApplication::translate("shell::SaveSystem", "Spazio esaurito sul dispositivo");
     case Fault::OverQuota:
-        return QStringLiteral("Spazio a disposizione esaurito (superata la quota del disco)");
+        return QCoreApplication::translate(
+            "shell::SaveSystem", "Spazio a disposizione esaurito (superata la quota del disco)");
     case Fault::Denied:
-        return QStringLiteral("Permesso negato: il file o la cartella non si possono modificare");
+        return QCoreApplication::translate(
+            "shell::SaveSystem",
+            "Permesso negato: il file o la cartella non si possono modificare");
     case Fault::ReadOnlyDevice:
-        return QStringLiteral("Il dispositivo è di sola lettura");
+        return QCoreApplication::translate("shell::SaveSystem", "Il dispositivo è di sola lettura");
     case Fault::ReadOnlyFile:
-        return QStringLiteral("Il file che c'è è di sola lettura");
+        return QCoreApplication::translate("shell::SaveSystem",
+                                           "Il file che c'è è di sola lettura");
     case Fault::NoFolder:
-        return QStringLiteral("La cartella non esiste");
+        return QCoreApplication::translate("shell::SaveSystem", "La cartella non esiste");
     case Fault::InUse:
-        return QStringLiteral("Il file è in uso in un altro programma");
+        return QCoreApplication::translate("shell::SaveSystem",
+                                           "Il file è in uso in un altro programma");
     case Fault::DeviceGone:
-        return QStringLiteral("Il dispositivo non è più collegato");
+        return QCoreApplication::translate("shell::SaveSystem",
+                                           "Il dispositivo non è più collegato");
     case Fault::DeviceError:
-        return QStringLiteral("Errore di scrittura sul dispositivo");
+        return QCoreApplication::translate("shell::SaveSystem",
+                                           "Errore di scrittura sul dispositivo");
     case Fault::NameTooLong:
-        return QStringLiteral("Il nome del file è troppo lungo");
+        return QCoreApplication::translate("shell::SaveSystem", "Il nome del file è troppo lungo");
     case Fault::BadName:
-        return QStringLiteral("Il nome del file non è valido su questo dispositivo");
+        return QCoreApplication::translate("shell::SaveSystem",
+                                           "Il nome del file non è valido su questo dispositivo");
     case Fault::TooLarge:
-        return QStringLiteral("Il file è troppo grande per questo dispositivo");
+        return QCoreApplication::translate("shell::SaveSystem",
+                                           "Il file è troppo grande per questo dispositivo");
     case Fault::FolderInTheWay:
-        return QStringLiteral("Esiste già una cartella con questo nome");
+        return QCoreApplication::translate("shell::SaveSystem",
+                                           "Esiste già una cartella con questo nome");
     case Fault::TooManyFiles:
-        return QStringLiteral("Troppi file aperti");
+        return QCoreApplication::translate("shell::SaveSystem", "Troppi file aperti");
     case Fault::Unnamed:
         break;
     }
@@ -196,10 +207,12 @@ bool replaceFile(const QString& from, const QString& to) {
 
 QString saveFailureReason(int systemError) {
     if (systemError == 0)
-        return QStringLiteral("Il dispositivo non ha preso tutti i dati");
+        return QCoreApplication::translate("shell::SaveSystem",
+                                           "Il dispositivo non ha preso tutti i dati");
     if (const QString text = textOf(faultOf(systemError)); !text.isEmpty())
         return text;
-    return QStringLiteral("Errore del sistema numero %1").arg(systemError);
+    return QCoreApplication::translate("shell::SaveSystem", "Errore del sistema numero %1")
+        .arg(systemError);
 }
 
 QString missingFolderReason() {
@@ -213,7 +226,9 @@ QString readOnlyFileReason() {
 QString notAFileReason(FileKind kind) {
     if (kind == FileKind::Folder)
         return textOf(Fault::FolderInTheWay);
-    return QStringLiteral("Con questo nome c'è già %1, non un file").arg(kindNoun(kind));
+    return QCoreApplication::translate("shell::SaveSystem",
+                                       "Con questo nome c'è già %1, non un file")
+        .arg(kindNoun(kind));
 }
 
 QString nameTooLongReason() {

@@ -6,7 +6,11 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QHash>
+#include <QLineEdit>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +41,57 @@ QImage pictureOf(QWidget& widget, double scale) {
 
 QImage pictureOf(FormWindow& window) {
     window.flushFrame();
+    const PictureTexts asApplied(window);
     return pictureOf(*window.content(), window.scale());
+}
+
+// The line edits are told nothing (their signals blocked), so that the model and a screen reader
+// see no change; a read-only line edit draws no cursor.
+PictureTexts::PictureTexts(FormWindow& window) {
+    QHash<const QLineEdit*, QString> shown;
+    for (const auto& control : window.form().controls()) {
+        const QString text = window.form().textInPictures(*control);
+        QWidget* widget = window.widgetOf(control.get());
+        if (text.isEmpty() || !widget)
+            continue;
+        auto* edit = qobject_cast<QLineEdit*>(widget);
+        if (auto* combo = qobject_cast<QComboBox*>(widget))
+            edit = combo->lineEdit();
+        if (edit)
+            shown.insert(edit, text);
+    }
+    for (QLineEdit* edit : window.content()->findChildren<QLineEdit*>()) {
+        Kept kept{edit,
+                  edit->text(),
+                  edit->cursorPosition(),
+                  edit->selectionStart(),
+                  int(edit->selectedText().size()),
+                  edit->isReadOnly()};
+        const QSignalBlocker quiet(edit);
+        if (const auto it = shown.constFind(edit); it != shown.constEnd())
+            edit->setText(*it);
+        edit->deselect();
+        edit->setReadOnly(true);
+        kept_.push_back(std::move(kept));
+    }
+}
+
+PictureTexts::~PictureTexts() {
+    for (const Kept& kept : kept_) {
+        if (!kept.edit)
+            continue;
+        const QSignalBlocker quiet(kept.edit.data());
+        kept.edit->setReadOnly(kept.readOnly);
+        if (kept.edit->text() != kept.text)
+            kept.edit->setText(kept.text);
+        const int start = kept.selectionStart, length = kept.selectionLength;
+        if (start < 0 || length <= 0)
+            kept.edit->setCursorPosition(kept.cursor);
+        else if (kept.cursor == start) // selected leftwards
+            kept.edit->setSelection(start + length, -length);
+        else
+            kept.edit->setSelection(start, length);
+    }
 }
 
 void copyToClipboard(const QImage& picture, QWidget& window) {

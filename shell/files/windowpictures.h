@@ -5,12 +5,39 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPointer>
+#include <QString>
 
+#include <vector>
+
+class QLineEdit;
 class QWidget;
 
 namespace shell {
 
 class FormWindow;
+
+// While it lives, the window's text boxes and lists show what a picture of it shows: the text the
+// form gives for pictures (the weather in force, not one typed and never applied), no text cursor
+// and no selection. Everything is as it was once it goes.
+class PictureTexts {
+public:
+    explicit PictureTexts(FormWindow& window);
+    ~PictureTexts();
+    PictureTexts(const PictureTexts&) = delete;
+    PictureTexts& operator=(const PictureTexts&) = delete;
+
+private:
+    struct Kept {
+        QPointer<QLineEdit> edit;
+        QString text;
+        int cursor = 0;
+        int selectionStart = -1;
+        int selectionLength = 0;
+        bool readOnly = false;
+    };
+    std::vector<Kept> kept_;
+};
 
 // The smallest scale a picture is made at: twice the window at 100 %.
 inline constexpr double SmallestPictureScale = 2.0;

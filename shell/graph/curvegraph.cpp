@@ -4,6 +4,7 @@
 #include "graphstrokes.h"
 #include "pixmapbands.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -33,8 +34,9 @@ double widestTick(const QFontMetricsF& metrics, const AxisTicks& ticks, QChar se
 QString legendName(const GraphCurve& curve, bool twoAxes) {
     if (!twoAxes)
         return curve.name;
-    return curve.name + (curve.side == GraphSide::Right ? QStringLiteral(" (scala a destra)")
-                                                        : QStringLiteral(" (scala a sinistra)"));
+    return curve.name + (curve.side == GraphSide::Right
+                             ? QCoreApplication::translate("shell::Graph", " (scala a destra)")
+                             : QCoreApplication::translate("shell::Graph", " (scala a sinistra)"));
 }
 
 // The legend's entries, laid out left to right in rows within `width`.

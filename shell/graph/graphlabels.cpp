@@ -1,11 +1,12 @@
 // Placing the marks' labels on a curve graph: the curves, with the room the live points take
 // along them, the marks' points and the labels placed so far are drawn into a coarse grid of the
-// plot, and each label goes to the clear place nearest its point, with a leader when it stands
-// off.
+// plot, and each label goes to the clear place nearest its point and nearer it than any other
+// mark, with a leader when it stands off.
 #include "graphstrokes.h"
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLineF>
 #include <QPainter>
 
 #include <algorithm>
@@ -94,11 +95,20 @@ bool clearOf(const QRectF& r, const std::vector<PlacedLabel>& placed, double gap
     });
 }
 
-// The clear field of `size` within the plot nearest `at`; right of and above the point win a
-// tie. None where there is no room.
+// Whether `field` stands nearer `at` than any other of the marks' points, so that it reads as
+// that mark's label where two curves nearly meet; a point where `at` lies does not count.
+bool nearestItsOwn(const QRectF& field, QPointF at, const std::vector<QPointF>& marks) {
+    const double own = distanceTo(field, at);
+    return std::none_of(marks.begin(), marks.end(), [&](QPointF other) {
+        return QLineF(other, at).length() > 0.5 && distanceTo(field, other) <= own;
+    });
+}
+
+// The clear field of `size` within the plot nearest `at`, and nearer it than the other `marks`;
+// right of and above the point win a tie. None where there is no room.
 std::optional<QRectF> nearestClearField(const Occupancy& grid, const QRectF& plot, QPointF at,
                                         QSizeF size, const std::vector<PlacedLabel>& placed,
-                                        double gap) {
+                                        double gap, const std::vector<QPointF>& marks) {
     std::optional<QRectF> best;
     double bestCost = std::numeric_limits<double>::infinity();
     const double step = grid.cell();
@@ -108,7 +118,8 @@ std::optional<QRectF> nearestClearField(const Occupancy& grid, const QRectF& plo
             const double cost = distanceTo(field, at) +
                                 (field.center().x() < at.x() ? step / 2 : 0) +
                                 (field.center().y() > at.y() ? step / 4 : 0);
-            if (cost >= bestCost || !grid.clear(field) || !clearOf(field, placed, gap))
+            if (cost >= bestCost || !grid.clear(field) || !clearOf(field, placed, gap) ||
+                !nearestItsOwn(field, at, marks))
                 continue;
             best = field;
             bestCost = cost;
@@ -137,9 +148,12 @@ std::vector<PlacedLabel> placeLabels(const CurveFrame& frame, const Graph& graph
     Occupancy grid(plot, std::max(1.0, 2 * scale));
     for (const GraphPicture::Line& line : frame.lines)
         grid.addLine(line.points, line.width / 2 + liveReach);
+    std::vector<QPointF> marks;
     for (const GraphMark& mark : graph.marks)
-        if (std::isfinite(mark.at.x()) && std::isfinite(mark.at.y()))
-            grid.addDisc(frame.axes.at(mark.at, mark.side), (MarkerRadius + Gap / 2) * scale);
+        if (std::isfinite(mark.at.x()) && std::isfinite(mark.at.y())) {
+            marks.push_back(frame.axes.at(mark.at, mark.side));
+            grid.addDisc(marks.back(), (MarkerRadius + Gap / 2) * scale);
+        }
     grid.finish();
 
     const QFontMetricsF metrics(frame.fonts.label);
@@ -152,8 +166,9 @@ std::vector<PlacedLabel> placeLabels(const CurveFrame& frame, const Graph& graph
         const QPointF at = frame.axes.at(mark.at, mark.side);
         const QSizeF text(metrics.horizontalAdvance(mark.label) + 2, metrics.height());
         const QSizeF field = text.grownBy(fieldMargins);
-        const QRectF chosen = nearestClearField(grid, plot, at, field, placed, Gap * scale / 2)
-                                  .value_or(fallbackField(at, field, plot, beside));
+        const QRectF chosen =
+            nearestClearField(grid, plot, at, field, placed, Gap * scale / 2, marks)
+                .value_or(fallbackField(at, field, plot, beside));
         PlacedLabel label{i, chosen.marginsRemoved(fieldMargins), chosen, std::nullopt};
         if (distanceTo(chosen, at) > beside * 1.5) {
             const QPointF end = nearestOn(chosen, at);

@@ -2,6 +2,7 @@
 // the current one on a band, the one kept to compare in a dashed outline with its label.
 #include "graphstrokes.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -60,7 +61,8 @@ void paintScaleGraph(QPainter& p, const Graph& graph, const QRectF& area, double
             p.setFont(fonts.ticks);
             p.drawText(QRectF(band.right() + Gap * scale, at - m.height() / 2,
                               area.right() - band.right() - Gap * scale, m.height()),
-                       Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("confronto"));
+                       Qt::AlignLeft | Qt::AlignVCenter,
+                       QCoreApplication::translate("shell::Graph", "confronto"));
         }
         p.setPen(QPen(Ink, AxisWidth * scale));
         p.drawLine(QPointF(axisX - TickLength * scale, at),

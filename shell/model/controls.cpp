@@ -143,6 +143,12 @@ void ComboBox::setText(const QString& t) {
     listIndex_ = index;
     changed(Property::Text);
 }
+void ComboBox::retranslate(const QStringList& translatedEntries) {
+    entries = translatedEntries;
+    if (listIndex_ >= 0 && listIndex_ < entries.size())
+        text_ = entries[listIndex_];
+    changed(Property::Text);
+}
 void ComboBox::pick(int index) {
     if (index < 0 || index >= entries.size())
         return;

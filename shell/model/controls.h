@@ -115,6 +115,8 @@ public:
     void pick(int index);
     // The user typed into the text part of an editable combo: no Click.
     void userEdit(const QString& t);
+    // The same entries in another language: the selected one stays selected, with no Click.
+    void retranslate(const QStringList& translatedEntries);
     Handler onClick;
 
 private:

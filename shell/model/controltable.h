@@ -58,6 +58,10 @@ struct ControlRow {
 enum class FormBorder { Sizable, FixedDialog };
 
 struct FormTable {
+    // Where the table's texts are found in the translations: the context their marks name,
+    // QT_TRANSLATE_NOOP("Corvalen", "Valori"). Every caption, list entry and spoken word of the
+    // table is shown in the programs' language; one without a translation as it is written.
+    const char* context = "";
     const char* caption = "";
     float clientWidth = 0, clientHeight = 0;
     // Where the desktop places new windows; otherwise the client area opens at left, top.

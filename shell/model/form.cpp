@@ -3,6 +3,7 @@
 
 #include "picture.h"
 #include "spokenwords.h"
+#include "translated.h"
 
 #include <QtGlobal>
 
@@ -75,10 +76,10 @@ Colour defaultFore(Kind kind) {
     }
 }
 
-QStringList entriesOf(const ControlRow& row) {
+QStringList entriesOf(const FormTable& table, const ControlRow& row) {
     QStringList list;
     for (const char* e : row.entries)
-        list << QString::fromUtf8(e);
+        list << translated(table.context, e);
     return list;
 }
 
@@ -113,8 +114,8 @@ TablePicture pictureOf(const ControlRow& row) {
     return result;
 }
 
-void applyKindProperties(Control& c, const ControlRow& row) {
-    const QString caption = row.caption ? QString::fromUtf8(row.caption) : QString();
+void applyKindProperties(Control& c, const FormTable& table, const ControlRow& row) {
+    const QString caption = translated(table.context, row.caption);
     switch (c.kind()) {
     case Kind::CommandButton: {
         auto& b = static_cast<CommandButton&>(c);
@@ -148,14 +149,14 @@ void applyKindProperties(Control& c, const ControlRow& row) {
         break;
     case Kind::ComboBox: {
         auto& cb = static_cast<ComboBox&>(c);
-        cb.entries = entriesOf(row);
+        cb.entries = entriesOf(table, row);
         cb.style = row.style;
         if (row.style == ComboStyle::Editable)
             cb.setText(caption);
         break;
     }
     case Kind::ListBox:
-        static_cast<ListBox&>(c).entries = entriesOf(row);
+        static_cast<ListBox&>(c).entries = entriesOf(table, row);
         break;
     case Kind::PictureBox: {
         auto& p = static_cast<PictureBox&>(c);
@@ -204,12 +205,15 @@ FormPresenter* formPresenter() {
     return thePresenter;
 }
 
-Form::Form(const FormTable& table) : table_(table), caption_(QString::fromUtf8(table.caption)) {
+Form::Form(const FormTable& table)
+    : table_(table), caption_(translated(table.context, table.caption)), tableCaption_(caption_) {
     learnSpokenWords(table_);
     stacks_[nullptr];
     controls_.reserve(table_.rows.size());
     for (const ControlRow& row : table_.rows)
         controls_.push_back(create(row));
+    for (const auto& c : controls_)
+        tableCaptions_.push_back(captionOf(*c));
     // Containers and stacking once every control exists: the row order is the stacking order.
     for (std::size_t i = 0; i < controls_.size(); ++i) {
         const ControlRow& row = table_.rows[i];
@@ -241,7 +245,7 @@ std::unique_ptr<Control> Form::create(const ControlRow& row) {
     c.fore_ = row.fore.value_or(defaultFore(row.kind));
     if (row.kind == Kind::Timer)
         c.enabled_ = false; // its interval is set below; enabling starts it
-    applyKindProperties(c, row);
+    applyKindProperties(c, table_, row);
     if (row.kind == Kind::CheckBox)
         static_cast<CheckBox&>(c).setValue(row.value);
     c.setEnabled(row.enabled);

@@ -51,6 +51,9 @@ protected:
     ~Announcer() = default;
 };
 
+// The caption a control shows, for the kinds that have one; empty for the others.
+QString captionOf(const Control& c);
+
 // What a teacher can do to a form's run beyond the window's own controls, from the teacher's menu
 // and its keys: take a dive back up to the surface, move a stopped run one tick on, forget the run
 // the graph keeps to compare.
@@ -107,12 +110,25 @@ public:
     // The graph and table of values of this form's model, made when a teacher first asks for
     // them; none for a form that has none (a dialog).
     virtual std::unique_ptr<Lesson> makeLesson() { return nullptr; }
+    // The text that a picture of the window (copied, saved, on a worksheet) shows in `control`
+    // where it is not the control's own: an editable list whose typed text was never applied
+    // names the entry in force. Empty: the control's own.
+    virtual QString textInPictures(const Control& /*control*/) const { return {}; }
 
     // The teacher's commands this form has, whether each can run now, and running one; a command
     // that cannot run does nothing.
     virtual bool offers(TeacherCommand) const { return false; }
     virtual bool canRun(TeacherCommand) const { return false; }
     virtual void run(TeacherCommand) {}
+
+    // Shows the table's texts in the programs' language of now: the caption, every control's
+    // caption and list that still shows what the table gave it (a caption the model has set since
+    // stays), the selected entries kept without a Click; then languageChanged() for the texts
+    // the model writes itself.
+    void retranslate();
+
+protected:
+    virtual void languageChanged() {}
 
 private:
     template <class T> static Kind kindOf();
@@ -121,7 +137,9 @@ private:
 
     FormTable table_;
     QString caption_;
+    QString tableCaption_; // the table's caption as the form first showed it
     std::vector<std::unique_ptr<Control>> controls_;
+    std::vector<QString> tableCaptions_; // each control's caption as the table gave it
     QHash<QString, Control*> byName_;
     QHash<const Control*, std::vector<Control*>> stacks_;
     FocusKeeper* focusKeeper_ = nullptr;

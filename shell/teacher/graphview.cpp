@@ -5,9 +5,11 @@
 
 #include "shell/access/spokenpunctuation.h"
 #include "shell/access/spokentext.h"
+#include "shell/graph/graphstrokes.h"
 #include "shell/graph/pixmapbands.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -18,7 +20,9 @@ namespace shell {
 GraphView::GraphView(Lesson& lesson, QWidget* parent) : QWidget(parent), lesson_(lesson) {
     installGraphAccessibility();
     setObjectName(QStringLiteral("graph"));
-    setMinimumSize(GraphBaseSize / 2);
+    // Half as wide as at 100 %, and two fifths as tall: the strip a projector's 768 lines leave
+    // below a main window at 100 % in presentation mode.
+    setMinimumSize(GraphBaseSize.width() / 2, GraphBaseSize.height() * 2 / 5);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent); // the still layer covers every pixel
     refresh();
@@ -114,6 +118,10 @@ double GraphView::drawingScale() const {
     return std::max(bySize, SmallestTextShare * zoom_);
 }
 
+int GraphView::digitPixels() const {
+    return strokes::Fonts(drawingScale()).ticks.pixelSize();
+}
+
 // On the screen from the still layer's pixmap; into a picture of another pixel ratio afresh.
 void GraphView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
@@ -160,7 +168,8 @@ void GraphView::paintFromStill(QPainter& painter, const GraphPicture& layers,
 
 // What is drawn, in words; the table of values holds the figures.
 QString GraphView::spokenName() const {
-    return punctuationInWords(QStringLiteral("Grafico: ") + unitsInWords(shown_.title));
+    return punctuationInWords(QCoreApplication::translate("shell::GraphView", "Grafico: ") +
+                              unitsInWords(shown_.title));
 }
 
 QString GraphView::spokenDescription() const {
@@ -174,12 +183,14 @@ QString GraphView::spokenDescription() const {
             kept << curve.name;
     for (const ScaleEntry& entry : shown_.scale)
         if (entry.kept)
-            kept << QStringLiteral("Confronto: ") + entry.name;
+            kept << QCoreApplication::translate("shell::GraphView", "Confronto: ") + entry.name;
     if (!kept.isEmpty())
         description += punctuationInWords(unitsInWords(kept.join(QStringLiteral("; ")))) +
                        QStringLiteral(". ");
-    return description + QStringLiteral("I valori del grafico sono nella tabella dei valori, %1.")
-                             .arg(keys::table().toString(QKeySequence::PortableText));
+    return description +
+           QCoreApplication::translate("shell::GraphView",
+                                       "I valori del grafico sono nella tabella dei valori, %1.")
+               .arg(keys::table().toString(QKeySequence::PortableText));
 }
 
 namespace {

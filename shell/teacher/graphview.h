@@ -33,6 +33,8 @@ public:
     // that a graph made full screen on a projector grows with it, but its texts no smaller than
     // SmallestTextShare of their size at the window's zoom.
     double drawingScale() const;
+    // The pixel size of the scales' digits as the graph is drawn now.
+    int digitPixels() const;
     // What a screen reader says of it: "Grafico: " and its title; the values at the live point,
     // the run kept to compare, and where the numbers are.
     QString spokenName() const;

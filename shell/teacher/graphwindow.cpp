@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -38,7 +39,8 @@ constexpr float BarPoints = 12;
 GraphWindow::GraphWindow(FormWindow& main, Lesson& lesson, std::function<void()> showTable)
     : ToolWindow(main), lesson_(lesson), showTable_(std::move(showTable)) {
     setObjectName(QStringLiteral("graphWindow"));
-    setWindowTitle(programTitle(main) + QStringLiteral(" – Grafico"));
+    setWindowTitle(programTitle(main) +
+                   QCoreApplication::translate("shell::GraphWindow", " – Grafico"));
     setAccessibleName(punctuationInWords(windowTitle()));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -59,10 +61,12 @@ QWidget* GraphWindow::buildBar() {
     for (std::size_t i = 0; i < options.size(); ++i)
         addOption(*bar, i, options[i]);
     row->addStretch(1);
-    addCommand(*row, "copyPicture", QStringLiteral("Copia immagine"), keys::copyPicture(),
-               [this] { copyPicture(); });
-    addCommand(*row, "savePicture", QStringLiteral("Salva immagine…"), keys::savePicture(),
-               [this] { savePicture(); });
+    addCommand(*row, "copyPicture",
+               QCoreApplication::translate("shell::GraphWindow", "Copia immagine"),
+               keys::copyPicture(), [this] { copyPicture(); });
+    addCommand(*row, "savePicture",
+               QCoreApplication::translate("shell::GraphWindow", "Salva immagine…"),
+               keys::savePicture(), [this] { savePicture(); });
     return bar;
 }
 
@@ -121,9 +125,11 @@ void GraphWindow::copyPicture() {
 
 void GraphWindow::savePicture() {
     saveWithDialog(this,
-                   {QStringLiteral("Salva immagine"),
-                    programTitle(mainWindow()) + QStringLiteral(" - grafico.png"),
-                    QStringLiteral("Immagine PNG (*.png)"), QStringLiteral("png")},
+                   {QCoreApplication::translate("shell::GraphWindow", "Salva immagine"),
+                    programTitle(mainWindow()) +
+                        QCoreApplication::translate("shell::GraphWindow", " - grafico.png"),
+                    QCoreApplication::translate("shell::GraphWindow", "Immagine PNG (*.png)"),
+                    QStringLiteral("png")},
                    pngBytes(picture()));
 }
 
@@ -131,18 +137,19 @@ QMenu& GraphWindow::menu() {
     if (menu_)
         return *menu_;
     menu_ = new QMenu(this);
-    addMenuItem(*menu_, QStringLiteral("Copia immagine"), keys::copyPicture(),
-                [this] { copyPicture(); });
-    addMenuItem(*menu_, QStringLiteral("Salva immagine…"), keys::savePicture(),
-                [this] { savePicture(); });
+    addMenuItem(*menu_, QCoreApplication::translate("shell::GraphWindow", "Copia immagine"),
+                keys::copyPicture(), [this] { copyPicture(); });
+    addMenuItem(*menu_, QCoreApplication::translate("shell::GraphWindow", "Salva immagine…"),
+                keys::savePicture(), [this] { savePicture(); });
     menu_->addSeparator();
-    addMenuItem(*menu_, QStringLiteral("Tabella dei valori"), keys::table(),
-                [this] { showTable_(); });
-    addMenuItem(*menu_, QStringLiteral("Schermo intero"), keys::fullScreen(),
-                [this] { toggleFullScreen(); });
+    addMenuItem(*menu_, QCoreApplication::translate("shell::GraphWindow", "Tabella dei valori"),
+                keys::table(), [this] { showTable_(); });
+    addMenuItem(*menu_, QCoreApplication::translate("shell::GraphWindow", "Schermo intero"),
+                keys::fullScreen(),
+                [this] { mainWindow().runZoomCommand(ZoomCommand::TogglePresentation); });
     menu_->addSeparator();
-    addMenuItem(*menu_, QStringLiteral("Chiudi"), QKeySequence(Qt::Key_Escape),
-                [this] { close(); });
+    addMenuItem(*menu_, QCoreApplication::translate("shell::GraphWindow", "Chiudi"),
+                QKeySequence(Qt::Key_Escape), [this] { close(); });
     return *menu_;
 }
 

@@ -50,15 +50,55 @@ struct Arrangement {
     double least = 0;
     double sum = 0;
     bool valid = false;
+    bool tableReads = true; // no table, or one whose text reads from the back of a room
+    double readability = 0; // of the tools, the least share of the zoom at which it reads well
 };
 
+double readableZoom(const ToolNeed& need) {
+    return need.leastHeight > 0 ? ReadableToolZoom : ReadableGraphZoom;
+}
+
+// The least zoom, whether the table reads, and how well the tools read, once they are placed.
+void assess(Arrangement& a, const Tools& tools) {
+    a.least = std::numeric_limits<double>::max();
+    a.readability = std::numeric_limits<double>::max();
+    a.tableReads = true;
+    for (std::size_t i = 0; i < tools.needs.size(); ++i) {
+        const ToolNeed& need = *tools.needs[i];
+        const double zoom = a.placed[i].zoom;
+        a.least = std::min(a.least, zoom);
+        a.readability = std::min(a.readability, zoom / readableZoom(need));
+        if (need.leastHeight > 0 && zoom < ReadableToolZoom - SameZoom)
+            a.tableReads = false;
+    }
+}
+
+// Whether each tool reads well at the zoom it was given.
+bool readable(const Arrangement& a, const Tools& tools) {
+    for (std::size_t i = 0; i < tools.needs.size(); ++i) {
+        const bool graph = tools.needs[i]->leastHeight <= 0;
+        if (a.placed[i].zoom < (graph ? ReadableGraphZoom : ReadableToolZoom) - SameZoom)
+            return false;
+    }
+    return a.valid;
+}
+
+// Tools that keep half their size before those that do not; a table that reads before one that
+// does not: its figures are what a class reads off it, where the graph's texts keep their size at
+// any size of the graph; then the tools that read best.
 bool better(const Arrangement& a, const Arrangement& b) {
     if (!b.valid)
         return a.valid;
     if (!a.valid)
         return false;
-    if (std::abs(a.least - b.least) > SameZoom)
-        return a.least > b.least;
+    const bool aHalf = a.least >= LeastToolZoom - SameZoom;
+    const bool bHalf = b.least >= LeastToolZoom - SameZoom;
+    if (aHalf != bHalf)
+        return aHalf;
+    if (a.tableReads != b.tableReads)
+        return a.tableReads;
+    if (std::abs(a.readability - b.readability) > SameZoom)
+        return a.readability > b.readability;
     return a.sum > b.sum + SameZoom;
 }
 
@@ -75,12 +115,13 @@ Arrangement arranged(const Tools& tools, const std::vector<QRect>& rooms, const 
                      double scale) {
     Arrangement a;
     a.valid = true;
-    a.least = tools.needs.empty() ? MostToolZoom : std::numeric_limits<double>::max();
     for (std::size_t i = 0; i < tools.needs.size(); ++i) {
         a.placed[i] = placeIn(rooms[i], *tools.needs[i], frame, toolCap(*tools.needs[i], scale));
-        a.least = std::min(a.least, a.placed[i].zoom);
         a.sum += a.placed[i].zoom + shownShare(a.placed[i], *tools.needs[i], frame);
     }
+    assess(a, tools);
+    if (tools.needs.empty())
+        a.least = a.readability = MostToolZoom;
     return a;
 }
 
@@ -96,6 +137,37 @@ std::array<QRect, 2> split(const QRect& room, bool across, double share) {
             QRect(room.left(), room.top() + h, room.width(), room.height() - h)};
 }
 
+// Of two parts of a room, the table's placed first: its frame against the room's far edge where
+// its part is the second; the graph's part then reaches up to the table's frame, so that no part
+// of the room the table leaves goes unused.
+Arrangement sharedRoom(const Tools& tools, const QRect& room, bool across, double share,
+                       bool tableFirst, const QMargins& frame, double scale) {
+    const std::array<QRect, 2> parts = split(room, across, share);
+    const ToolNeed& graph = *tools.needs[0];
+    const ToolNeed& table = *tools.needs[1];
+    const QRect tablePart = tableFirst ? parts[0] : parts[1];
+    PlacedTool placedTable = placeIn(tablePart, table, frame, toolCap(table, scale));
+    if (placedTable.zoom <= 0)
+        return {};
+    QRect t = placedTable.frame;
+    if (!tableFirst)
+        t.moveBottomRight(
+            QPoint(across ? room.right() : t.right(), across ? t.bottom() : room.bottom()));
+    placedTable.frame = t;
+    QRect graphPart = room;
+    if (across)
+        (tableFirst ? graphPart.setLeft(t.right() + 1) : graphPart.setRight(t.left() - 1));
+    else
+        (tableFirst ? graphPart.setTop(t.bottom() + 1) : graphPart.setBottom(t.top() - 1));
+    Arrangement a;
+    a.placed[0] = placeIn(graphPart, graph, frame, toolCap(graph, scale));
+    a.placed[1] = placedTable;
+    a.sum = a.placed[0].zoom + a.placed[1].zoom + shownShare(a.placed[1], table, frame);
+    a.valid = true;
+    assess(a, tools);
+    return a;
+}
+
 // The best arrangement of the tools in one room, the two sharing it side by side or one above
 // the other where both are open.
 Arrangement bestInRoom(const Tools& tools, const QRect& room, const QMargins& frame, double scale) {
@@ -104,11 +176,9 @@ Arrangement bestInRoom(const Tools& tools, const QRect& room, const QMargins& fr
     Arrangement best;
     for (const bool across : {true, false})
         for (int step = 1; step < SplitSteps; ++step)
-            for (const bool swapped : {false, true}) {
-                std::array<QRect, 2> parts = split(room, across, double(step) / SplitSteps);
-                if (swapped)
-                    std::swap(parts[0], parts[1]);
-                const Arrangement a = arranged(tools, {parts[0], parts[1]}, frame, scale);
+            for (const bool tableFirst : {false, true}) {
+                const Arrangement a = sharedRoom(tools, room, across, double(step) / SplitSteps,
+                                                 tableFirst, frame, scale);
                 if (better(a, best))
                     best = a;
             }
@@ -143,7 +213,7 @@ Arrangement bestBeside(const Tools& tools, const QRect& main, const QRect& area,
     Arrangement best;
     if (tools.needs.empty()) {
         best.valid = true;
-        best.least = MostToolZoom;
+        best.least = best.readability = MostToolZoom;
         return best;
     }
     for (const QRect& room : rooms) {
@@ -210,27 +280,66 @@ std::optional<Choice> bestAtZoom(const LayoutRequest& request, const Tools& tool
     return best;
 }
 
-// The main window's part of the screen across its width or its height, the tools in the rest.
+// One way of sharing the screen in presentation mode, and how it compares with another: the main
+// window no smaller than at 100 % and the tools placed first; then the tools at half their size,
+// a table that reads, the smaller of the main window's scale and the tools' zoom, and the sum.
+struct Shared {
+    ScreenLayout layout;
+    Arrangement arrangement;
+    double scale = 0;
+    bool whole() const { return scale >= 1 - SameZoom && arrangement.valid; }
+    bool half() const { return arrangement.least >= LeastToolZoom - SameZoom; }
+    double least() const { return std::min(scale, arrangement.least); }
+    double sum() const { return scale + arrangement.sum; }
+};
+
+bool better(const Shared& a, const Shared& b) {
+    if (a.whole() != b.whole())
+        return a.whole();
+    if (a.half() != b.half())
+        return a.half();
+    if (a.arrangement.tableReads != b.arrangement.tableReads)
+        return a.arrangement.tableReads;
+    if (std::abs(a.least() - b.least()) > SameZoom)
+        return a.least() > b.least();
+    return a.sum() > b.sum() + SameZoom;
+}
+
+// The scales tried for the main window in a corner of the screen in presentation mode.
+constexpr double CornerScaleStep = 0.05;
+
+// The main window's part of the screen across its width or its height, the tools in the rest;
+// or the main window in a corner of the screen, at 100 % or more, the tools in the parts beside
+// it. A main window smaller than at 100 % only where no way leaves it that and the tools room.
 ScreenLayout presentationLayout(const LayoutRequest& request, const Tools& tools) {
     const QRect& screen = request.area;
-    std::optional<ScreenLayout> best;
-    double bestLeast = -1, bestSum = -1;
+    std::optional<Shared> best;
+    const auto consider = [&](const QRect& main, double scale, const Arrangement& a) {
+        Shared shared{layoutOf(request, a, main, request.zoom, scale), a, scale};
+        if (!shared.arrangement.valid || shared.arrangement.least <= 0)
+            shared.scale = std::min(shared.scale, 1 - 2 * SameZoom); // not whole
+        if (!best || better(shared, *best))
+            best = shared;
+    };
     for (const bool across : {true, false})
         for (int share = LeastPresentationShare; share <= MostPresentationShare; ++share) {
             const std::array<QRect, 2> parts = split(screen, across, share / 100.0);
             const Presentation fit = presentationFor(request.main, parts[0].size());
             const QRect main(parts[0].topLeft() + fit.offset, scaledSize(request.main, fit.scale));
-            const Arrangement a = bestInRoom(tools, parts[1], request.frame, fit.scale);
-            const double least = std::min(fit.scale, a.least);
-            const double sum = fit.scale + a.sum;
-            if (least > bestLeast + SameZoom ||
-                (std::abs(least - bestLeast) <= SameZoom && sum > bestSum + SameZoom)) {
-                best = layoutOf(request, a, main, request.zoom, fit.scale);
-                bestLeast = least;
-                bestSum = sum;
-            }
+            consider(main, fit.scale, bestInRoom(tools, parts[1], request.frame, fit.scale));
         }
-    return *best;
+    const double fullScale = presentationFor(request.main, screen.size()).scale;
+    for (double scale = 1; scale <= fullScale; scale += CornerScaleStep) {
+        const QSize size = scaledSize(request.main, scale);
+        for (const QPoint corner :
+             {screen.topLeft(), QPoint(screen.right() + 1 - size.width(), screen.top()),
+              QPoint(screen.left(), screen.bottom() + 1 - size.height()),
+              QPoint(screen.right() + 1 - size.width(), screen.bottom() + 1 - size.height())}) {
+            const QRect main(corner, size);
+            consider(main, scale, bestBeside(tools, main, screen, request.frame, scale));
+        }
+    }
+    return best->layout;
 }
 
 } // namespace
@@ -251,7 +360,11 @@ PlacedTool placeIn(const QRect& room, const ToolNeed& need, const QMargins& fram
         graph ? client
               : QSize(std::min(client.width(), int(std::ceil(need.client.width() * zoom))),
                       std::min(client.height(), int(std::ceil(need.client.height() * zoom))));
-    return {QRect(room.topLeft(), size.grownBy(frame)), zoom};
+    // The graph's bar grows with its zoom: no wider than the room.
+    const double byBar = graph && need.leastClient.width() > 0
+                             ? double(client.width()) / need.leastClient.width()
+                             : zoom;
+    return {QRect(room.topLeft(), size.grownBy(frame)), std::min(zoom, std::max(1.0, byBar))};
 }
 
 ScreenLayout screenLayout(const LayoutRequest& request) {
@@ -273,7 +386,7 @@ ScreenLayout screenLayout(const LayoutRequest& request) {
         last = choice;
         const double least = choice->arrangement.least;
         if (*step >= request.lowestZoom) {
-            if (least >= ReadableToolZoom - SameZoom)
+            if (readable(choice->arrangement, tools))
                 return choice->layout;
             fallback = choice; // the lowest step allowed so far
             continue;

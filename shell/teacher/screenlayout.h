@@ -21,9 +21,11 @@ struct ToolNeed {
     QSize leastClient;   // pixels, at any zoom: below it the window's contents do not go
 };
 
-// The zoom at which a tool stops reading well from the back of a room: the graph's digits are 12
-// pixels tall from 75 % up.
-inline constexpr double ReadableToolZoom = 0.75;
+// The zoom at which a tool stops reading well from the back of a room: the table's text, and the
+// graph's digits at any size of the graph, are 14 pixels tall from 87.5 % up.
+inline constexpr double ReadableToolZoom = 0.875;
+// The size, against its size at 100 %, below which a graph's plot grows cramped under its texts.
+inline constexpr double ReadableGraphZoom = 0.75;
 // The least zoom a tool is shown at beside the main window: a zoom step in that would leave less
 // is refused.
 inline constexpr double LeastToolZoom = 0.5;
@@ -54,12 +56,13 @@ struct ScreenLayout {
 };
 
 // The layout that gives the open tools the largest zoom at the main window's largest zoom step
-// from `zoom` down to `lowestZoom` at which they read well (ReadableToolZoom), or at `lowestZoom`
+// from `zoom` down to `lowestZoom` at which they read well (a table at ReadableToolZoom, a graph
+// at ReadableGraphZoom), or at `lowestZoom`
 // when none does; of equals, the one that moves the main window least. Below `lowestZoom` only
 // where the tools would otherwise be under LeastToolZoom, and at the smallest step when every
 // step leaves them that. In presentation mode the main window's part of the screen and the tools'
 // share it, the split that gives the smaller of the main window's scale and the tools' zoom the
-// largest value.
+// largest value, the main window never smaller than at 100 % where the screen holds it so.
 ScreenLayout screenLayout(const LayoutRequest& request);
 
 // The largest zoom up to `cap` a tool reaches in a frame of `room`, and the frame it then takes

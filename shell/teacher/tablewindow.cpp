@@ -18,6 +18,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -31,6 +32,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cstdlib>
 #include <utility>
 
 namespace shell {
@@ -40,8 +42,9 @@ namespace {
 // Text sizes in points at 100 %.
 constexpr float CellPoints = 12;
 constexpr float TitlePoints = 12;
-// The rows a table shows at the least, below its header, where it has that many.
-constexpr int LeastRows = 5;
+// The rows a table shows at the least, below its header, where it has that many: a short table
+// (the materials, the weathers) shows whole.
+constexpr int LeastRows = 7;
 
 // The row the model stands at, on the pale orange of the graph's current weather.
 const QColor CurrentRowColour(0xFB, 0xE3, 0xB3);
@@ -60,6 +63,42 @@ QTableWidgetItem* spokenItem(const QString& text, QChar separator = QChar()) {
         spoken = text.trimmed().replace(separator, desktop);
     if (spoken != text)
         item->setData(Qt::AccessibleTextRole, spoken);
+    return item;
+}
+
+// A table of more columns than this sets its long headers on two lines, so that it fits the width
+// of a projector's screen at a size that reads from the back of a room.
+constexpr int MostOneLineHeaders = 6;
+
+// `header` broken at the space nearest its middle, a unit in brackets kept whole ("Acqua
+// spostata,\ntutto immerso [kg]"); as it stands where it has no such space.
+QString onTwoLines(const QString& header) {
+    int best = -1;
+    int depth = 0;
+    for (int i = 0; i < header.size(); ++i) {
+        const QChar c = header[i];
+        if (c == u'[')
+            ++depth;
+        else if (c == u']')
+            --depth;
+        else if (c == u' ' && depth == 0 && i + 1 < header.size() &&
+                 (best < 0 || std::abs(i - header.size() / 2) < std::abs(best - header.size() / 2)))
+            best = i;
+    }
+    if (best < 0)
+        return header;
+    return header.left(best) + u'\n' + header.mid(best + 1);
+}
+
+// A column's header as shown, and as a screen reader says it, on one line whatever is shown.
+QTableWidgetItem* headerItem(const QString& header, bool twoLines) {
+    QTableWidgetItem* item = spokenItem(header);
+    const QString shown = twoLines ? onTwoLines(header) : header;
+    if (shown != header) {
+        if (item->data(Qt::AccessibleTextRole).isNull())
+            item->setData(Qt::AccessibleTextRole, header);
+        item->setText(shown);
+    }
     return item;
 }
 
@@ -113,7 +152,8 @@ QChar exportSeparator() {
 
 TableWindow::TableWindow(FormWindow& main, Lesson& lesson) : ToolWindow(main), lesson_(lesson) {
     setObjectName(QStringLiteral("tableWindow"));
-    setWindowTitle(programTitle(main) + QStringLiteral(" – Tabella dei valori"));
+    setWindowTitle(programTitle(main) +
+                   QCoreApplication::translate("shell::TableWindow", " – Tabella dei valori"));
     setAccessibleName(punctuationInWords(windowTitle()));
     auto* layout = new QVBoxLayout(this);
     title_ = new QLabel(this);
@@ -133,10 +173,10 @@ TableWindow::TableWindow(FormWindow& main, Lesson& lesson) : ToolWindow(main), l
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    addCommand(*buttons, "copyTable", QStringLiteral("Copia"), keys::copyTable(),
-               [this] { copyTable(); });
-    addCommand(*buttons, "saveTable", QStringLiteral("Salva…"), keys::saveTable(),
-               [this] { saveTable(); });
+    addCommand(*buttons, "copyTable", QCoreApplication::translate("shell::TableWindow", "Copia"),
+               keys::copyTable(), [this] { copyTable(); });
+    addCommand(*buttons, "saveTable", QCoreApplication::translate("shell::TableWindow", "Salva…"),
+               keys::saveTable(), [this] { saveTable(); });
     layout->addLayout(buttons);
     pending_.setSingleShot(true);
     connect(&pending_, &QTimer::timeout, this, [this] { takeTable(); });
@@ -269,8 +309,9 @@ void TableWindow::fill() {
     showTitle();
     view_->setColumnCount(int(shown_.headers.size()));
     view_->setRowCount(int(shown_.rows.size()));
+    const bool twoLines = view_->columnCount() > MostOneLineHeaders;
     for (int c = 0; c < view_->columnCount(); ++c)
-        view_->setHorizontalHeaderItem(c, spokenItem(shown_.headers[c]));
+        view_->setHorizontalHeaderItem(c, headerItem(shown_.headers[c], twoLines));
     for (int r = 0; r < int(shown_.rows.size()); ++r) {
         const QStringList& row = shown_.rows[std::size_t(r)];
         for (int c = 0; c < row.size() && c < view_->columnCount(); ++c)
@@ -328,9 +369,11 @@ void TableWindow::saveTable() {
         takeTable();
     const QByteArray bytes = Utf8Mark + csvText(shown_, exportSeparator()).toUtf8();
     saveWithDialog(this,
-                   {QStringLiteral("Salva tabella"),
-                    programTitle(mainWindow()) + QStringLiteral(" - valori.csv"),
-                    QStringLiteral("Tabella CSV (*.csv)"), QStringLiteral("csv")},
+                   {QCoreApplication::translate("shell::TableWindow", "Salva tabella"),
+                    programTitle(mainWindow()) +
+                        QCoreApplication::translate("shell::TableWindow", " - valori.csv"),
+                    QCoreApplication::translate("shell::TableWindow", "Tabella CSV (*.csv)"),
+                    QStringLiteral("csv")},
                    bytes);
 }
 

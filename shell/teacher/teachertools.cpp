@@ -16,10 +16,13 @@
 #include "shell/window/windowkey.h"
 #include "shell/window/zoom.h"
 
+#include <QActionGroup>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMenu>
 #include <QMoveEvent>
 #include <QScreen>
@@ -120,28 +123,32 @@ QMenu& TeacherTools::menu() {
         return *menu_;
     menu_ = new QMenu(&window_);
     menu_->setObjectName(QStringLiteral("teacherMenu"));
-    zoomIn_ = addMenuItem(*menu_, QStringLiteral("Ingrandisci"), keys::zoomIn(),
-                          [this] { window_.runZoomCommand(ZoomCommand::In); });
-    zoomOut_ = addMenuItem(*menu_, QStringLiteral("Riduci"), keys::zoomOut(),
-                           [this] { window_.runZoomCommand(ZoomCommand::Out); });
-    zoomToNormal_ = addMenuItem(*menu_, QStringLiteral("Dimensione reale"), keys::zoomToNormal(),
-                                [this] { window_.runZoomCommand(ZoomCommand::Normal); });
-    fullScreen_ = addMenuItem(*menu_, QStringLiteral("Schermo intero"), keys::fullScreen(),
-                              [this] { window_.runZoomCommand(ZoomCommand::TogglePresentation); });
+    zoomIn_ = addMenuItem(*menu_, QCoreApplication::translate("shell::TeacherTools", "Ingrandisci"),
+                          keys::zoomIn(), [this] { window_.runZoomCommand(ZoomCommand::In); });
+    zoomOut_ = addMenuItem(*menu_, QCoreApplication::translate("shell::TeacherTools", "Riduci"),
+                           keys::zoomOut(), [this] { window_.runZoomCommand(ZoomCommand::Out); });
+    zoomToNormal_ =
+        addMenuItem(*menu_, QCoreApplication::translate("shell::TeacherTools", "Dimensione reale"),
+                    keys::zoomToNormal(), [this] { window_.runZoomCommand(ZoomCommand::Normal); });
+    fullScreen_ = addMenuItem(
+        *menu_, QCoreApplication::translate("shell::TeacherTools", "Schermo intero"),
+        keys::fullScreen(), [this] { window_.runZoomCommand(ZoomCommand::TogglePresentation); });
     fullScreen_->setCheckable(true);
     menu_->addSeparator();
-    graphItem_ =
-        addMenuItem(*menu_, QStringLiteral("Grafico"), keys::graph(), [this] { showGraph(); });
-    tableItem_ = addMenuItem(*menu_, QStringLiteral("Tabella dei valori"), keys::table(),
-                             [this] { showTable(); });
+    graphItem_ = addMenuItem(*menu_, QCoreApplication::translate("shell::TeacherTools", "Grafico"),
+                             keys::graph(), [this] { showGraph(); });
+    tableItem_ = addMenuItem(
+        *menu_, QCoreApplication::translate("shell::TeacherTools", "Tabella dei valori"),
+        keys::table(), [this] { showTable(); });
     menu_->addSeparator();
-    addMenuItem(*menu_, QStringLiteral("Copia immagine"), keys::copyPicture(),
-                [this] { copyPicture(); });
-    addMenuItem(*menu_, QStringLiteral("Salva immagine…"), keys::savePicture(),
-                [this] { savePicture(); });
-    addMenuItem(*menu_, QStringLiteral("Salva scheda PDF…"), keys::saveHandout(),
-                [this] { saveHandout(window_, lesson()); });
+    addMenuItem(*menu_, QCoreApplication::translate("shell::TeacherTools", "Copia immagine"),
+                keys::copyPicture(), [this] { copyPicture(); });
+    addMenuItem(*menu_, QCoreApplication::translate("shell::TeacherTools", "Salva immagine…"),
+                keys::savePicture(), [this] { savePicture(); });
+    addMenuItem(*menu_, QCoreApplication::translate("shell::TeacherTools", "Salva scheda PDF…"),
+                keys::saveHandout(), [this] { saveHandout(window_, lesson()); });
     addCommandItems();
+    addLanguageMenu(*menu_);
     return *menu_;
 }
 
@@ -153,9 +160,11 @@ void TeacherTools::addCommandItems() {
         QKeySequence key;
     };
     const Item items[] = {
-        {TeacherCommand::Ascent, "Risalita", keys::ascent()},
-        {TeacherCommand::Step, "Un passo", keys::step()},
-        {TeacherCommand::ClearKeptRun, "Cancella confronto", QKeySequence()},
+        {TeacherCommand::Ascent, QT_TRANSLATE_NOOP("shell::TeacherTools", "Risalita"),
+         keys::ascent()},
+        {TeacherCommand::Step, QT_TRANSLATE_NOOP("shell::TeacherTools", "Un passo"), keys::step()},
+        {TeacherCommand::ClearKeptRun,
+         QT_TRANSLATE_NOOP("shell::TeacherTools", "Cancella confronto"), QKeySequence()},
     };
     bool first = true;
     for (const Item& item : items) {
@@ -164,10 +173,67 @@ void TeacherTools::addCommandItems() {
         if (std::exchange(first, false))
             menu_->addSeparator();
         const TeacherCommand command = item.command;
-        commandItems_.emplace_back(command,
-                                   addMenuItem(*menu_, QString::fromUtf8(item.text), item.key,
-                                               [this, command] { runCommand(command); }));
+        commandItems_.emplace_back(
+            command,
+            addMenuItem(*menu_, QCoreApplication::translate("shell::TeacherTools", item.text),
+                        item.key, [this, command] { runCommand(command); }));
     }
+}
+
+void TeacherTools::offerLanguages(QStringList codes, std::function<QString()> current,
+                                  std::function<void(const QString&)> choose) {
+    languages_ = std::move(codes);
+    currentLanguage_ = std::move(current);
+    chooseLanguage_ = std::move(choose);
+    if (menu_) {
+        menu_->deleteLater();
+        menu_ = nullptr;
+        commandItems_.clear();
+    }
+}
+
+// "Lingua", a list of the languages each named in its own words, the one in use ticked.
+void TeacherTools::addLanguageMenu(QMenu& menu) {
+    if (languages_.size() < 2 || !chooseLanguage_)
+        return;
+    menu.addSeparator();
+    QMenu* list = menu.addMenu(QCoreApplication::translate("shell::TeacherTools", "Lingua"));
+    list->setObjectName(QStringLiteral("languageMenu"));
+    auto* group = new QActionGroup(list);
+    const QString current = currentLanguage_ ? currentLanguage_() : QString();
+    for (const QString& code : languages_) {
+        QString name = QLocale(code).nativeLanguageName();
+        if (!name.isEmpty())
+            name[0] = name[0].toUpper();
+        QAction* entry = list->addAction(name);
+        entry->setObjectName(QStringLiteral("language_") + code);
+        entry->setCheckable(true);
+        entry->setChecked(code == current);
+        group->addAction(entry);
+        connect(entry, &QAction::triggered, this, [this, code] {
+            if (!currentLanguage_ || currentLanguage_() != code)
+                chooseLanguage_(code);
+        });
+    }
+}
+
+// The language changed: the menu is made again in it when next opened, and the open graph and
+// table are made again in their places, from the lesson as it stands.
+void TeacherTools::followLanguage() {
+    if (menu_) {
+        menu_->deleteLater();
+        menu_ = nullptr;
+        zoomIn_ = zoomOut_ = zoomToNormal_ = fullScreen_ = graphItem_ = tableItem_ = nullptr;
+        commandItems_.clear();
+    }
+    const bool graphOpen = graph_ && graph_->isVisible();
+    const bool tableOpen = table_ && table_->isVisible();
+    delete graph_;
+    delete table_;
+    if (graphOpen)
+        showGraph();
+    if (tableOpen)
+        showTable();
 }
 
 // What the items can do now: no zoom step in presentation mode, past the last step or past the
@@ -366,20 +432,13 @@ void TeacherTools::applyLayout(const ScreenLayout& layout, const QWidget* closin
         keepToolsOverTheScreen(closing);
 }
 
-// The window manager keeps a full screen with the keyboard over every other window: the keyboard
-// goes to a tool, whose Esc and F11 then end presentation mode, and the tools come over it. A
-// browser's page has no window manager: there the keyboard stays where the user put it.
+// The tools come over the full screen, kept above it as the main window's own; the keyboard stays
+// where the user put it, and Esc and F11 in a tool end presentation mode as in the main window.
 void TeacherTools::keepToolsOverTheScreen(const QWidget* closing) {
     ToolWindow* graph = laidOut(graph_, closing);
     ToolWindow* table = laidOut(table_, closing);
-    if (ToolWindow* keyboard = graph ? graph : table) {
+    if (graph || table)
         qApp->installEventFilter(this);
-#ifndef Q_OS_WASM
-        keyboard->activateWindow();
-#else
-        Q_UNUSED(keyboard);
-#endif
-    }
     for (ToolWindow* tool : {table, graph})
         if (tool)
             tool->raise();
@@ -401,6 +460,9 @@ bool TeacherTools::eventFilter(QObject* watched, QEvent* event) {
     if (endsPresentation(watched, event))
         return true;
     if (watched == &window_) {
+        if (event->type() == QEvent::LanguageChange) // once the window shows the new language
+            QMetaObject::invokeMethod(
+                this, [this] { followLanguage(); }, Qt::QueuedConnection);
         if (event->type() == QEvent::WindowStateChange || event->type() == QEvent::Resize)
             mainMoves_.settle(); // presentation mode or a zoom moves it too
         if (event->type() == QEvent::WindowStateChange ||
@@ -452,9 +514,10 @@ void TeacherTools::copyPicture() {
 
 void TeacherTools::savePicture() {
     saveWithDialog(&window_,
-                   {QStringLiteral("Salva immagine"),
+                   {QCoreApplication::translate("shell::TeacherTools", "Salva immagine"),
                     programTitle(window_) + QStringLiteral(".png"),
-                    QStringLiteral("Immagine PNG (*.png)"), QStringLiteral("png")},
+                    QCoreApplication::translate("shell::TeacherTools", "Immagine PNG (*.png)"),
+                    QStringLiteral("png")},
                    pngBytes(pictureOf(window_)));
 }
 

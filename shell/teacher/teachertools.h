@@ -17,6 +17,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
+
 #include <memory>
 #include <optional>
 #include <utility>
@@ -55,6 +57,13 @@ public:
 
     // The context menu, made when first opened.
     QMenu& menu();
+
+    // The languages the menu offers under "Lingua" ("de", "en", "it", ...), the one in use and
+    // how to change to another; none is offered until this is called. A change shows the main
+    // window, the menu and the open graph and table in the new language, the run and its values
+    // as they are.
+    void offerLanguages(QStringList codes, std::function<QString()> current,
+                        std::function<void(const QString&)> choose);
     GraphWindow* graphWindow() const;
     TableWindow* tableWindow() const;
     // The form's graph and table, made when first asked for; nullptr for a form without.
@@ -82,6 +91,8 @@ private:
     void mainMoved(QPoint clientCorner);
     bool endsPresentation(QObject* watched, QEvent* event);
     void keepToolsOverTheScreen(const QWidget* closing);
+    void addLanguageMenu(QMenu& menu);
+    void followLanguage();
 
     FormWindow& window_;
     std::unique_ptr<Lesson> lesson_;
@@ -102,6 +113,9 @@ private:
                                // screen, or given it back its frame
     int userZoom_ = 0;    // the main window's zoom that the user chose, which the layout may lower
     HandMoves mainMoves_; // the user's moves of the main window, after which it stays put
+    QStringList languages_;
+    std::function<QString()> currentLanguage_;
+    std::function<void(const QString&)> chooseLanguage_;
 };
 
 // Gives `window`, a program's main window, the teacher's menu and keys. Nothing else is built

@@ -22,21 +22,26 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 namespace shell {
 
-ToolWindow::ToolWindow(FormWindow& main) : QWidget(&main, Qt::Window), main_(&main) {
+// A dialog's type tells the window manager that it is the main window's own (WM_TRANSIENT_FOR
+// under X11), which it keeps above the main window, also when that fills the screen in
+// presentation mode and has the keyboard; with the buttons of an ordinary window.
+ToolWindow::ToolWindow(FormWindow& main)
+    : QWidget(&main, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      main_(&main) {
     setAttribute(Qt::WA_DeleteOnClose);
     setPalette(classicPalette());
     setAutoFillBackground(true);
-    bindKey(keys::fullScreen(), [this] { toggleFullScreen(); });
-    // The zoom keys zoom the main window, which this one follows; F11 is this window's own.
+    // The zoom keys and F11 act on the main window, which this one follows: F11 anywhere gives the
+    // projector the lesson, never this window alone.
     for (const ZoomShortcut& shortcut : zoomShortcuts())
-        if (shortcut.command != ZoomCommand::TogglePresentation)
-            bindKey(shortcut.key,
-                    [this, command = shortcut.command] { mainWindow().runZoomCommand(command); });
+        bindKey(shortcut.key,
+                [this, command = shortcut.command] { mainWindow().runZoomCommand(command); });
 }
 
 ToolWindow::~ToolWindow() = default;
@@ -71,11 +76,15 @@ void ToolWindow::followZoomInPlace(double scale) {
         resize(client_.boundedTo(screen() ? screen()->availableGeometry().size() : client_));
 }
 
-// Measured at 100 % (the table's columns do not grow quite in step with the zoom), then laid out
-// at its zoom again.
+// Measured at the zoom at which it still reads well and told as at 100 %: the table's columns and
+// rows do not shrink quite in step with the zoom, and there the layout must not overrate them.
+// Then laid out at its zoom again.
 ToolNeed ToolWindow::need() {
-    const QSize normal = sizeAt(1.0);
-    const ToolNeed need{normal, leastHeight(), minimumSizeHint()};
+    const double at = ReadableToolZoom;
+    const QSize measured = sizeAt(at);
+    const QSize normal(int(std::ceil(measured.width() / at)),
+                       int(std::ceil(measured.height() / at)));
+    const ToolNeed need{normal, int(std::ceil(leastHeight() / at)), minimumSizeHint()};
     client_ = sizeAt(zoom_);
     return need;
 }
@@ -85,21 +94,45 @@ void ToolWindow::place(const PlacedTool& placed, const QMargins& frame) {
     const QSize room = placed.frame.size().shrunkBy(margins);
     double zoom = placed.zoom;
     setZoom(zoom);
-    // Texts do not grow quite in step with the zoom: a few tries at most to fit the width.
-    for (int tries = 0; tries < 3 && leastHeight() > 0 && client_.width() > room.width(); ++tries) {
-        zoom *= double(room.width()) / client_.width();
+    activateLayout();
+    // Texts do not grow quite in step with the zoom: a few tries at most to fit the table's width
+    // and its least rows, and the contents' least size, which the window system would impose
+    // past the frame and off the screen.
+    for (int tries = 0; tries < 4; ++tries) {
+        const QSize least = leastHeight() > 0 ? QSize(client_.width(), leastHeight())
+                                              : QSize(minimumSizeHint().width(), 1);
+        const double share = std::min(double(room.width()) / std::max(1, least.width()),
+                                      double(room.height()) / std::max(1, least.height()));
+        if (share >= 1)
+            break;
+        zoom *= share;
         setZoom(zoom);
+        activateLayout();
     }
     moves_.asked(placed.frame.topLeft());
     resize(room);
     moveFrameTo(*this, placed.frame.topLeft(), margins);
 }
 
+// The keyboard stays where it was, in the main window most of all: a lesson run with the Space bar
+// goes on while the class looks at the graph. The teacher moves to the window with a click or its
+// key again (Ctrl+G, Ctrl+T).
+// The contents' least size at the zoom just taken, at once: the resize that follows is bounded by
+// it, and would otherwise keep the least size of the zoom before, wider than the frame.
+void ToolWindow::activateLayout() {
+    if (layout())
+        layout()->activate();
+}
+
 void ToolWindow::open() {
+    const bool mainHadTheKeyboard = main_ && main_->isActiveWindow();
     keepAboveMain();
+    setAttribute(Qt::WA_ShowWithoutActivating);
     showHere();
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
     raise();
-    activateWindow();
+    if (mainHadTheKeyboard) // also where the window system gives a window shown the keyboard
+        main_->activateWindow();
 }
 
 // Shown where it was placed: show() in a browser would make it cover the whole page.
@@ -182,27 +215,14 @@ void ToolWindow::placeBesideMain(const std::vector<QRect>& others) {
     moveFrameTo(*this, frame.topLeft(), margins);
 }
 
-// Esc closes the innermost thing open: an open list or menu takes it first, then full screen
-// ends, then the window closes. So it is a key that reaches the window unused, not a shortcut.
+// Esc closes the innermost thing open: an open list or menu takes it first, then the window
+// closes. So it is a key that reaches the window unused, not a shortcut.
 void ToolWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier) {
         QWidget::keyPressEvent(event);
         return;
     }
-    if (isFullScreen() && fullScreenOfItsOwn_)
-        toggleFullScreen();
-    else
-        close();
-}
-
-void ToolWindow::toggleFullScreen() {
-    const bool presenting = !(isFullScreen() && fullScreenOfItsOwn_);
-    fullScreenOfItsOwn_ = presenting;
-    if (presenting)
-        showFullScreen();
-    else
-        showNormal();
-    announcePresentation(*this, presenting);
+    close();
 }
 
 void ToolWindow::closeEvent(QCloseEvent* event) {

@@ -1,7 +1,7 @@
 // A window that a teacher opens beside a program's main window (the graph, the table of values):
 // an ordinary window of the program that takes a zoom of its own, closes with Esc or its close
-// box, hands Ctrl+plus, Ctrl+minus and Ctrl+0 on to the main window, and goes where the lesson
-// layout puts it, or stays where the user took it.
+// box, hands Ctrl+plus, Ctrl+minus, Ctrl+0 and F11 on to the main window, opens without taking the
+// keyboard from it, and goes where the lesson layout puts it, or stays where the user took it.
 #pragma once
 
 #include "handmoves.h"
@@ -43,7 +43,7 @@ public:
     // frame around a window: a little less zoom where its contents at that zoom are wider than
     // the frame, so that nothing is cut.
     void place(const PlacedTool& placed, const QMargins& frame);
-    // Shows it, forward and with the keyboard.
+    // Shows it, forward, the keyboard left where it was.
     void open();
     // A window that the user took elsewhere by hand: it takes the main window's zoom where it
     // stands, at its whole size, no larger than its screen.
@@ -65,14 +65,13 @@ protected:
     // A button at the end of `row` that runs `command`, as `key` does anywhere in the window.
     void addCommand(QBoxLayout& row, const char* name, const QString& text, const QKeySequence& key,
                     const std::function<void()>& command);
-    // F11: full screen on whatever screen the window is on (a projector), and back.
-    void toggleFullScreen();
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void styleChildren();
+    void activateLayout();
     void showHere();
     void keepAboveMain();
     void makeRoomBesideMain();
@@ -83,9 +82,6 @@ private:
     QSize client_; // the size the contents asked for at this zoom
     ZoomStyle* style_ = nullptr;
     HandMoves moves_; // the user's moves, after which it stays where it is
-    // Made full screen by its own key or menu: a browser's page-filling window is not, and Esc
-    // closes it at once.
-    bool fullScreenOfItsOwn_ = false;
 };
 
 } // namespace shell

@@ -10,6 +10,8 @@
 #include "valuebox.h"
 #include "zoomed.h"
 
+#include "shell/model/form.h"
+
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +21,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <cmath>
@@ -294,6 +297,23 @@ QWidget* createControlWidget(Control& control, QWidget* parent, double scale) {
     w->setVisible(control.isVisible());
     w->setEnabled(control.isEnabled());
     return w;
+}
+
+void retranslateControlWidget(QWidget& w, const Control& c) {
+    if (auto* button = qobject_cast<QAbstractButton*>(&w)) {
+        button->setText(captionOf(c));
+    } else if (auto* combo = qobject_cast<QComboBox*>(&w)) {
+        const auto& model = static_cast<const ComboBox&>(c);
+        const QSignalBlocker quiet(combo); // the same entry stays picked: no Click
+        for (int i = 0; i < combo->count() && i < model.entries.size(); ++i)
+            combo->setItemText(i, model.entries[i]);
+        showComboText(*combo, model);
+    } else if (auto* list = qobject_cast<QListWidget*>(&w)) {
+        const auto& entries = static_cast<const ListBox&>(c).entries;
+        for (int i = 0; i < list->count() && i < entries.size(); ++i)
+            list->item(i)->setText(entries[i]);
+    }
+    w.update(); // a frame paints its caption itself
 }
 
 void zoomControlWidget(QWidget& w, const Control& c, double scale) {

@@ -16,6 +16,9 @@ QWidget* createControlWidget(Control& control, QWidget* parent, double scale = 1
 void syncControlWidget(QWidget& widget, const Control& control, Property property,
                        double scale = 1.0);
 
+// Shows the control's caption or entries again, after the language changed.
+void retranslateControlWidget(QWidget& widget, const Control& control);
+
 // Places and sizes the widget, its font, borders and insets for the window's zoom.
 void zoomControlWidget(QWidget& widget, const Control& control, double scale);
 

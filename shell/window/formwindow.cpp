@@ -223,6 +223,20 @@ void FormWindow::closeQuietly() {
     closingQuietly_ = false;
 }
 
+// The programs' language changed: the form's texts in the new one, on the widgets and canvases.
+void FormWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        form_.retranslate();
+        setWindowTitle(form_.caption());
+        for (auto it = widgets_.cbegin(); it != widgets_.cend(); ++it)
+            retranslateControlWidget(*it.value(), *it.key());
+        nameForAssistiveTechnology(); // the names a screen reader says, in the new language
+        for (QWidget* child : findChildren<QWidget*>())
+            child->update();
+    }
+    QWidget::changeEvent(event);
+}
+
 void FormWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     if (!closingQuietly_ && !detached_)

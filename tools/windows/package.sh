@@ -72,9 +72,14 @@ echo "   Windows' own: ${system_dlls[*]}"
 step "Stripping"
 find "$folder" \( -name '*.exe' -o -name '*.dll' \) -exec "$strip" --strip-unneeded {} +
 
-step "Adding Qt's Italian translation, qt.conf, LEGGIMI.txt and the licences"
+step "Adding Qt's translations of the programs' languages, qt.conf, LEGGIMI.txt and the licences"
 mkdir -p "$folder/translations" "$folder/licenze"
 cp "$qt/translations/qtbase_it.qm" "$folder/translations/"
+for ts in "$root"/translations/dimostratori_*.ts; do
+    code=${ts##*/dimostratori_}
+    code=${code%.ts}
+    [ -f "$qt/translations/qtbase_$code.qm" ] && cp "$qt/translations/qtbase_$code.qm" "$folder/translations/"
+done
 cp "$root/packaging/windows/qt.conf" "$folder/"
 # The build wrote LEGGIMI.txt and the installers' sources with the programs' lines filled in,
 # and put the programs' icons beside them (in $generated, see demo_artefacts).

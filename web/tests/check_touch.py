@@ -92,8 +92,8 @@ def velmora(browser, base):
     tap_control(browser, "Start")
     sentence = wait_for_announcement(browser, heard, timeout=60)["text"]
     assert value_of(browser, "Densità, chilogrammi per metro cubo") == "1000"
-    # The iron body's weight: the wooden one weighs 9,0.
-    assert "Peso corpo 15,0" in sentence, f"the result sentence is {sentence!r}"
+    # The iron body's weight (the wooden one weighs 9,0), on the bottom of the lake's water.
+    assert "Peso corpo 20,0" in sentence, f"the result sentence is {sentence!r}"
     return repr(sentence)
 
 

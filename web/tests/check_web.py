@@ -100,8 +100,8 @@ def click_control(browser, name, window=0):
     browser.click(x + width / 2, y + height / 2)
 
 
-def open_program(browser, base, program):
-    browser.navigate(f"{base}/programma.html?p={program}")
+def open_program(browser, base, program, query=""):
+    browser.navigate(f"{base}/programma.html?p={program}{query}")
     browser.wait_for(LOADED, timeout=60)
     browser.wait_for("dimostratori.firstFrame !== undefined", timeout=10)
     return browser.evaluate("dimostratori.firstFrame")
@@ -147,6 +147,15 @@ def italian_separator(browser, base):
     open_program(browser, base, "Corvalen")
     value = control(browser, "Raggio, centimetri")["value"]
     assert value.strip() == "4,92", f"the radius reads {value!r} in an Italian browser"
+
+
+def chosen_language(browser, base):
+    open_program(browser, base, "Corvalen", "&lingua=en")
+    value = control(browser, "Radius, centimetres")["value"]
+    assert value.strip() == "4,92", f"the radius reads {value!r} in an Italian browser"
+    open_program(browser, base, "Corvalen", "&lingua=xx")  # one it does not speak: the browser's
+    control(browser, "Raggio, centimetri")
+    return "English windows, the browser's decimal comma; an unknown code leaves Italian"
 
 
 def barometer_says_a_comma(browser, base):
@@ -338,6 +347,7 @@ def main():
             check.run(f"{program} loads and draws", draws, browser, base, program, args.shots)
         check.run("the window follows the page's size", follows_the_page, browser, base)
         check.run("an Italian browser's decimal comma", italian_separator, browser, base)
+        check.run("?lingua=en opens English windows", chosen_language, browser, base)
         check.run("a dive of 401 ticks at speed 6", dive_pace, browser, base)
         check.run("Corvalen's lesson by keyboard", keyboard_lesson, browser, base, "Corvalen",
                   "Start", [("Enter", "Enter", 13)], "40,0")

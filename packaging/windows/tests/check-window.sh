@@ -53,13 +53,14 @@ grab() {
     wait_for_no_window Corvalen
 }
 
+# Both in Italian: Wine's display language is English, which the program would otherwise take.
 step "Grabbing the Linux build's window"
 settings=$(mktemp -d)
 grab linux "$out/window-linux.png" env XDG_CONFIG_HOME="$settings" QT_QPA_PLATFORM=xcb \
-    "$linux" --zoom 100
+    "$linux" --zoom 100 --lingua it
 step "Grabbing the installed Corvalen.exe's window under Wine"
 grab windows "$out/window-windows.png" env WINE_RUN_INSTALLED=1 \
-    "$here/wine-run.sh" "$installed/Corvalen.exe" --zoom 100
+    "$here/wine-run.sh" "$installed/Corvalen.exe" --zoom 100 --lingua it
 rm -rf "$settings"
 "$here/wine-run.sh" --stop
 

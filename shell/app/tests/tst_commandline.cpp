@@ -2,6 +2,7 @@
 // Italian help and errors for what cannot be used (a style sheet that is no file to read), and the
 // line printed when there is no display.
 #include "shell/app/commandline.h"
+#include "shell/app/language.h"
 #include "shell/app/nodisplayguard.h"
 #include "shell/testing/hostilefiles.h"
 
@@ -27,6 +28,9 @@ private slots:
     void noDisplayMessage_data();
     void noDisplayMessage();
     void typedOptionsWinOverGivenOnes();
+    void languageIsTheTypedOne_data();
+    void languageIsTheTypedOne();
+    void helpInTheTypedLanguage();
 };
 
 namespace {
@@ -99,7 +103,14 @@ void TestCommandLine::arguments() {
 // In Italian, as the windows are, in plain ASCII, each line within a terminal's 80 columns.
 void TestCommandLine::helpNamesTheProgramAndItsOptions() {
     const QString help = parse({QStringLiteral("--help")}).text;
-    QCOMPARE(help,
+    const qsizetype languageEntry = help.indexOf(QLatin1String("  --lingua <CODICE>  "));
+    QVERIFY(languageEntry > 0);
+    // The last entry names every language the programs speak.
+    const QString languages = help.mid(languageEntry).simplified();
+    for (const QString& code : shell::programLanguages())
+        QVERIFY2(languages.contains(code + u',') || languages.contains(code + u';'),
+                 qPrintable(languages));
+    QCOMPARE(help.left(languageEntry),
              QStringLiteral(
                  "Uso: Corvalen [opzioni]\n"
                  "Corvalen 1.2.3, un dimostratore per i corsi di subacquea.\n"
@@ -132,6 +143,14 @@ void TestCommandLine::errorsNameTheProgramAndTheFault_data() {
         << QStringList{"-fullscreen=sì"} << "l'opzione \"-fullscreen\" non accetta valori";
     QTest::newRow("stray argument")
         << QStringList{"notes.txt"} << "argomento inatteso \"notes.txt\"";
+    QTest::newRow("unknown language")
+        << QStringList{"--lingua", "xx"}
+        << "--lingua accetta uno di questi codici: " +
+               shell::programLanguages().join(QStringLiteral(", ")) + ", non \"xx\"";
+    QTest::newRow("a language named by its locale")
+        << QStringList{"--lingua=en_US"}
+        << "--lingua accetta uno di questi codici: " +
+               shell::programLanguages().join(QStringLiteral(", ")) + ", non \"en_US\"";
 }
 
 void TestCommandLine::errorsNameTheProgramAndTheFault() {
@@ -249,6 +268,38 @@ void TestCommandLine::typedOptionsWinOverGivenOnes() {
     QCOMPARE(zoomTyped.fullScreen, false);
     QCOMPARE(shell::typedOver(given, {75, false}).zoomPercent, 75);
     QCOMPARE(shell::typedOver({}, {0, true}).fullScreen, true);
+}
+
+// The language --lingua names; the settings and the desktop are asked only as the program starts.
+void TestCommandLine::languageIsTheTypedOne_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("none typed: the start chooses, from the settings or the desktop")
+        << QStringList{} << "";
+    QTest::newRow("English typed") << QStringList{"--lingua", "en"} << "en";
+    QTest::newRow("with '='") << QStringList{"--lingua=en"} << "en";
+    QTest::newRow("Italian typed") << QStringList{"-lingua", "it"} << "it";
+    QTest::newRow("the last one typed holds")
+        << QStringList{"--lingua", "en", "--lingua", "it"} << "it";
+}
+
+void TestCommandLine::languageIsTheTypedOne() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, language);
+    const CommandLine line = parse(arguments);
+    QCOMPARE(line.action, CommandLine::Action::Run);
+    QCOMPARE(line.language, language);
+}
+
+// The help and the refusals speak the language typed, in plain ASCII.
+void TestCommandLine::helpInTheTypedLanguage() {
+    const QString help = parse({QStringLiteral("--lingua=en"), QStringLiteral("--help")}).text;
+    QVERIFY2(help.startsWith(QLatin1String("Usage: Corvalen [options]\n")), qPrintable(help));
+    for (const QChar c : help)
+        QVERIFY2(c.unicode() < 128, qPrintable(help));
+    const CommandLine refused = parse({QStringLiteral("--lingua=en"), QStringLiteral("x.txt")});
+    QCOMPARE(refused.text, QStringLiteral("Corvalen: unexpected argument \"x.txt\" (see Corvalen "
+                                          "--help)"));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

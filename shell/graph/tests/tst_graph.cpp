@@ -61,6 +61,8 @@ private slots:
     void headingsKeepNumbersWithUnits();
     void labelsKeepClearOfCurvesAndPoints_data();
     void labelsKeepClearOfCurvesAndPoints();
+    void eachLabelStandsByItsOwnMark_data() { labelsKeepClearOfCurvesAndPoints_data(); }
+    void eachLabelStandsByItsOwnMark();
     void keptRunIsDrawnFadedUnderTheOthers();
 };
 
@@ -119,6 +121,9 @@ void TestGraph::labelsKeepClearOfCurvesAndPoints_data() {
     QTest::newRow("sea and lake at 100 %") << seaAndLake() << QSizeF(720, 500) << 1.0;
     QTest::newRow("sea and lake, full screen") << seaAndLake() << QSizeF(1920, 1040) << 2.08;
     QTest::newRow("sea and lake at 150 %") << seaAndLake() << QSizeF(1080, 728) << 1.456;
+    QTest::newRow("sea and lake, presented beside the window")
+        << seaAndLake() << QSizeF(1056, 716) << 1.43;
+    QTest::newRow("sea and lake, on a handout") << seaAndLake() << QSizeF(2835, 1969) << 3.94;
     QTest::newRow("one water at 100 %") << oneWater() << QSizeF(720, 500) << 1.0;
     QTest::newRow("one water, full screen") << oneWater() << QSizeF(1920, 1040) << 2.08;
     QTest::newRow("one water, wide and low") << oneWater() << QSizeF(1440, 500) << 1.0;
@@ -161,6 +166,24 @@ void TestGraph::labelsKeepClearOfCurvesAndPoints() {
         for (std::size_t j = 0; j < i; ++j)
             QVERIFY2(!label.intersects(labels[j]), qPrintable(name));
     }
+}
+
+// Where two curves nearly meet (the sea's and the lake's), each label stands nearer its own mark
+// than any other: the class reads "Mare" beside the sea's mark, "Lago" beside the lake's.
+void TestGraph::eachLabelStandsByItsOwnMark() {
+    QFETCH(Graph, graph);
+    QFETCH(QSizeF, area);
+    QFETCH(double, scale);
+    const GraphPicture picture(graph, QRectF(QPointF(0, 0), area), scale);
+    const std::vector<QRectF> labels = picture.labelBoxes();
+    const std::vector<QPointF> marks = picture.markPoints();
+    QCOMPARE(labels.size(), marks.size());
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        for (std::size_t j = 0; j < marks.size(); ++j)
+            if (j != i)
+                QVERIFY2(distance(labels[i], marks[i]) < distance(labels[i], marks[j]),
+                         qPrintable(graph.marks[i].label + QStringLiteral(" beside ") +
+                                    graph.marks[j].label));
 }
 
 // A run kept to compare lies under the curve of the run drawn now where they meet, in its style's

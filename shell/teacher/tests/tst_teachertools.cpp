@@ -186,6 +186,8 @@ private slots:
     void menuGrowsWithTheZoom();
     void textBoxKeepsItsOwnMenu();
     void graphAndTableOpenBesideAndCloseWithEsc();
+    void toolsLeaveTheKeyboardInTheMainWindow_data();
+    void toolsLeaveTheKeyboardInTheMainWindow();
     void toolWindowsFollowTheZoom();
     void graphFollowsTheModelOnlyWhileOpen();
     void pictureIsAtLeastTwiceTheWindow_data();
@@ -404,6 +406,32 @@ void TestTeacherTools::graphAndTableOpenBesideAndCloseWithEsc() {
     QTest::keyClick(table, Qt::Key_Escape);
     QTRY_VERIFY(!table);
     QVERIFY(!main.window.onFormChanged); // nobody is told of the model's changes any more
+}
+
+void TestTeacherTools::toolsLeaveTheKeyboardInTheMainWindow_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("the graph, Ctrl+G") << int(Qt::Key_G);
+    QTest::newRow("the table, Ctrl+T") << int(Qt::Key_T);
+}
+
+// Opening the graph or the table leaves the keyboard in the main window, where a lesson runs with
+// the Space bar alone; the same key again takes it there; F11 there presents the main window.
+void TestTeacherTools::toolsLeaveTheKeyboardInTheMainWindow() {
+    QFETCH(int, key);
+    MainWindow main;
+    QVERIFY(main.show());
+    QTest::keyClick(&main.window, Qt::Key(key), Qt::ControlModifier);
+    ToolWindow* tool = key == Qt::Key_G ? static_cast<ToolWindow*>(main.tools.graphWindow())
+                                        : main.tools.tableWindow();
+    QVERIFY(tool && tool->isVisible());
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::activeWindow(), &main.window);
+    QTest::keyClick(&main.window, Qt::Key(key), Qt::ControlModifier);
+    QTRY_COMPARE(QApplication::activeWindow(), tool);
+    QTest::keyClick(tool, Qt::Key_F11);
+    QVERIFY(main.window.isPresenting());
+    QVERIFY(!tool->isFullScreen());
+    main.window.setPresenting(false);
 }
 
 void TestTeacherTools::toolWindowsFollowTheZoom() {

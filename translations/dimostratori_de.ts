@@ -1,0 +1,1051 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="it">
+<context>
+    <name>Corvalen</name>
+    <message>
+        <source>Mare e lago</source>
+        <translation>Meer und See</translation>
+    </message>
+    <message>
+        <source>Profondità [m]</source>
+        <translation>Tiefe [m]</translation>
+    </message>
+    <message>
+        <source>Volume del palloncino nel mare e nel lago</source>
+        <translation>Volumen des Ballons im Meer und im See</translation>
+    </message>
+    <message>
+        <source>Volume, mare (%1 kg/m³)</source>
+        <translation>Volumen, Meer (%1 kg/m³)</translation>
+    </message>
+    <message>
+        <source>Volume, lago (%1 kg/m³)</source>
+        <translation>Volumen, See (%1 kg/m³)</translation>
+    </message>
+    <message>
+        <source>Mare</source>
+        <translation>Meer</translation>
+    </message>
+    <message>
+        <source>Lago</source>
+        <translation>See</translation>
+    </message>
+    <message>
+        <source>Volume e pressione del palloncino (densità %1 kg/m³)</source>
+        <translation>Volumen und Druck des Ballons (Dichte %1 kg/m³)</translation>
+    </message>
+    <message>
+        <source>Volume [cm³]</source>
+        <translation>Volumen [cm³]</translation>
+    </message>
+    <message>
+        <source>Pressione [atm]</source>
+        <translation>Druck [atm]</translation>
+    </message>
+    <message>
+        <source>Profondità %1 m</source>
+        <translation>Tiefe %1 m</translation>
+    </message>
+    <message>
+        <source>Pressione %1 atm</source>
+        <translation>Druck %1 atm</translation>
+    </message>
+    <message>
+        <source>Volume %1 cm³</source>
+        <translation>Volumen %1 cm³</translation>
+    </message>
+    <message>
+        <source>Corvalen: il palloncino a ogni metro (densità %1 kg/m³)</source>
+        <translation>Corvalen: der Ballon Meter für Meter (Dichte %1 kg/m³)</translation>
+    </message>
+    <message>
+        <source>Raggio [cm]</source>
+        <translation>Radius [cm]</translation>
+    </message>
+    <message>
+        <source>Segno</source>
+        <translation>Marke</translation>
+    </message>
+    <message>
+        <source>Continua</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Valori</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>Parametri</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Comandi</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>Raggio</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Pressione</source>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>Profondità</source>
+        <translation>Tiefe</translation>
+    </message>
+    <message>
+        <source>Velocità</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Profondità max</source>
+        <translation>Max. Tiefe</translation>
+    </message>
+    <message>
+        <source>Densità</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>Visualizza</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>V/2 e V/4</source>
+        <translation>V/2, V/4</translation>
+    </message>
+    <message>
+        <source>Scena: il palloncino immerso nell&apos;acqua, con la scala delle profondità</source>
+        <translation>Szene: der Ballon unter Wasser, mit der Tiefenskala</translation>
+    </message>
+    <message>
+        <source>Informazioni</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>metri</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>centimetri</source>
+        <translation>Zentimeter</translation>
+    </message>
+    <message>
+        <source>centimetri cubi</source>
+        <translation>Kubikzentimeter</translation>
+    </message>
+    <message>
+        <source>chilogrammi per metro cubo</source>
+        <translation>Kilogramm pro Kubikmeter</translation>
+    </message>
+    <message>
+        <source>atmosfere</source>
+        <translation>Atmosphären</translation>
+    </message>
+    <message>
+        <source>V mezzi</source>
+        <translation>V halbe</translation>
+    </message>
+    <message>
+        <source>V quarti</source>
+        <translation>V viertel</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Confronto: volume a %1 kg/m³ fino a %2 m</source>
+        <translation>Vergleich: Volumen bei %1 kg/m³ bis %2 m</translation>
+    </message>
+    <message>
+        <source>volume %1 volte quello a %2 m</source>
+        <translation>Volumen %1-mal so groß wie in %2 m</translation>
+    </message>
+    <message>
+        <source>sul lago</source>
+        <translation>über dem See</translation>
+    </message>
+    <message>
+        <source>sul mare</source>
+        <translation>über dem Meer</translation>
+    </message>
+    <message>
+        <source>%1 a %2 metri</source>
+        <translation>%1 in %2 Metern</translation>
+    </message>
+    <message>
+        <source>La scogliera</source>
+        <translation>Die Klippe</translation>
+    </message>
+</context>
+<context>
+    <name>Quimbrel</name>
+    <message>
+        <source>Unità</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Le sette condizioni del tempo sulla scala della pressione</source>
+        <translation>Die sieben Wetterlagen auf der Druckskala</translation>
+    </message>
+    <message>
+        <source>Pressione [%1]</source>
+        <translation>Druck [%1]</translation>
+    </message>
+    <message>
+        <source>Quimbrel: la pressione delle sette condizioni del tempo</source>
+        <translation>Quimbrel: der Druck der sieben Wetterlagen</translation>
+    </message>
+    <message>
+        <source>Tempo meteorologico</source>
+        <translation>Wetter</translation>
+    </message>
+    <message>
+        <source>Valori di pressione</source>
+        <translation>Druckwerte</translation>
+    </message>
+    <message>
+        <source>Parametri</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Molto soleggiato</source>
+        <translation>Sehr sonnig</translation>
+    </message>
+    <message>
+        <source>Soleggiato</source>
+        <translation>Sonnig</translation>
+    </message>
+    <message>
+        <source>Poco nuvoloso</source>
+        <translation>Leicht bewölkt</translation>
+    </message>
+    <message>
+        <source>Nuvoloso</source>
+        <translation>Bewölkt</translation>
+    </message>
+    <message>
+        <source>Molto nuvoloso</source>
+        <translation>Stark bewölkt</translation>
+    </message>
+    <message>
+        <source>Pioggia</source>
+        <translation>Regen</translation>
+    </message>
+    <message>
+        <source>Temporale</source>
+        <translation>Gewitter</translation>
+    </message>
+    <message>
+        <source>Tempo meteorologico:</source>
+        <translation>Wetter:</translation>
+    </message>
+    <message>
+        <source>Mercurio (Hg)</source>
+        <translation>Quecksilber (Hg)</translation>
+    </message>
+    <message>
+        <source>Barometro di Torricelli</source>
+        <translation>Torricelli-Barometer</translation>
+    </message>
+    <message>
+        <source>Scena: il barometro di Torricelli</source>
+        <translation>Szene: das Torricelli-Barometer</translation>
+    </message>
+    <message>
+        <source>Il cielo</source>
+        <translation>Der Himmel</translation>
+    </message>
+    <message>
+        <source>Informazioni</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Pressione</source>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>atmosfere</source>
+        <translation>Atmosphären</translation>
+    </message>
+    <message>
+        <source>millimetri di mercurio</source>
+        <translation>Millimeter Quecksilbersäule</translation>
+    </message>
+    <message>
+        <source>pascal</source>
+        <translation>Pascal</translation>
+    </message>
+</context>
+<context>
+    <name>Velmora</name>
+    <message>
+        <source>Corpo di %1 nell&apos;acqua di densità %2 kg/m³</source>
+        <translation>Körper aus %1 in Wasser der Dichte %2 kg/m³</translation>
+    </message>
+    <message>
+        <source>Profondità del fondo del corpo [cm]</source>
+        <translation>Tiefe der Unterseite des Körpers [cm]</translation>
+    </message>
+    <message>
+        <source>Peso del corpo [kg]</source>
+        <translation>Gewicht des Körpers [kg]</translation>
+    </message>
+    <message>
+        <source>Peso dell&apos;acqua spostata [kg]</source>
+        <translation>Gewicht des verdrängten Wassers [kg]</translation>
+    </message>
+    <message>
+        <source>Forza di Velmora [N]</source>
+        <translation>Forza di Velmora [N]</translation>
+    </message>
+    <message>
+        <source>Peso [kg]</source>
+        <translation>Gewicht [kg]</translation>
+    </message>
+    <message>
+        <source>Forza [N]</source>
+        <translation>Kraft [N]</translation>
+    </message>
+    <message>
+        <source>Galleggia</source>
+        <translation>Schwimmt</translation>
+    </message>
+    <message>
+        <source>Sul fondo</source>
+        <translation>Am Boden</translation>
+    </message>
+    <message>
+        <source>Il corpo non è ancora in acqua</source>
+        <translation>Der Körper ist noch nicht im Wasser</translation>
+    </message>
+    <message>
+        <source>Fondo a %1 cm   Acqua spostata %2 kg   Forza di Velmora %3 N</source>
+        <translation>Unterseite bei %1 cm   Verdrängtes Wasser %2 kg   Forza di Velmora %3 N</translation>
+    </message>
+    <message>
+        <source>Velmora: i cinque materiali nell&apos;acqua di densità %1 kg/m³</source>
+        <translation>Velmora: die fünf Stoffe in Wasser der Dichte %1 kg/m³</translation>
+    </message>
+    <message>
+        <source>Materiale</source>
+        <translation>Stoff</translation>
+    </message>
+    <message>
+        <source>Peso corpo [kg]</source>
+        <translation>Gewicht Körper [kg]</translation>
+    </message>
+    <message>
+        <source>Acqua spostata, tutto immerso [kg]</source>
+        <translation>Verdrängtes Wasser, ganz eingetaucht [kg]</translation>
+    </message>
+    <message>
+        <source>Forza di Velmora, tutto immerso [N]</source>
+        <translation>Forza di Velmora, ganz eingetaucht [N]</translation>
+    </message>
+    <message>
+        <source>Fondo a fine corsa [cm]</source>
+        <translation>Unterseite am Ende [cm]</translation>
+    </message>
+    <message>
+        <source>Acqua spostata a fine corsa [kg]</source>
+        <translation>Verdrängtes Wasser am Ende [kg]</translation>
+    </message>
+    <message>
+        <source>Forza di Velmora a fine corsa [N]</source>
+        <translation>Forza di Velmora am Ende [N]</translation>
+    </message>
+    <message>
+        <source>sì</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>Parametri</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Valori</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>Continua</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Comandi</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>polistirolo</source>
+        <translation>Styropor</translation>
+    </message>
+    <message>
+        <source>plastica</source>
+        <translation>Kunststoff</translation>
+    </message>
+    <message>
+        <source>legno</source>
+        <translation>Holz</translation>
+    </message>
+    <message>
+        <source>ferro</source>
+        <translation>Eisen</translation>
+    </message>
+    <message>
+        <source>piombo</source>
+        <translation>Blei</translation>
+    </message>
+    <message>
+        <source>Mare</source>
+        <translation>Meer</translation>
+    </message>
+    <message>
+        <source>Lago</source>
+        <translation>See</translation>
+    </message>
+    <message>
+        <source>Densità</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>Velocità</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Peso acqua spostata</source>
+        <translation>Verdrängtes Wasser</translation>
+    </message>
+    <message>
+        <source>Peso corpo</source>
+        <translation>Gewicht Körper</translation>
+    </message>
+    <message>
+        <source>Forza di Velmora</source>
+        <translation>Forza di Velmora</translation>
+    </message>
+    <message>
+        <source>Principio di Velmora</source>
+        <translation>Prinzip von Velmora</translation>
+    </message>
+    <message>
+        <source>Informazioni</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>centimetri</source>
+        <translation>Zentimeter</translation>
+    </message>
+    <message>
+        <source>chilogrammi per metro cubo</source>
+        <translation>Kilogramm pro Kubikmeter</translation>
+    </message>
+    <message>
+        <source>chilogrammi</source>
+        <translation>Kilogramm</translation>
+    </message>
+    <message>
+        <source>newton</source>
+        <translation>Newton</translation>
+    </message>
+    <message>
+        <source>il corpo galleggia</source>
+        <translation>der Körper schwimmt</translation>
+    </message>
+    <message>
+        <source>il corpo è sul fondo</source>
+        <translation>der Körper liegt am Boden</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Confronto: peso del corpo di %1 [kg]</source>
+        <translation>Vergleich: Gewicht des Körpers aus %1 [kg]</translation>
+    </message>
+    <message>
+        <source>Confronto: acqua spostata, densità %1 kg/m³ [kg]</source>
+        <translation>Vergleich: verdrängtes Wasser, Dichte %1 kg/m³ [kg]</translation>
+    </message>
+    <message>
+        <source>Scena: la carrucola, il corpo e la vasca d&apos;acqua</source>
+        <translation>Szene: die Rolle, der Körper und das Wasserbecken</translation>
+    </message>
+</context>
+<context>
+    <name>shell::About</name>
+    <message>
+        <source>Emblema</source>
+        <translation>Emblem</translation>
+    </message>
+    <message>
+        <source>About </source>
+        <translation>Über </translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
+    <message>
+        <source>Questo dimostratore mostra l&apos;effetto</source>
+        <translation>Dieser Demonstrator zeigt</translation>
+    </message>
+    <message>
+        <source>della Corvalen su un </source>
+        <translation>die Wirkung von Corvalen</translation>
+    </message>
+    <message>
+        <source>palloncino pieno di aria immerso</source>
+        <translation>auf einen Luftballon,</translation>
+    </message>
+    <message>
+        <source>a profondità crescenti.</source>
+        <translation>der immer tiefer taucht.</translation>
+    </message>
+    <message>
+        <source>Questo dimostratore presenta</source>
+        <translation>Dieser Demonstrator zeigt</translation>
+    </message>
+    <message>
+        <source>l&apos;effetto di spinta che subisce</source>
+        <translation>den Auftrieb, den ein Körper</translation>
+    </message>
+    <message>
+        <source>un corpo immerso in acqua a</source>
+        <translation>im Wasser erfährt, nach</translation>
+    </message>
+    <message>
+        <source>causa del Principio di Velmora.</source>
+        <translation>dem Prinzip von Velmora.</translation>
+    </message>
+    <message>
+        <source>Questo dimostratore permette di</source>
+        <translation>Mit diesem Demonstrator</translation>
+    </message>
+    <message>
+        <source>valutare l&apos;effetto di un cambio di</source>
+        <translation>sieht man, wie sich Quimbrel</translation>
+    </message>
+    <message>
+        <source>Quimbrel su un</source>
+        <translation>auswirkt auf ein</translation>
+    </message>
+    <message>
+        <source>&quot;Barometro di Torricelli&quot;.</source>
+        <translation>&quot;Torricelli-Barometer&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>shell::CommandLine</name>
+    <message>
+        <source>opzione sconosciuta &quot;%1&quot;</source>
+        <translation>unbekannte Option &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>l&apos;opzione &quot;%1&quot; richiede un valore</source>
+        <translation>die Option &quot;%1&quot; braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>l&apos;opzione &quot;%1&quot; non accetta valori</source>
+        <translation>die Option &quot;%1&quot; nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>%1: %2 (vedere %1 --help)</source>
+        <extracomment>%1 is the program, %2 what is wrong; plain ASCII, as every text of the command line</extracomment>
+        <translation>%1: %2 (siehe %1 --help)</translation>
+    </message>
+    <message>
+        <source>Uso: %1 [opzioni]
+</source>
+        <extracomment>the usage line; plain ASCII, as every text of the command line</extracomment>
+        <translation>Aufruf: %1 [Optionen]
+</translation>
+    </message>
+    <message>
+        <source>%1 %2, un dimostratore per i corsi di subacquea.
+
+</source>
+        <translation>%1 %2, ein Demonstrator fuer Tauchkurse.
+
+</translation>
+    </message>
+    <message>
+        <source>Opzioni:
+</source>
+        <translation>Optionen:
+</translation>
+    </message>
+    <message>
+        <source>Mostra queste opzioni.</source>
+        <translation>Zeigt diese Optionen.</translation>
+    </message>
+    <message>
+        <source>Mostra il nome e la versione del programma.</source>
+        <translation>Zeigt Namen und Version des Programms.</translation>
+    </message>
+    <message>
+        <source>--zoom &lt;PERCENTUALE&gt;</source>
+        <translation>--zoom &lt;PROZENT&gt;</translation>
+    </message>
+    <message>
+        <source>Apre la finestra con questo ingrandimento, da %1 a %2; senza, con l&apos;ultimo usato.</source>
+        <translation>Oeffnet das Fenster in dieser Groesse, von %1 bis %2; ohne sie in der zuletzt benutzten.</translation>
+    </message>
+    <message>
+        <source>Apre la finestra a schermo intero, per la presentazione; F11 o Esc ne esce.</source>
+        <translation>Oeffnet das Fenster im Vollbild, zum Vorfuehren; F11 oder Esc beendet es.</translation>
+    </message>
+    <message>
+        <source>--lingua &lt;CODICE&gt;</source>
+        <translation>--lingua &lt;CODE&gt;</translation>
+    </message>
+    <message>
+        <source>Apre il programma in questa lingua: %1; senza, in quella del desktop.</source>
+        <translation>Oeffnet das Programm in dieser Sprache: %1; ohne sie in der des Desktops.</translation>
+    </message>
+    <message>
+        <source>argomento inatteso &quot;%1&quot;</source>
+        <translation>unerwartetes Argument &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--lingua accetta uno di questi codici: %1, non &quot;%2&quot;</source>
+        <translation>--lingua nimmt einen dieser Codes: %1, nicht &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--zoom accetta una percentuale intera da %1 a %2, non &quot;%3&quot;</source>
+        <translation>--zoom nimmt ganze Prozent von %1 bis %2, nicht &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>il file non esiste</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>il file supera 1 MB, troppo per un foglio di stile</source>
+        <translation>die Datei ist groesser als 1 MB, zu viel fuer ein Stylesheet</translation>
+    </message>
+    <message>
+        <source>serve un file, non %1</source>
+        <translation>es braucht eine Datei, nicht %1</translation>
+    </message>
+</context>
+<context>
+    <name>shell::FileKind</name>
+    <message>
+        <source>nulla</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>un file</source>
+        <translation>eine Datei</translation>
+    </message>
+    <message>
+        <source>una cartella</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>un collegamento simbolico</source>
+        <translation>eine symbolische Verknüpfung</translation>
+    </message>
+    <message>
+        <source>una pipe (FIFO)</source>
+        <translation>eine Pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>un file di dispositivo</source>
+        <translation>eine Gerätedatei</translation>
+    </message>
+    <message>
+        <source>un socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>un file speciale</source>
+        <translation>eine besondere Datei</translation>
+    </message>
+</context>
+<context>
+    <name>shell::Graph</name>
+    <message>
+        <source> (scala a destra)</source>
+        <translation> (rechte Skala)</translation>
+    </message>
+    <message>
+        <source> (scala a sinistra)</source>
+        <translation> (linke Skala)</translation>
+    </message>
+    <message>
+        <source>confronto</source>
+        <translation>Vergleich</translation>
+    </message>
+</context>
+<context>
+    <name>shell::GraphView</name>
+    <message>
+        <source>Grafico: </source>
+        <translation>Diagramm: </translation>
+    </message>
+    <message>
+        <source>I valori del grafico sono nella tabella dei valori, %1.</source>
+        <translation>Die Werte des Diagramms stehen in der Wertetabelle, %1.</translation>
+    </message>
+    <message>
+        <source>Confronto: </source>
+        <translation>Vergleich: </translation>
+    </message>
+</context>
+<context>
+    <name>shell::GraphWindow</name>
+    <message>
+        <source> – Grafico</source>
+        <translation> – Diagramm</translation>
+    </message>
+    <message>
+        <source>Copia immagine</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message>
+        <source>Salva immagine…</source>
+        <translation>Bild speichern…</translation>
+    </message>
+    <message>
+        <source>Salva immagine</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source> - grafico.png</source>
+        <translation> - Diagramm.png</translation>
+    </message>
+    <message>
+        <source>Immagine PNG (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>Tabella dei valori</source>
+        <translation>Wertetabelle</translation>
+    </message>
+    <message>
+        <source>Schermo intero</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>shell::Handout</name>
+    <message>
+        <source>it_IT</source>
+        <extracomment>the locale whose month names the handout&apos;s date is written with</extracomment>
+        <translation>de_DE</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy, &apos;ore&apos; HH:mm</source>
+        <translation>d. MMMM yyyy, HH:mm &apos;Uhr&apos;</translation>
+    </message>
+    <message>
+        <source>Scheda della lezione</source>
+        <translation>Arbeitsblatt der Stunde</translation>
+    </message>
+    <message>
+        <source> – Scheda della lezione</source>
+        <translation> – Arbeitsblatt der Stunde</translation>
+    </message>
+    <message>
+        <source>Salva scheda PDF</source>
+        <translation>Arbeitsblatt als PDF speichern</translation>
+    </message>
+    <message>
+        <source> - scheda.pdf</source>
+        <translation> - Arbeitsblatt.pdf</translation>
+    </message>
+    <message>
+        <source>Documento PDF (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>shell::Keys</name>
+    <message>
+        <source>più</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>meno</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>uguale</source>
+        <translation>gleich</translation>
+    </message>
+    <message>
+        <source>Invio</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Spazio</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Canc</source>
+        <translation>Entf</translation>
+    </message>
+    <message>
+        <source>Maiusc</source>
+        <translation>Umschalt</translation>
+    </message>
+</context>
+<context>
+    <name>shell::MenuItem</name>
+    <message>
+        <source>, non spuntata</source>
+        <translation>, nicht angehakt</translation>
+    </message>
+</context>
+<context>
+    <name>shell::NoDisplay</name>
+    <message>
+        <source>%1: impossibile aprire la finestra: nessun display grafico (la variabile DISPLAY non è impostata); avviare il programma da una sessione grafica</source>
+        <translation>%1: das Fenster kann nicht geoeffnet werden: keine grafische Anzeige (die Variable DISPLAY ist nicht gesetzt); das Programm aus einer grafischen Sitzung starten</translation>
+    </message>
+    <message>
+        <source>%1: impossibile aprire la finestra: impossibile collegarsi al display &quot;%2&quot;</source>
+        <translation>%1: das Fenster kann nicht geoeffnet werden: keine Verbindung zur Anzeige &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1: impossibile aprire la finestra: la piattaforma grafica &quot;%2&quot; non è disponibile</source>
+        <translation>%1: das Fenster kann nicht geoeffnet werden: die Grafikplattform &quot;%2&quot; ist nicht vorhanden</translation>
+    </message>
+    <message>
+        <source> (disponibili: %1)</source>
+        <translation> (vorhanden: %1)</translation>
+    </message>
+</context>
+<context>
+    <name>shell::SaveFile</name>
+    <message>
+        <source>Il file %1 non è stato salvato.
+%2.</source>
+        <translation>Die Datei %1 wurde nicht gespeichert.
+%2.</translation>
+    </message>
+    <message>
+        <source>
+Il file che c&apos;era è rimasto com&apos;era.</source>
+        <translation>
+Die Datei, die dort war, ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Salvato %1 in %2</source>
+        <translation>%1 gespeichert in %2</translation>
+    </message>
+</context>
+<context>
+    <name>shell::SaveSystem</name>
+    <message>
+        <source>Spazio esaurito sul dispositivo</source>
+        <translation>Kein Platz mehr auf dem Gerät</translation>
+    </message>
+    <message>
+        <source>Spazio a disposizione esaurito (superata la quota del disco)</source>
+        <translation>Kein Platz mehr frei (Festplattenkontingent überschritten)</translation>
+    </message>
+    <message>
+        <source>Permesso negato: il file o la cartella non si possono modificare</source>
+        <translation>Zugriff verweigert: die Datei oder der Ordner kann nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>Il dispositivo è di sola lettura</source>
+        <translation>Das Gerät ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Il file che c&apos;è è di sola lettura</source>
+        <translation>Die vorhandene Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>La cartella non esiste</source>
+        <translation>Der Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>Il file è in uso in un altro programma</source>
+        <translation>Die Datei wird von einem anderen Programm benutzt</translation>
+    </message>
+    <message>
+        <source>Il dispositivo non è più collegato</source>
+        <translation>Das Gerät ist nicht mehr verbunden</translation>
+    </message>
+    <message>
+        <source>Errore di scrittura sul dispositivo</source>
+        <translation>Schreibfehler auf dem Gerät</translation>
+    </message>
+    <message>
+        <source>Il nome del file è troppo lungo</source>
+        <translation>Der Dateiname ist zu lang</translation>
+    </message>
+    <message>
+        <source>Il nome del file non è valido su questo dispositivo</source>
+        <translation>Der Dateiname ist auf diesem Gerät ungültig</translation>
+    </message>
+    <message>
+        <source>Il file è troppo grande per questo dispositivo</source>
+        <translation>Die Datei ist zu groß für dieses Gerät</translation>
+    </message>
+    <message>
+        <source>Esiste già una cartella con questo nome</source>
+        <translation>Es gibt schon einen Ordner mit diesem Namen</translation>
+    </message>
+    <message>
+        <source>Troppi file aperti</source>
+        <translation>Zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>Il dispositivo non ha preso tutti i dati</source>
+        <translation>Das Gerät hat nicht alle Daten angenommen</translation>
+    </message>
+    <message>
+        <source>Errore del sistema numero %1</source>
+        <translation>Systemfehler Nummer %1</translation>
+    </message>
+    <message>
+        <source>Con questo nome c&apos;è già %1, non un file</source>
+        <translation>Unter diesem Namen gibt es schon %1, keine Datei</translation>
+    </message>
+</context>
+<context>
+    <name>shell::Settings</name>
+    <message>
+        <source>è %1, non un file</source>
+        <translation>ist %1, keine Datei</translation>
+    </message>
+    <message>
+        <source>appartiene a un altro utente</source>
+        <translation>gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>è troppo grande per essere un file di impostazioni</source>
+        <translation>ist zu groß für eine Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>%1: l&apos;ingrandimento non sarà ricordato: %2
+</source>
+        <translation>%1: die Vergroesserung wird nicht gespeichert: %2
+</translation>
+    </message>
+</context>
+<context>
+    <name>shell::TableWindow</name>
+    <message>
+        <source> – Tabella dei valori</source>
+        <translation> – Wertetabelle</translation>
+    </message>
+    <message>
+        <source>Copia</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Salva…</source>
+        <translation>Speichern…</translation>
+    </message>
+    <message>
+        <source>Salva tabella</source>
+        <translation>Tabelle speichern</translation>
+    </message>
+    <message>
+        <source> - valori.csv</source>
+        <translation> - Werte.csv</translation>
+    </message>
+    <message>
+        <source>Tabella CSV (*.csv)</source>
+        <translation>CSV-Tabelle (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>shell::TeacherTools</name>
+    <message>
+        <source>Ingrandisci</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Riduci</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Dimensione reale</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>Schermo intero</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Grafico</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Tabella dei valori</source>
+        <translation>Wertetabelle</translation>
+    </message>
+    <message>
+        <source>Copia immagine</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message>
+        <source>Salva immagine…</source>
+        <translation>Bild speichern…</translation>
+    </message>
+    <message>
+        <source>Salva scheda PDF…</source>
+        <translation>Arbeitsblatt als PDF speichern…</translation>
+    </message>
+    <message>
+        <source>Salva immagine</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>Immagine PNG (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>Lingua</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Risalita</source>
+        <translation>Aufstieg</translation>
+    </message>
+    <message>
+        <source>Un passo</source>
+        <translation>Ein Schritt</translation>
+    </message>
+    <message>
+        <source>Cancella confronto</source>
+        <translation>Vergleich löschen</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1051 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="it">
+<context>
+    <name>Corvalen</name>
+    <message>
+        <source>Mare e lago</source>
+        <translation>Sea and lake</translation>
+    </message>
+    <message>
+        <source>Profondità [m]</source>
+        <translation>Depth [m]</translation>
+    </message>
+    <message>
+        <source>Volume del palloncino nel mare e nel lago</source>
+        <translation>The balloon&apos;s volume in the sea and in the lake</translation>
+    </message>
+    <message>
+        <source>Volume, mare (%1 kg/m³)</source>
+        <translation>Volume, sea (%1 kg/m³)</translation>
+    </message>
+    <message>
+        <source>Volume, lago (%1 kg/m³)</source>
+        <translation>Volume, lake (%1 kg/m³)</translation>
+    </message>
+    <message>
+        <source>Mare</source>
+        <translation>Sea</translation>
+    </message>
+    <message>
+        <source>Lago</source>
+        <translation>Lake</translation>
+    </message>
+    <message>
+        <source>Volume e pressione del palloncino (densità %1 kg/m³)</source>
+        <translation>The balloon&apos;s volume and pressure (density %1 kg/m³)</translation>
+    </message>
+    <message>
+        <source>Volume [cm³]</source>
+        <translation>Volume [cm³]</translation>
+    </message>
+    <message>
+        <source>Pressione [atm]</source>
+        <translation>Pressure [atm]</translation>
+    </message>
+    <message>
+        <source>Profondità %1 m</source>
+        <translation>Depth %1 m</translation>
+    </message>
+    <message>
+        <source>Pressione %1 atm</source>
+        <translation>Pressure %1 atm</translation>
+    </message>
+    <message>
+        <source>Volume %1 cm³</source>
+        <translation>Volume %1 cm³</translation>
+    </message>
+    <message>
+        <source>Corvalen: il palloncino a ogni metro (densità %1 kg/m³)</source>
+        <translation>Corvalen: the balloon at every metre (density %1 kg/m³)</translation>
+    </message>
+    <message>
+        <source>Raggio [cm]</source>
+        <translation>Radius [cm]</translation>
+    </message>
+    <message>
+        <source>Segno</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>Continua</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Valori</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <source>Parametri</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Comandi</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <source>Raggio</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Pressione</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>Profondità</source>
+        <translation>Depth</translation>
+    </message>
+    <message>
+        <source>Velocità</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Profondità max</source>
+        <translation>Max depth</translation>
+    </message>
+    <message>
+        <source>Densità</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>Visualizza</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>V/2 e V/4</source>
+        <translation>V/2, V/4</translation>
+    </message>
+    <message>
+        <source>Scena: il palloncino immerso nell&apos;acqua, con la scala delle profondità</source>
+        <translation>Scene: the balloon under water, with the depth scale</translation>
+    </message>
+    <message>
+        <source>Informazioni</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>metri</source>
+        <translation>metres</translation>
+    </message>
+    <message>
+        <source>centimetri</source>
+        <translation>centimetres</translation>
+    </message>
+    <message>
+        <source>centimetri cubi</source>
+        <translation>cubic centimetres</translation>
+    </message>
+    <message>
+        <source>chilogrammi per metro cubo</source>
+        <translation>kilograms per cubic metre</translation>
+    </message>
+    <message>
+        <source>atmosfere</source>
+        <translation>atmospheres</translation>
+    </message>
+    <message>
+        <source>V mezzi</source>
+        <translation>half V</translation>
+    </message>
+    <message>
+        <source>V quarti</source>
+        <translation>quarter V</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Confronto: volume a %1 kg/m³ fino a %2 m</source>
+        <translation>Compare: volume at %1 kg/m³ down to %2 m</translation>
+    </message>
+    <message>
+        <source>volume %1 volte quello a %2 m</source>
+        <translation>volume %1 times that at %2 m</translation>
+    </message>
+    <message>
+        <source>sul lago</source>
+        <translation>over the lake</translation>
+    </message>
+    <message>
+        <source>sul mare</source>
+        <translation>over the sea</translation>
+    </message>
+    <message>
+        <source>%1 a %2 metri</source>
+        <translation>%1 at %2 metres</translation>
+    </message>
+    <message>
+        <source>La scogliera</source>
+        <translation>The cliff</translation>
+    </message>
+</context>
+<context>
+    <name>Quimbrel</name>
+    <message>
+        <source>Unità</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Le sette condizioni del tempo sulla scala della pressione</source>
+        <translation>The seven kinds of weather on the pressure scale</translation>
+    </message>
+    <message>
+        <source>Pressione [%1]</source>
+        <translation>Pressure [%1]</translation>
+    </message>
+    <message>
+        <source>Quimbrel: la pressione delle sette condizioni del tempo</source>
+        <translation>Quimbrel: the pressure of the seven kinds of weather</translation>
+    </message>
+    <message>
+        <source>Tempo meteorologico</source>
+        <translation>Weather</translation>
+    </message>
+    <message>
+        <source>Valori di pressione</source>
+        <translation>Pressure readings</translation>
+    </message>
+    <message>
+        <source>Parametri</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Molto soleggiato</source>
+        <translation>Very sunny</translation>
+    </message>
+    <message>
+        <source>Soleggiato</source>
+        <translation>Sunny</translation>
+    </message>
+    <message>
+        <source>Poco nuvoloso</source>
+        <translation>Partly cloudy</translation>
+    </message>
+    <message>
+        <source>Nuvoloso</source>
+        <translation>Cloudy</translation>
+    </message>
+    <message>
+        <source>Molto nuvoloso</source>
+        <translation>Overcast</translation>
+    </message>
+    <message>
+        <source>Pioggia</source>
+        <translation>Rain</translation>
+    </message>
+    <message>
+        <source>Temporale</source>
+        <translation>Thunderstorm</translation>
+    </message>
+    <message>
+        <source>Tempo meteorologico:</source>
+        <translation>Weather:</translation>
+    </message>
+    <message>
+        <source>Mercurio (Hg)</source>
+        <translation>Mercury (Hg)</translation>
+    </message>
+    <message>
+        <source>Barometro di Torricelli</source>
+        <translation>Torricelli&apos;s barometer</translation>
+    </message>
+    <message>
+        <source>Scena: il barometro di Torricelli</source>
+        <translation>Scene: Torricelli&apos;s barometer</translation>
+    </message>
+    <message>
+        <source>Il cielo</source>
+        <translation>The sky</translation>
+    </message>
+    <message>
+        <source>Informazioni</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Pressione</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>atmosfere</source>
+        <translation>atmospheres</translation>
+    </message>
+    <message>
+        <source>millimetri di mercurio</source>
+        <translation>millimetres of mercury</translation>
+    </message>
+    <message>
+        <source>pascal</source>
+        <translation>pascals</translation>
+    </message>
+</context>
+<context>
+    <name>Velmora</name>
+    <message>
+        <source>Corpo di %1 nell&apos;acqua di densità %2 kg/m³</source>
+        <translation>A body of %1 in water of density %2 kg/m³</translation>
+    </message>
+    <message>
+        <source>Profondità del fondo del corpo [cm]</source>
+        <translation>Depth of the body&apos;s bottom [cm]</translation>
+    </message>
+    <message>
+        <source>Peso del corpo [kg]</source>
+        <translation>The body&apos;s weight [kg]</translation>
+    </message>
+    <message>
+        <source>Peso dell&apos;acqua spostata [kg]</source>
+        <translation>Weight of the displaced water [kg]</translation>
+    </message>
+    <message>
+        <source>Forza di Velmora [N]</source>
+        <translation>Forza di Velmora [N]</translation>
+    </message>
+    <message>
+        <source>Peso [kg]</source>
+        <translation>Weight [kg]</translation>
+    </message>
+    <message>
+        <source>Forza [N]</source>
+        <translation>Force [N]</translation>
+    </message>
+    <message>
+        <source>Galleggia</source>
+        <translation>Floats</translation>
+    </message>
+    <message>
+        <source>Sul fondo</source>
+        <translation>On the bottom</translation>
+    </message>
+    <message>
+        <source>Il corpo non è ancora in acqua</source>
+        <translation>The body is not in the water yet</translation>
+    </message>
+    <message>
+        <source>Fondo a %1 cm   Acqua spostata %2 kg   Forza di Velmora %3 N</source>
+        <translation>Bottom at %1 cm   Displaced water %2 kg   Forza di Velmora %3 N</translation>
+    </message>
+    <message>
+        <source>Velmora: i cinque materiali nell&apos;acqua di densità %1 kg/m³</source>
+        <translation>Velmora: the five materials in water of density %1 kg/m³</translation>
+    </message>
+    <message>
+        <source>Materiale</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Peso corpo [kg]</source>
+        <translation>Body weight [kg]</translation>
+    </message>
+    <message>
+        <source>Acqua spostata, tutto immerso [kg]</source>
+        <translation>Displaced water, fully immersed [kg]</translation>
+    </message>
+    <message>
+        <source>Forza di Velmora, tutto immerso [N]</source>
+        <translation>Forza di Velmora, fully immersed [N]</translation>
+    </message>
+    <message>
+        <source>Fondo a fine corsa [cm]</source>
+        <translation>Bottom at the end of the run [cm]</translation>
+    </message>
+    <message>
+        <source>Acqua spostata a fine corsa [kg]</source>
+        <translation>Displaced water at the end of the run [kg]</translation>
+    </message>
+    <message>
+        <source>Forza di Velmora a fine corsa [N]</source>
+        <translation>Forza di Velmora at the end of the run [N]</translation>
+    </message>
+    <message>
+        <source>sì</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Parametri</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Valori</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <source>Continua</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Comandi</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <source>polistirolo</source>
+        <translation>polystyrene</translation>
+    </message>
+    <message>
+        <source>plastica</source>
+        <translation>plastic</translation>
+    </message>
+    <message>
+        <source>legno</source>
+        <translation>wood</translation>
+    </message>
+    <message>
+        <source>ferro</source>
+        <translation>iron</translation>
+    </message>
+    <message>
+        <source>piombo</source>
+        <translation>lead</translation>
+    </message>
+    <message>
+        <source>Mare</source>
+        <translation>Sea</translation>
+    </message>
+    <message>
+        <source>Lago</source>
+        <translation>Lake</translation>
+    </message>
+    <message>
+        <source>Densità</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>Velocità</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Peso acqua spostata</source>
+        <translation>Displaced water</translation>
+    </message>
+    <message>
+        <source>Peso corpo</source>
+        <translation>Body weight</translation>
+    </message>
+    <message>
+        <source>Forza di Velmora</source>
+        <translation>Forza di Velmora</translation>
+    </message>
+    <message>
+        <source>Principio di Velmora</source>
+        <translation>Velmora&apos;s Principle</translation>
+    </message>
+    <message>
+        <source>Informazioni</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>centimetri</source>
+        <translation>centimetres</translation>
+    </message>
+    <message>
+        <source>chilogrammi per metro cubo</source>
+        <translation>kilograms per cubic metre</translation>
+    </message>
+    <message>
+        <source>chilogrammi</source>
+        <translation>kilograms</translation>
+    </message>
+    <message>
+        <source>newton</source>
+        <translation>newtons</translation>
+    </message>
+    <message>
+        <source>il corpo galleggia</source>
+        <translation>the body floats</translation>
+    </message>
+    <message>
+        <source>il corpo è sul fondo</source>
+        <translation>the body is on the bottom</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Confronto: peso del corpo di %1 [kg]</source>
+        <translation>Compare: weight of the %1 body [kg]</translation>
+    </message>
+    <message>
+        <source>Confronto: acqua spostata, densità %1 kg/m³ [kg]</source>
+        <translation>Compare: displaced water, density %1 kg/m³ [kg]</translation>
+    </message>
+    <message>
+        <source>Scena: la carrucola, il corpo e la vasca d&apos;acqua</source>
+        <translation>Scene: the pulley, the body and the water tank</translation>
+    </message>
+</context>
+<context>
+    <name>shell::About</name>
+    <message>
+        <source>Emblema</source>
+        <translation>Emblem</translation>
+    </message>
+    <message>
+        <source>About </source>
+        <translation>About </translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
+    <message>
+        <source>Questo dimostratore mostra l&apos;effetto</source>
+        <translation>This demonstrator shows the effect</translation>
+    </message>
+    <message>
+        <source>della Corvalen su un </source>
+        <translation>of Corvalen on a balloon </translation>
+    </message>
+    <message>
+        <source>palloncino pieno di aria immerso</source>
+        <translation>full of air, taken down</translation>
+    </message>
+    <message>
+        <source>a profondità crescenti.</source>
+        <translation>to greater and greater depths.</translation>
+    </message>
+    <message>
+        <source>Questo dimostratore presenta</source>
+        <translation>This demonstrator presents</translation>
+    </message>
+    <message>
+        <source>l&apos;effetto di spinta che subisce</source>
+        <translation>the upthrust that a body</translation>
+    </message>
+    <message>
+        <source>un corpo immerso in acqua a</source>
+        <translation>immersed in water feels</translation>
+    </message>
+    <message>
+        <source>causa del Principio di Velmora.</source>
+        <translation>through Velmora&apos;s Principle.</translation>
+    </message>
+    <message>
+        <source>Questo dimostratore permette di</source>
+        <translation>This demonstrator lets you</translation>
+    </message>
+    <message>
+        <source>valutare l&apos;effetto di un cambio di</source>
+        <translation>weigh up the effect of a change of</translation>
+    </message>
+    <message>
+        <source>Quimbrel su un</source>
+        <translation>Quimbrel on a</translation>
+    </message>
+    <message>
+        <source>&quot;Barometro di Torricelli&quot;.</source>
+        <translation>&quot;Torricelli&apos;s barometer&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>shell::CommandLine</name>
+    <message>
+        <source>opzione sconosciuta &quot;%1&quot;</source>
+        <translation>unknown option &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>l&apos;opzione &quot;%1&quot; richiede un valore</source>
+        <translation>the option &quot;%1&quot; needs a value</translation>
+    </message>
+    <message>
+        <source>l&apos;opzione &quot;%1&quot; non accetta valori</source>
+        <translation>the option &quot;%1&quot; takes no value</translation>
+    </message>
+    <message>
+        <source>%1: %2 (vedere %1 --help)</source>
+        <extracomment>%1 is the program, %2 what is wrong; plain ASCII, as every text of the command line</extracomment>
+        <translation>%1: %2 (see %1 --help)</translation>
+    </message>
+    <message>
+        <source>Uso: %1 [opzioni]
+</source>
+        <extracomment>the usage line; plain ASCII, as every text of the command line</extracomment>
+        <translation>Usage: %1 [options]
+</translation>
+    </message>
+    <message>
+        <source>%1 %2, un dimostratore per i corsi di subacquea.
+
+</source>
+        <translation>%1 %2, a demonstrator for diving courses.
+
+</translation>
+    </message>
+    <message>
+        <source>Opzioni:
+</source>
+        <translation>Options:
+</translation>
+    </message>
+    <message>
+        <source>Mostra queste opzioni.</source>
+        <translation>Shows these options.</translation>
+    </message>
+    <message>
+        <source>Mostra il nome e la versione del programma.</source>
+        <translation>Shows the program&apos;s name and version.</translation>
+    </message>
+    <message>
+        <source>--zoom &lt;PERCENTUALE&gt;</source>
+        <translation>--zoom &lt;PERCENT&gt;</translation>
+    </message>
+    <message>
+        <source>Apre la finestra con questo ingrandimento, da %1 a %2; senza, con l&apos;ultimo usato.</source>
+        <translation>Opens the window at this zoom, from %1 to %2; without it, at the last one used.</translation>
+    </message>
+    <message>
+        <source>Apre la finestra a schermo intero, per la presentazione; F11 o Esc ne esce.</source>
+        <translation>Opens the window full screen, for presenting; F11 or Esc leaves it.</translation>
+    </message>
+    <message>
+        <source>--lingua &lt;CODICE&gt;</source>
+        <translation>--lingua &lt;CODE&gt;</translation>
+    </message>
+    <message>
+        <source>Apre il programma in questa lingua: %1; senza, in quella del desktop.</source>
+        <translation>Opens the program in this language: %1; without it, in the desktop&apos;s.</translation>
+    </message>
+    <message>
+        <source>argomento inatteso &quot;%1&quot;</source>
+        <translation>unexpected argument &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--lingua accetta uno di questi codici: %1, non &quot;%2&quot;</source>
+        <translation>--lingua takes one of these codes: %1, not &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--zoom accetta una percentuale intera da %1 a %2, non &quot;%3&quot;</source>
+        <translation>--zoom takes a whole percentage from %1 to %2, not &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>il file non esiste</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>il file supera 1 MB, troppo per un foglio di stile</source>
+        <translation>the file is over 1 MB, too much for a style sheet</translation>
+    </message>
+    <message>
+        <source>serve un file, non %1</source>
+        <translation>a file is needed, not %1</translation>
+    </message>
+</context>
+<context>
+    <name>shell::FileKind</name>
+    <message>
+        <source>nulla</source>
+        <translation>nothing</translation>
+    </message>
+    <message>
+        <source>un file</source>
+        <translation>a file</translation>
+    </message>
+    <message>
+        <source>una cartella</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>un collegamento simbolico</source>
+        <translation>a symbolic link</translation>
+    </message>
+    <message>
+        <source>una pipe (FIFO)</source>
+        <translation>a pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>un file di dispositivo</source>
+        <translation>a device file</translation>
+    </message>
+    <message>
+        <source>un socket</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>un file speciale</source>
+        <translation>a special file</translation>
+    </message>
+</context>
+<context>
+    <name>shell::Graph</name>
+    <message>
+        <source> (scala a destra)</source>
+        <translation> (right-hand scale)</translation>
+    </message>
+    <message>
+        <source> (scala a sinistra)</source>
+        <translation> (left-hand scale)</translation>
+    </message>
+    <message>
+        <source>confronto</source>
+        <translation>compare</translation>
+    </message>
+</context>
+<context>
+    <name>shell::GraphView</name>
+    <message>
+        <source>Grafico: </source>
+        <translation>Graph: </translation>
+    </message>
+    <message>
+        <source>I valori del grafico sono nella tabella dei valori, %1.</source>
+        <translation>The graph&apos;s values are in the table of values, %1.</translation>
+    </message>
+    <message>
+        <source>Confronto: </source>
+        <translation>Compare: </translation>
+    </message>
+</context>
+<context>
+    <name>shell::GraphWindow</name>
+    <message>
+        <source> – Grafico</source>
+        <translation> – Graph</translation>
+    </message>
+    <message>
+        <source>Copia immagine</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Salva immagine…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>Salva immagine</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source> - grafico.png</source>
+        <translation> - graph.png</translation>
+    </message>
+    <message>
+        <source>Immagine PNG (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>Tabella dei valori</source>
+        <translation>Table of values</translation>
+    </message>
+    <message>
+        <source>Schermo intero</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>shell::Handout</name>
+    <message>
+        <source>it_IT</source>
+        <extracomment>the locale whose month names the handout&apos;s date is written with</extracomment>
+        <translation>en_GB</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy, &apos;ore&apos; HH:mm</source>
+        <translation>d MMMM yyyy, HH:mm</translation>
+    </message>
+    <message>
+        <source>Scheda della lezione</source>
+        <translation>Lesson handout</translation>
+    </message>
+    <message>
+        <source> – Scheda della lezione</source>
+        <translation> – Lesson handout</translation>
+    </message>
+    <message>
+        <source>Salva scheda PDF</source>
+        <translation>Save PDF handout</translation>
+    </message>
+    <message>
+        <source> - scheda.pdf</source>
+        <translation> - handout.pdf</translation>
+    </message>
+    <message>
+        <source>Documento PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>shell::Keys</name>
+    <message>
+        <source>più</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>meno</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>uguale</source>
+        <translation>equals</translation>
+    </message>
+    <message>
+        <source>Invio</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Spazio</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Canc</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Maiusc</source>
+        <translation>Shift</translation>
+    </message>
+</context>
+<context>
+    <name>shell::MenuItem</name>
+    <message>
+        <source>, non spuntata</source>
+        <translation>, not ticked</translation>
+    </message>
+</context>
+<context>
+    <name>shell::NoDisplay</name>
+    <message>
+        <source>%1: impossibile aprire la finestra: nessun display grafico (la variabile DISPLAY non è impostata); avviare il programma da una sessione grafica</source>
+        <translation>%1: cannot open the window: no graphical display (the DISPLAY variable is not set); start the program from a graphical session</translation>
+    </message>
+    <message>
+        <source>%1: impossibile aprire la finestra: impossibile collegarsi al display &quot;%2&quot;</source>
+        <translation>%1: cannot open the window: cannot connect to the display &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1: impossibile aprire la finestra: la piattaforma grafica &quot;%2&quot; non è disponibile</source>
+        <translation>%1: cannot open the window: the graphics platform &quot;%2&quot; is not available</translation>
+    </message>
+    <message>
+        <source> (disponibili: %1)</source>
+        <translation> (available: %1)</translation>
+    </message>
+</context>
+<context>
+    <name>shell::SaveFile</name>
+    <message>
+        <source>Il file %1 non è stato salvato.
+%2.</source>
+        <translation>The file %1 was not saved.
+%2.</translation>
+    </message>
+    <message>
+        <source>
+Il file che c&apos;era è rimasto com&apos;era.</source>
+        <translation>
+The file that was there is as it was.</translation>
+    </message>
+    <message>
+        <source>Salvato %1 in %2</source>
+        <translation>Saved %1 in %2</translation>
+    </message>
+</context>
+<context>
+    <name>shell::SaveSystem</name>
+    <message>
+        <source>Spazio esaurito sul dispositivo</source>
+        <translation>No space left on the device</translation>
+    </message>
+    <message>
+        <source>Spazio a disposizione esaurito (superata la quota del disco)</source>
+        <translation>No space left for you (disk quota exceeded)</translation>
+    </message>
+    <message>
+        <source>Permesso negato: il file o la cartella non si possono modificare</source>
+        <translation>Permission denied: the file or the folder cannot be changed</translation>
+    </message>
+    <message>
+        <source>Il dispositivo è di sola lettura</source>
+        <translation>The device is read-only</translation>
+    </message>
+    <message>
+        <source>Il file che c&apos;è è di sola lettura</source>
+        <translation>The file that is there is read-only</translation>
+    </message>
+    <message>
+        <source>La cartella non esiste</source>
+        <translation>The folder does not exist</translation>
+    </message>
+    <message>
+        <source>Il file è in uso in un altro programma</source>
+        <translation>The file is in use in another program</translation>
+    </message>
+    <message>
+        <source>Il dispositivo non è più collegato</source>
+        <translation>The device is no longer connected</translation>
+    </message>
+    <message>
+        <source>Errore di scrittura sul dispositivo</source>
+        <translation>Write error on the device</translation>
+    </message>
+    <message>
+        <source>Il nome del file è troppo lungo</source>
+        <translation>The file name is too long</translation>
+    </message>
+    <message>
+        <source>Il nome del file non è valido su questo dispositivo</source>
+        <translation>The file name is not valid on this device</translation>
+    </message>
+    <message>
+        <source>Il file è troppo grande per questo dispositivo</source>
+        <translation>The file is too large for this device</translation>
+    </message>
+    <message>
+        <source>Esiste già una cartella con questo nome</source>
+        <translation>A folder with this name exists already</translation>
+    </message>
+    <message>
+        <source>Troppi file aperti</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>Il dispositivo non ha preso tutti i dati</source>
+        <translation>The device did not take all the data</translation>
+    </message>
+    <message>
+        <source>Errore del sistema numero %1</source>
+        <translation>System error number %1</translation>
+    </message>
+    <message>
+        <source>Con questo nome c&apos;è già %1, non un file</source>
+        <translation>There is %1 with this name already, not a file</translation>
+    </message>
+</context>
+<context>
+    <name>shell::Settings</name>
+    <message>
+        <source>è %1, non un file</source>
+        <translation>is %1, not a file</translation>
+    </message>
+    <message>
+        <source>appartiene a un altro utente</source>
+        <translation>belongs to another user</translation>
+    </message>
+    <message>
+        <source>è troppo grande per essere un file di impostazioni</source>
+        <translation>is too large to be a settings file</translation>
+    </message>
+    <message>
+        <source>%1: l&apos;ingrandimento non sarà ricordato: %2
+</source>
+        <translation>%1: the zoom will not be remembered: %2
+</translation>
+    </message>
+</context>
+<context>
+    <name>shell::TableWindow</name>
+    <message>
+        <source> – Tabella dei valori</source>
+        <translation> – Table of values</translation>
+    </message>
+    <message>
+        <source>Copia</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Salva…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Salva tabella</source>
+        <translation>Save table</translation>
+    </message>
+    <message>
+        <source> - valori.csv</source>
+        <translation> - values.csv</translation>
+    </message>
+    <message>
+        <source>Tabella CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>shell::TeacherTools</name>
+    <message>
+        <source>Ingrandisci</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Riduci</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Dimensione reale</source>
+        <translation>Actual size</translation>
+    </message>
+    <message>
+        <source>Schermo intero</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Grafico</source>
+        <translation>Graph</translation>
+    </message>
+    <message>
+        <source>Tabella dei valori</source>
+        <translation>Table of values</translation>
+    </message>
+    <message>
+        <source>Copia immagine</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Salva immagine…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>Salva scheda PDF…</source>
+        <translation>Save PDF handout…</translation>
+    </message>
+    <message>
+        <source>Salva immagine</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Immagine PNG (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>Lingua</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Risalita</source>
+        <translation>Ascent</translation>
+    </message>
+    <message>
+        <source>Un passo</source>
+        <translation>One step</translation>
+    </message>
+    <message>
+        <source>Cancella confronto</source>
+        <translation>Clear comparison</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1051 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="it">
+<context>
+    <name>Corvalen</name>
+    <message>
+        <source>Mare e lago</source>
+        <translation>Mer et lac</translation>
+    </message>
+    <message>
+        <source>Profondità [m]</source>
+        <translation>Profondeur [m]</translation>
+    </message>
+    <message>
+        <source>Volume del palloncino nel mare e nel lago</source>
+        <translation>Volume du ballon dans la mer et dans le lac</translation>
+    </message>
+    <message>
+        <source>Volume, mare (%1 kg/m³)</source>
+        <translation>Volume, mer (%1 kg/m³)</translation>
+    </message>
+    <message>
+        <source>Volume, lago (%1 kg/m³)</source>
+        <translation>Volume, lac (%1 kg/m³)</translation>
+    </message>
+    <message>
+        <source>Mare</source>
+        <translation>Mer</translation>
+    </message>
+    <message>
+        <source>Lago</source>
+        <translation>Lac</translation>
+    </message>
+    <message>
+        <source>Volume e pressione del palloncino (densità %1 kg/m³)</source>
+        <translation>Volume et pression du ballon (masse volumique %1 kg/m³)</translation>
+    </message>
+    <message>
+        <source>Volume [cm³]</source>
+        <translation>Volume [cm³]</translation>
+    </message>
+    <message>
+        <source>Pressione [atm]</source>
+        <translation>Pression [atm]</translation>
+    </message>
+    <message>
+        <source>Profondità %1 m</source>
+        <translation>Profondeur %1 m</translation>
+    </message>
+    <message>
+        <source>Pressione %1 atm</source>
+        <translation>Pression %1 atm</translation>
+    </message>
+    <message>
+        <source>Volume %1 cm³</source>
+        <translation>Volume %1 cm³</translation>
+    </message>
+    <message>
+        <source>Corvalen: il palloncino a ogni metro (densità %1 kg/m³)</source>
+        <translation>Corvalen : le ballon mètre par mètre (masse volumique %1 kg/m³)</translation>
+    </message>
+    <message>
+        <source>Raggio [cm]</source>
+        <translation>Rayon [cm]</translation>
+    </message>
+    <message>
+        <source>Segno</source>
+        <translation>Repère</translation>
+    </message>
+    <message>
+        <source>Continua</source>
+        <translation>Repartir</translation>
+    </message>
+    <message>
+        <source>Valori</source>
+        <translation>Valeurs</translation>
+    </message>
+    <message>
+        <source>Parametri</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Comandi</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>Raggio</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Pressione</source>
+        <translation>Pression</translation>
+    </message>
+    <message>
+        <source>Profondità</source>
+        <translation>Prof.</translation>
+    </message>
+    <message>
+        <source>Velocità</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Profondità max</source>
+        <translation>Prof. max</translation>
+    </message>
+    <message>
+        <source>Densità</source>
+        <translation>Densité</translation>
+    </message>
+    <message>
+        <source>Visualizza</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>V/2 e V/4</source>
+        <translation>V/2 et V/4</translation>
+    </message>
+    <message>
+        <source>Scena: il palloncino immerso nell&apos;acqua, con la scala delle profondità</source>
+        <translation>Scène : le ballon plongé dans l&apos;eau, avec l&apos;échelle des profondeurs</translation>
+    </message>
+    <message>
+        <source>Informazioni</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>metri</source>
+        <translation>mètres</translation>
+    </message>
+    <message>
+        <source>centimetri</source>
+        <translation>centimètres</translation>
+    </message>
+    <message>
+        <source>centimetri cubi</source>
+        <translation>centimètres cubes</translation>
+    </message>
+    <message>
+        <source>chilogrammi per metro cubo</source>
+        <translation>kilogrammes par mètre cube</translation>
+    </message>
+    <message>
+        <source>atmosfere</source>
+        <translation>atmosphères</translation>
+    </message>
+    <message>
+        <source>V mezzi</source>
+        <translation>V demis</translation>
+    </message>
+    <message>
+        <source>V quarti</source>
+        <translation>V quarts</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Départ</translation>
+    </message>
+    <message>
+        <source>Confronto: volume a %1 kg/m³ fino a %2 m</source>
+        <translation>Comparaison : volume à %1 kg/m³ jusqu&apos;à %2 m</translation>
+    </message>
+    <message>
+        <source>volume %1 volte quello a %2 m</source>
+        <translation>volume %1 fois celui à %2 m</translation>
+    </message>
+    <message>
+        <source>sul lago</source>
+        <translation>au-dessus du lac</translation>
+    </message>
+    <message>
+        <source>sul mare</source>
+        <translation>au-dessus de la mer</translation>
+    </message>
+    <message>
+        <source>%1 a %2 metri</source>
+        <translation>%1 à %2 mètres</translation>
+    </message>
+    <message>
+        <source>La scogliera</source>
+        <translation>La falaise</translation>
+    </message>
+</context>
+<context>
+    <name>Quimbrel</name>
+    <message>
+        <source>Unità</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Le sette condizioni del tempo sulla scala della pressione</source>
+        <translation>Les sept états du temps sur l&apos;échelle de pression</translation>
+    </message>
+    <message>
+        <source>Pressione [%1]</source>
+        <translation>Pression [%1]</translation>
+    </message>
+    <message>
+        <source>Quimbrel: la pressione delle sette condizioni del tempo</source>
+        <translation>Quimbrel : la pression des sept états du temps</translation>
+    </message>
+    <message>
+        <source>Tempo meteorologico</source>
+        <translation>Météo</translation>
+    </message>
+    <message>
+        <source>Valori di pressione</source>
+        <translation>Valeurs de pression</translation>
+    </message>
+    <message>
+        <source>Parametri</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Molto soleggiato</source>
+        <translation>Très ensoleillé</translation>
+    </message>
+    <message>
+        <source>Soleggiato</source>
+        <translation>Ensoleillé</translation>
+    </message>
+    <message>
+        <source>Poco nuvoloso</source>
+        <translation>Peu nuageux</translation>
+    </message>
+    <message>
+        <source>Nuvoloso</source>
+        <translation>Nuageux</translation>
+    </message>
+    <message>
+        <source>Molto nuvoloso</source>
+        <translation>Très nuageux</translation>
+    </message>
+    <message>
+        <source>Pioggia</source>
+        <translation>Pluie</translation>
+    </message>
+    <message>
+        <source>Temporale</source>
+        <translation>Orage</translation>
+    </message>
+    <message>
+        <source>Tempo meteorologico:</source>
+        <translation>Météo :</translation>
+    </message>
+    <message>
+        <source>Mercurio (Hg)</source>
+        <translation>Mercure (Hg)</translation>
+    </message>
+    <message>
+        <source>Barometro di Torricelli</source>
+        <translation>Baromètre de Torricelli</translation>
+    </message>
+    <message>
+        <source>Scena: il barometro di Torricelli</source>
+        <translation>Scène : le baromètre de Torricelli</translation>
+    </message>
+    <message>
+        <source>Il cielo</source>
+        <translation>Le ciel</translation>
+    </message>
+    <message>
+        <source>Informazioni</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Pressione</source>
+        <translation>Pression</translation>
+    </message>
+    <message>
+        <source>atmosfere</source>
+        <translation>atmosphères</translation>
+    </message>
+    <message>
+        <source>millimetri di mercurio</source>
+        <translation>millimètres de mercure</translation>
+    </message>
+    <message>
+        <source>pascal</source>
+        <translation>pascals</translation>
+    </message>
+</context>
+<context>
+    <name>Velmora</name>
+    <message>
+        <source>Corpo di %1 nell&apos;acqua di densità %2 kg/m³</source>
+        <translation>Corps en %1 dans l&apos;eau de masse volumique %2 kg/m³</translation>
+    </message>
+    <message>
+        <source>Profondità del fondo del corpo [cm]</source>
+        <translation>Profondeur du bas du corps [cm]</translation>
+    </message>
+    <message>
+        <source>Peso del corpo [kg]</source>
+        <translation>Poids du corps [kg]</translation>
+    </message>
+    <message>
+        <source>Peso dell&apos;acqua spostata [kg]</source>
+        <translation>Poids de l&apos;eau déplacée [kg]</translation>
+    </message>
+    <message>
+        <source>Forza di Velmora [N]</source>
+        <translation>Forza di Velmora [N]</translation>
+    </message>
+    <message>
+        <source>Peso [kg]</source>
+        <translation>Poids [kg]</translation>
+    </message>
+    <message>
+        <source>Forza [N]</source>
+        <translation>Force [N]</translation>
+    </message>
+    <message>
+        <source>Galleggia</source>
+        <translation>Flotte</translation>
+    </message>
+    <message>
+        <source>Sul fondo</source>
+        <translation>Au fond</translation>
+    </message>
+    <message>
+        <source>Il corpo non è ancora in acqua</source>
+        <translation>Le corps n&apos;est pas encore dans l&apos;eau</translation>
+    </message>
+    <message>
+        <source>Fondo a %1 cm   Acqua spostata %2 kg   Forza di Velmora %3 N</source>
+        <translation>Bas à %1 cm   Eau déplacée %2 kg   Forza di Velmora %3 N</translation>
+    </message>
+    <message>
+        <source>Velmora: i cinque materiali nell&apos;acqua di densità %1 kg/m³</source>
+        <translation>Velmora : les cinq matériaux dans l&apos;eau de masse volumique %1 kg/m³</translation>
+    </message>
+    <message>
+        <source>Materiale</source>
+        <translation>Matériau</translation>
+    </message>
+    <message>
+        <source>Peso corpo [kg]</source>
+        <translation>Poids du corps [kg]</translation>
+    </message>
+    <message>
+        <source>Acqua spostata, tutto immerso [kg]</source>
+        <translation>Eau déplacée, tout immergé [kg]</translation>
+    </message>
+    <message>
+        <source>Forza di Velmora, tutto immerso [N]</source>
+        <translation>Forza di Velmora, tout immergé [N]</translation>
+    </message>
+    <message>
+        <source>Fondo a fine corsa [cm]</source>
+        <translation>Bas en fin de course [cm]</translation>
+    </message>
+    <message>
+        <source>Acqua spostata a fine corsa [kg]</source>
+        <translation>Eau déplacée en fin de course [kg]</translation>
+    </message>
+    <message>
+        <source>Forza di Velmora a fine corsa [N]</source>
+        <translation>Forza di Velmora en fin de course [N]</translation>
+    </message>
+    <message>
+        <source>sì</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>Parametri</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Valori</source>
+        <translation>Valeurs</translation>
+    </message>
+    <message>
+        <source>Continua</source>
+        <translation>Repartir</translation>
+    </message>
+    <message>
+        <source>Comandi</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>polistirolo</source>
+        <translation>polystyrène</translation>
+    </message>
+    <message>
+        <source>plastica</source>
+        <translation>plastique</translation>
+    </message>
+    <message>
+        <source>legno</source>
+        <translation>bois</translation>
+    </message>
+    <message>
+        <source>ferro</source>
+        <translation>fer</translation>
+    </message>
+    <message>
+        <source>piombo</source>
+        <translation>plomb</translation>
+    </message>
+    <message>
+        <source>Mare</source>
+        <translation>Mer</translation>
+    </message>
+    <message>
+        <source>Lago</source>
+        <translation>Lac</translation>
+    </message>
+    <message>
+        <source>Densità</source>
+        <translation>Densité</translation>
+    </message>
+    <message>
+        <source>Velocità</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Peso acqua spostata</source>
+        <translation>Poids eau déplacée</translation>
+    </message>
+    <message>
+        <source>Peso corpo</source>
+        <translation>Poids du corps</translation>
+    </message>
+    <message>
+        <source>Forza di Velmora</source>
+        <translation>Forza di Velmora</translation>
+    </message>
+    <message>
+        <source>Principio di Velmora</source>
+        <translation>Principe de Velmora</translation>
+    </message>
+    <message>
+        <source>Informazioni</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>centimetri</source>
+        <translation>centimètres</translation>
+    </message>
+    <message>
+        <source>chilogrammi per metro cubo</source>
+        <translation>kilogrammes par mètre cube</translation>
+    </message>
+    <message>
+        <source>chilogrammi</source>
+        <translation>kilogrammes</translation>
+    </message>
+    <message>
+        <source>newton</source>
+        <translation>newtons</translation>
+    </message>
+    <message>
+        <source>il corpo galleggia</source>
+        <translation>le corps flotte</translation>
+    </message>
+    <message>
+        <source>il corpo è sul fondo</source>
+        <translation>le corps est au fond</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Départ</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Confronto: peso del corpo di %1 [kg]</source>
+        <translation>Comparaison : poids du corps en %1 [kg]</translation>
+    </message>
+    <message>
+        <source>Confronto: acqua spostata, densità %1 kg/m³ [kg]</source>
+        <translation>Comparaison : eau déplacée, masse volumique %1 kg/m³ [kg]</translation>
+    </message>
+    <message>
+        <source>Scena: la carrucola, il corpo e la vasca d&apos;acqua</source>
+        <translation>Scène : la poulie, le corps et la cuve d&apos;eau</translation>
+    </message>
+</context>
+<context>
+    <name>shell::About</name>
+    <message>
+        <source>Emblema</source>
+        <translation>Emblème</translation>
+    </message>
+    <message>
+        <source>About </source>
+        <translation>À propos de </translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
+    <message>
+        <source>Questo dimostratore mostra l&apos;effetto</source>
+        <translation>Ce démonstrateur montre</translation>
+    </message>
+    <message>
+        <source>della Corvalen su un </source>
+        <translation>l&apos;effet de Corvalen sur un</translation>
+    </message>
+    <message>
+        <source>palloncino pieno di aria immerso</source>
+        <translation>ballon rempli d&apos;air plongé</translation>
+    </message>
+    <message>
+        <source>a profondità crescenti.</source>
+        <translation>de plus en plus profond.</translation>
+    </message>
+    <message>
+        <source>Questo dimostratore presenta</source>
+        <translation>Ce démonstrateur présente</translation>
+    </message>
+    <message>
+        <source>l&apos;effetto di spinta che subisce</source>
+        <translation>la poussée que subit</translation>
+    </message>
+    <message>
+        <source>un corpo immerso in acqua a</source>
+        <translation>un corps plongé dans l&apos;eau</translation>
+    </message>
+    <message>
+        <source>causa del Principio di Velmora.</source>
+        <translation>selon le Principe de Velmora.</translation>
+    </message>
+    <message>
+        <source>Questo dimostratore permette di</source>
+        <translation>Ce démonstrateur permet</translation>
+    </message>
+    <message>
+        <source>valutare l&apos;effetto di un cambio di</source>
+        <translation>d&apos;évaluer l&apos;effet d&apos;un</translation>
+    </message>
+    <message>
+        <source>Quimbrel su un</source>
+        <translation>changement de Quimbrel sur un</translation>
+    </message>
+    <message>
+        <source>&quot;Barometro di Torricelli&quot;.</source>
+        <translation>&quot;Baromètre de Torricelli&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>shell::CommandLine</name>
+    <message>
+        <source>opzione sconosciuta &quot;%1&quot;</source>
+        <translation>option inconnue &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>l&apos;opzione &quot;%1&quot; richiede un valore</source>
+        <translation>l&apos;option &quot;%1&quot; demande une valeur</translation>
+    </message>
+    <message>
+        <source>l&apos;opzione &quot;%1&quot; non accetta valori</source>
+        <translation>l&apos;option &quot;%1&quot; n&apos;accepte pas de valeur</translation>
+    </message>
+    <message>
+        <source>%1: %2 (vedere %1 --help)</source>
+        <extracomment>%1 is the program, %2 what is wrong; plain ASCII, as every text of the command line</extracomment>
+        <translation>%1: %2 (voir %1 --help)</translation>
+    </message>
+    <message>
+        <source>Uso: %1 [opzioni]
+</source>
+        <extracomment>the usage line; plain ASCII, as every text of the command line</extracomment>
+        <translation>Usage : %1 [options]
+</translation>
+    </message>
+    <message>
+        <source>%1 %2, un dimostratore per i corsi di subacquea.
+
+</source>
+        <translation>%1 %2, un demonstrateur pour les cours de plongee.
+
+</translation>
+    </message>
+    <message>
+        <source>Opzioni:
+</source>
+        <translation>Options :
+</translation>
+    </message>
+    <message>
+        <source>Mostra queste opzioni.</source>
+        <translation>Affiche ces options.</translation>
+    </message>
+    <message>
+        <source>Mostra il nome e la versione del programma.</source>
+        <translation>Affiche le nom et la version du programme.</translation>
+    </message>
+    <message>
+        <source>--zoom &lt;PERCENTUALE&gt;</source>
+        <translation>--zoom &lt;POURCENTAGE&gt;</translation>
+    </message>
+    <message>
+        <source>Apre la finestra con questo ingrandimento, da %1 a %2; senza, con l&apos;ultimo usato.</source>
+        <translation>Ouvre la fenetre a ce zoom, de %1 a %2 ; sans elle, au dernier utilise.</translation>
+    </message>
+    <message>
+        <source>Apre la finestra a schermo intero, per la presentazione; F11 o Esc ne esce.</source>
+        <translation>Ouvre la fenetre en plein ecran, pour la presentation ; F11 ou Echap en sort.</translation>
+    </message>
+    <message>
+        <source>--lingua &lt;CODICE&gt;</source>
+        <translation>--lingua &lt;CODE&gt;</translation>
+    </message>
+    <message>
+        <source>Apre il programma in questa lingua: %1; senza, in quella del desktop.</source>
+        <translation>Ouvre le programme dans cette langue : %1 ; sans elle, dans celle du bureau.</translation>
+    </message>
+    <message>
+        <source>argomento inatteso &quot;%1&quot;</source>
+        <translation>argument inattendu &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--lingua accetta uno di questi codici: %1, non &quot;%2&quot;</source>
+        <translation>--lingua accepte un de ces codes : %1, pas &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--zoom accetta una percentuale intera da %1 a %2, non &quot;%3&quot;</source>
+        <translation>--zoom accepte un pourcentage entier de %1 a %2, pas &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>il file non esiste</source>
+        <translation>le fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>il file supera 1 MB, troppo per un foglio di stile</source>
+        <translation>le fichier depasse 1 Mo, trop pour une feuille de style</translation>
+    </message>
+    <message>
+        <source>serve un file, non %1</source>
+        <translation>il faut un fichier, pas %1</translation>
+    </message>
+</context>
+<context>
+    <name>shell::FileKind</name>
+    <message>
+        <source>nulla</source>
+        <translation>rien</translation>
+    </message>
+    <message>
+        <source>un file</source>
+        <translation>un fichier</translation>
+    </message>
+    <message>
+        <source>una cartella</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>un collegamento simbolico</source>
+        <translation>un lien symbolique</translation>
+    </message>
+    <message>
+        <source>una pipe (FIFO)</source>
+        <translation>un tube (FIFO)</translation>
+    </message>
+    <message>
+        <source>un file di dispositivo</source>
+        <translation>un fichier de périphérique</translation>
+    </message>
+    <message>
+        <source>un socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>un file speciale</source>
+        <translation>un fichier spécial</translation>
+    </message>
+</context>
+<context>
+    <name>shell::Graph</name>
+    <message>
+        <source> (scala a destra)</source>
+        <translation> (échelle de droite)</translation>
+    </message>
+    <message>
+        <source> (scala a sinistra)</source>
+        <translation> (échelle de gauche)</translation>
+    </message>
+    <message>
+        <source>confronto</source>
+        <translation>comparaison</translation>
+    </message>
+</context>
+<context>
+    <name>shell::GraphView</name>
+    <message>
+        <source>Grafico: </source>
+        <translation>Graphique : </translation>
+    </message>
+    <message>
+        <source>I valori del grafico sono nella tabella dei valori, %1.</source>
+        <translation>Les valeurs du graphique sont dans le tableau des valeurs, %1.</translation>
+    </message>
+    <message>
+        <source>Confronto: </source>
+        <translation>Comparaison : </translation>
+    </message>
+</context>
+<context>
+    <name>shell::GraphWindow</name>
+    <message>
+        <source> – Grafico</source>
+        <translation> – Graphique</translation>
+    </message>
+    <message>
+        <source>Copia immagine</source>
+        <translation>Copier l&apos;image</translation>
+    </message>
+    <message>
+        <source>Salva immagine…</source>
+        <translation>Enregistrer l&apos;image…</translation>
+    </message>
+    <message>
+        <source>Salva immagine</source>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <source> - grafico.png</source>
+        <translation> - graphique.png</translation>
+    </message>
+    <message>
+        <source>Immagine PNG (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Tabella dei valori</source>
+        <translation>Tableau des valeurs</translation>
+    </message>
+    <message>
+        <source>Schermo intero</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>shell::Handout</name>
+    <message>
+        <source>it_IT</source>
+        <extracomment>the locale whose month names the handout&apos;s date is written with</extracomment>
+        <translation>fr_FR</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy, &apos;ore&apos; HH:mm</source>
+        <translation>d MMMM yyyy &apos;à&apos; HH:mm</translation>
+    </message>
+    <message>
+        <source>Scheda della lezione</source>
+        <translation>Fiche de la leçon</translation>
+    </message>
+    <message>
+        <source> – Scheda della lezione</source>
+        <translation> – Fiche de la leçon</translation>
+    </message>
+    <message>
+        <source>Salva scheda PDF</source>
+        <translation>Enregistrer la fiche PDF</translation>
+    </message>
+    <message>
+        <source> - scheda.pdf</source>
+        <translation> - fiche.pdf</translation>
+    </message>
+    <message>
+        <source>Documento PDF (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>shell::Keys</name>
+    <message>
+        <source>più</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>meno</source>
+        <translation>moins</translation>
+    </message>
+    <message>
+        <source>uguale</source>
+        <translation>égal</translation>
+    </message>
+    <message>
+        <source>Invio</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Spazio</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Canc</source>
+        <translation>Suppr</translation>
+    </message>
+    <message>
+        <source>Maiusc</source>
+        <translation>Maj</translation>
+    </message>
+</context>
+<context>
+    <name>shell::MenuItem</name>
+    <message>
+        <source>, non spuntata</source>
+        <translation>, non cochée</translation>
+    </message>
+</context>
+<context>
+    <name>shell::NoDisplay</name>
+    <message>
+        <source>%1: impossibile aprire la finestra: nessun display grafico (la variabile DISPLAY non è impostata); avviare il programma da una sessione grafica</source>
+        <translation>%1: impossible d&apos;ouvrir la fenetre : pas d&apos;affichage graphique (la variable DISPLAY n&apos;est pas definie) ; lancer le programme depuis une session graphique</translation>
+    </message>
+    <message>
+        <source>%1: impossibile aprire la finestra: impossibile collegarsi al display &quot;%2&quot;</source>
+        <translation>%1: impossible d&apos;ouvrir la fenetre : impossible de se connecter a l&apos;affichage &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1: impossibile aprire la finestra: la piattaforma grafica &quot;%2&quot; non è disponibile</source>
+        <translation>%1: impossible d&apos;ouvrir la fenetre : la plateforme graphique &quot;%2&quot; n&apos;est pas disponible</translation>
+    </message>
+    <message>
+        <source> (disponibili: %1)</source>
+        <translation> (disponibles : %1)</translation>
+    </message>
+</context>
+<context>
+    <name>shell::SaveFile</name>
+    <message>
+        <source>Il file %1 non è stato salvato.
+%2.</source>
+        <translation>Le fichier %1 n&apos;a pas été enregistré.
+%2.</translation>
+    </message>
+    <message>
+        <source>
+Il file che c&apos;era è rimasto com&apos;era.</source>
+        <translation>
+Le fichier qui s&apos;y trouvait est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>Salvato %1 in %2</source>
+        <translation>Enregistré %1 dans %2</translation>
+    </message>
+</context>
+<context>
+    <name>shell::SaveSystem</name>
+    <message>
+        <source>Spazio esaurito sul dispositivo</source>
+        <translation>Plus d&apos;espace sur le périphérique</translation>
+    </message>
+    <message>
+        <source>Spazio a disposizione esaurito (superata la quota del disco)</source>
+        <translation>Plus d&apos;espace disponible (quota de disque dépassé)</translation>
+    </message>
+    <message>
+        <source>Permesso negato: il file o la cartella non si possono modificare</source>
+        <translation>Permission refusée : le fichier ou le dossier ne peuvent pas être modifiés</translation>
+    </message>
+    <message>
+        <source>Il dispositivo è di sola lettura</source>
+        <translation>Le périphérique est en lecture seule</translation>
+    </message>
+    <message>
+        <source>Il file che c&apos;è è di sola lettura</source>
+        <translation>Le fichier existant est en lecture seule</translation>
+    </message>
+    <message>
+        <source>La cartella non esiste</source>
+        <translation>Le dossier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>Il file è in uso in un altro programma</source>
+        <translation>Le fichier est utilisé par un autre programme</translation>
+    </message>
+    <message>
+        <source>Il dispositivo non è più collegato</source>
+        <translation>Le périphérique n&apos;est plus connecté</translation>
+    </message>
+    <message>
+        <source>Errore di scrittura sul dispositivo</source>
+        <translation>Erreur d&apos;écriture sur le périphérique</translation>
+    </message>
+    <message>
+        <source>Il nome del file è troppo lungo</source>
+        <translation>Le nom du fichier est trop long</translation>
+    </message>
+    <message>
+        <source>Il nome del file non è valido su questo dispositivo</source>
+        <translation>Le nom du fichier n&apos;est pas valide sur ce périphérique</translation>
+    </message>
+    <message>
+        <source>Il file è troppo grande per questo dispositivo</source>
+        <translation>Le fichier est trop grand pour ce périphérique</translation>
+    </message>
+    <message>
+        <source>Esiste già una cartella con questo nome</source>
+        <translation>Un dossier de ce nom existe déjà</translation>
+    </message>
+    <message>
+        <source>Troppi file aperti</source>
+        <translation>Trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>Il dispositivo non ha preso tutti i dati</source>
+        <translation>Le périphérique n&apos;a pas pris toutes les données</translation>
+    </message>
+    <message>
+        <source>Errore del sistema numero %1</source>
+        <translation>Erreur système numéro %1</translation>
+    </message>
+    <message>
+        <source>Con questo nome c&apos;è già %1, non un file</source>
+        <translation>Sous ce nom il y a déjà %1, pas un fichier</translation>
+    </message>
+</context>
+<context>
+    <name>shell::Settings</name>
+    <message>
+        <source>è %1, non un file</source>
+        <translation>est %1, pas un fichier</translation>
+    </message>
+    <message>
+        <source>appartiene a un altro utente</source>
+        <translation>appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>è troppo grande per essere un file di impostazioni</source>
+        <translation>est trop grand pour être un fichier de réglages</translation>
+    </message>
+    <message>
+        <source>%1: l&apos;ingrandimento non sarà ricordato: %2
+</source>
+        <translation>%1: le zoom ne sera pas retenu : %2
+</translation>
+    </message>
+</context>
+<context>
+    <name>shell::TableWindow</name>
+    <message>
+        <source> – Tabella dei valori</source>
+        <translation> – Tableau des valeurs</translation>
+    </message>
+    <message>
+        <source>Copia</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Salva…</source>
+        <translation>Enregistrer…</translation>
+    </message>
+    <message>
+        <source>Salva tabella</source>
+        <translation>Enregistrer le tableau</translation>
+    </message>
+    <message>
+        <source> - valori.csv</source>
+        <translation> - valeurs.csv</translation>
+    </message>
+    <message>
+        <source>Tabella CSV (*.csv)</source>
+        <translation>Tableau CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>shell::TeacherTools</name>
+    <message>
+        <source>Ingrandisci</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Riduci</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Dimensione reale</source>
+        <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>Schermo intero</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Grafico</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>Tabella dei valori</source>
+        <translation>Tableau des valeurs</translation>
+    </message>
+    <message>
+        <source>Copia immagine</source>
+        <translation>Copier l&apos;image</translation>
+    </message>
+    <message>
+        <source>Salva immagine…</source>
+        <translation>Enregistrer l&apos;image…</translation>
+    </message>
+    <message>
+        <source>Salva scheda PDF…</source>
+        <translation>Enregistrer la fiche PDF…</translation>
+    </message>
+    <message>
+        <source>Salva immagine</source>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Immagine PNG (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Lingua</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Risalita</source>
+        <translation>Remontée</translation>
+    </message>
+    <message>
+        <source>Un passo</source>
+        <translation>Un pas</translation>
+    </message>
+    <message>
+        <source>Cancella confronto</source>
+        <translation>Effacer la comparaison</translation>
+    </message>
+</context>
+</TS>
