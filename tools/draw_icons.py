@@ -147,9 +147,9 @@ def programs():
 def shapes_of(folder):
     """The shapes of the icon that the program's icons/shapes.py gives, drawn with this module."""
     path = os.path.join(ROOT, folder, "icons", "shapes.py")
-    spec = importlib.util.spec_from_file_location(f"{folder}_icon_shapes", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location(f"{folder}_icon_shapes", path)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module.shapes(sys.modules[__name__])
 
 
