@@ -55,13 +55,7 @@ void Form1::Ascent() {
         AscentDepth = Depth;
         AscentVolume = Volume;
     }
-    StopButton.setEnabled(true);
-    StartButton.setEnabled(false);
-    ResetButton.setEnabled(false);
-    ContinuaButton.setEnabled(false);
-    readRunBoxes();
-    Timer1.setEnabled(true);
-    setFocus(StopButton);
+    ContinuaButton_Click();
 }
 
 // The next place of the run, down or up, shown at once; the run stays stopped unless that tick
