@@ -7,6 +7,7 @@
 #include "shell/window/formview.h"
 #include "shell/window/windowpresenter.h"
 
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -120,10 +121,22 @@ void TestAbout::mainTimerTicksWhileModalDialogIsOpen() {
     timer.setEnabled(true);
     FormSlot about = aboutSlot(content);
     int ticksWhenClosed = -1;
-    QTimer::singleShot(300, [&] {
+    // Escape once the dialog holds the keyboard and the timer has ticked five times behind it, or
+    // after a long while with fewer ticks (the check below then fails); never on the clock alone,
+    // which a loaded machine or Wine can leave with fewer ticks than it should.
+    QElapsedTimer open;
+    open.start();
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || (ticks < 5 && open.elapsed() < 20000))
+            return;
+        closer.stop();
         ticksWhenClosed = ticks;
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTest::keyClick(focus, Qt::Key_Escape);
     });
+    closer.start();
     about.show(true); // returns once the dialog is closed
     setFormPresenter(nullptr);
     QVERIFY(!about.isLoaded());
