@@ -1,21 +1,34 @@
 // The teacher's "Lingua" menu changes the language of a running program at once: the main window,
 // its menu and the open graph speak the new language, while the run, every value, every choice
-// and the open graph stay as they were; the choice is remembered for the next start.
+// and the open graph stay as they were; the choice is remembered for the next start. What the
+// model and the tools wrote before the change (a kept run's name, a picture's description, a
+// readout) speaks the new language too, without waiting for its next change.
 #include "programwindows.h"
 
 #include "shell/app/display.h"
 #include "shell/app/language.h"
 #include "shell/model/application.h"
+#include "shell/model/numbertext.h"
+#include "shell/teacher/graphview.h"
 #include "shell/teacher/graphwindow.h"
+#include "shell/teacher/tablewindow.h"
 #include "shell/teacher/teachertools.h"
 #include "shell/widgets/fonts.h"
 #include "shell/window/formwindow.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QTableWidget>
 #include <QTest>
 
 Q_DECLARE_METATYPE(std::function<std::unique_ptr<shell::Form>()>)
+
+// What a case does to a running program before the language changes, and how it reads the text
+// it follows.
+using Prepare = std::function<void(shell::FormWindow&, shell::TeacherTools&)>;
+using Read = std::function<QString(shell::FormWindow&, shell::TeacherTools&)>;
+Q_DECLARE_METATYPE(Prepare)
+Q_DECLARE_METATYPE(Read)
 
 namespace {
 
@@ -58,6 +71,76 @@ void choose(shell::TeacherTools& tools, const QString& code) {
     QCoreApplication::processEvents();
 }
 
+std::unique_ptr<shell::Form> openProgram(const QString& name) {
+    for (const windowtests::ProgramWindow& w : windowtests::programWindows())
+        if (QString::fromStdString(w.label) == name)
+            return w.open();
+    return nullptr;
+}
+
+void click(shell::Form& form, const char* button) {
+    form.get<shell::CommandButton>(button).click();
+}
+
+// Ticks the clock until the run ends.
+void runToTheEnd(shell::Form& form) {
+    auto& clock = form.get<shell::Timer>("Timer1");
+    for (int tick = 0; tick < 5000 && clock.isEnabled(); ++tick)
+        clock.fire();
+}
+
+// A run to the end, then another from the start once `change` has changed what it runs with:
+// the first is kept to compare, and the graph shows both.
+Prepare twoRuns(std::function<void(shell::Form&)> change) {
+    return [change = std::move(change)](shell::FormWindow& window, shell::TeacherTools& tools) {
+        shell::Form& form = window.form();
+        click(form, "StartButton");
+        runToTheEnd(form);
+        click(form, "ResetButton");
+        change(form);
+        click(form, "StartButton");
+        runToTheEnd(form);
+        tools.showGraph();
+    };
+}
+
+const shell::Graph& graphShown(shell::TeacherTools& tools) {
+    static const shell::Graph none;
+    const auto* view = tools.graphWindow()
+                           ? dynamic_cast<const shell::GraphView*>(
+                                 tools.graphWindow()->findChild<QWidget*>(QStringLiteral("graph")))
+                           : nullptr;
+    return view ? view->graph() : none;
+}
+
+QString keptCurveNames(shell::FormWindow&, shell::TeacherTools& tools) {
+    QStringList names;
+    for (const shell::GraphCurve& curve : graphShown(tools).curves)
+        if (curve.kept)
+            names << curve.name;
+    return names.join(QStringLiteral("; "));
+}
+
+// The readout's last item, after the values.
+QString readoutEnd(shell::FormWindow&, shell::TeacherTools& tools) {
+    return graphShown(tools).readout.section(QStringLiteral("   "), -1);
+}
+
+Read spokenNameOf(const char* control) {
+    return [control](shell::FormWindow& window, shell::TeacherTools&) {
+        const auto* widget = window.findChild<QWidget*>(QLatin1String(control));
+        return widget ? widget->accessibleName() : QStringLiteral("no widget");
+    };
+}
+
+// The first cell of the row the table highlights.
+QString highlightedRow(shell::FormWindow&, shell::TeacherTools& tools) {
+    const shell::TableWindow* table = tools.tableWindow();
+    if (!table || table->currentRow() < 0)
+        return QStringLiteral("no row");
+    return table->table().rows.at(std::size_t(table->currentRow())).front();
+}
+
 QString frameCaption(const shell::Form& form) {
     for (const auto& c : form.controls())
         if (c->kind() == shell::Kind::Frame)
@@ -74,6 +157,8 @@ private slots:
     void cleanupTestCase();
     void menuChangesTheLanguageAndKeepsTheRun_data();
     void menuChangesTheLanguageAndKeepsTheRun();
+    void textsWrittenBeforeTheSwitchFollowIt_data();
+    void textsWrittenBeforeTheSwitchFollowIt();
 };
 
 void TestLanguageSwitch::initTestCase() {
@@ -143,6 +228,80 @@ void TestLanguageSwitch::menuChangesTheLanguageAndKeepsTheRun() {
     QCOMPARE(window.windowTitle(), italianTitle);
     QCOMPARE(tools.graphWindow()->windowTitle(), italianGraph);
     QCOMPARE(stateOf(*form), before);
+}
+
+void TestLanguageSwitch::textsWrittenBeforeTheSwitchFollowIt_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<Prepare>("prepare");
+    QTest::addColumn<Read>("read");
+    QTest::addColumn<QString>("italian");
+    QTest::addColumn<QString>("english");
+    const QChar point = shell::NumberText::system().separator();
+    const Prepare asOpened = [](shell::FormWindow&, shell::TeacherTools&) {};
+    QTest::newRow("Corvalen's graph names the dive kept to compare by its water and depth")
+        << "Corvalen"
+        << twoRuns([](shell::Form& form) { form.get<shell::OptionButton>("Option2").click(); })
+        << Read(keptCurveNames) << "Confronto: volume a 1025 kg/m³ fino a 40 m"
+        << "Compare: volume at 1025 kg/m³ down to 40 m";
+    QTest::newRow("Corvalen's graph tells how much the volume grew on the way up")
+        << "Corvalen" << Prepare([](shell::FormWindow& window, shell::TeacherTools& tools) {
+               click(window.form(), "StartButton");
+               runToTheEnd(window.form());
+               window.form().run(shell::TeacherCommand::Ascent);
+               runToTheEnd(window.form());
+               tools.showGraph();
+           })
+        << Read(readoutEnd) << QStringLiteral("volume 5%1 volte quello a 40 m").arg(point + u'0')
+        << QStringLiteral("volume 5%1 times that at 40 m").arg(point + u'0');
+    QTest::newRow("Corvalen's cliff tells a screen reader the water it stands by")
+        << "Corvalen" << asOpened << spokenNameOf("Picture1") << "La scogliera, sul mare"
+        << "The cliff, over the sea";
+    QTest::newRow("Velmora's graph names the body kept to compare by its material")
+        << "Velmora"
+        << twoRuns([](shell::Form& form) { form.get<shell::ComboBox>("Combo2").pick(3); })
+        << Read(keptCurveNames) << "Confronto: peso del corpo di legno [kg]"
+        << "Compare: weight of the wood body [kg]";
+    QTest::newRow("Velmora's table of values highlights the material in the list")
+        << "Velmora"
+        << Prepare([](shell::FormWindow&, shell::TeacherTools& tools) { tools.showTable(); })
+        << Read(highlightedRow) << "legno"
+        << "wood";
+    QTest::newRow("Quimbrel's sky tells a screen reader the weather picked")
+        << "Quimbrel" << Prepare([](shell::FormWindow& window, shell::TeacherTools&) {
+               window.form().get<shell::ComboBox>("ComboMeteo").pick(5);
+           })
+        << spokenNameOf("Picture1") << "Il cielo, Pioggia"
+        << "The sky, Rain";
+    QTest::newRow("Quimbrel's pictures of the window name the weather in force")
+        << "Quimbrel" << Prepare([](shell::FormWindow& window, shell::TeacherTools&) {
+               window.form().get<shell::ComboBox>("ComboMeteo").pick(5);
+           })
+        << Read([](shell::FormWindow& window, shell::TeacherTools&) {
+               const shell::Form& form = window.form();
+               return form.textInPictures(form.get<shell::ComboBox>("ComboMeteo"));
+           })
+        << "Pioggia"
+        << "Rain";
+}
+
+void TestLanguageSwitch::textsWrittenBeforeTheSwitchFollowIt() {
+    QFETCH(QString, program);
+    QFETCH(Prepare, prepare);
+    QFETCH(Read, read);
+    QFETCH(QString, italian);
+    QFETCH(QString, english);
+    shell::installProgramLanguage(QStringLiteral("it"));
+    std::unique_ptr<shell::Form> form = openProgram(program);
+    QVERIFY(form);
+    shell::FormWindow window(*form);
+    shell::showMainWindow(window, {.zoomPercent = 100});
+    shell::TeacherTools& tools = shell::installTeacherTools(window);
+    prepare(window, tools);
+    QCOMPARE(read(window, tools), italian);
+    choose(tools, QStringLiteral("en"));
+    QCOMPARE(read(window, tools), english);
+    choose(tools, QStringLiteral("it"));
+    QCOMPARE(read(window, tools), italian);
 }
 
 QTEST_MAIN(TestLanguageSwitch)
