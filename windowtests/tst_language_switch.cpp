@@ -159,6 +159,8 @@ private slots:
     void menuChangesTheLanguageAndKeepsTheRun();
     void textsWrittenBeforeTheSwitchFollowIt_data();
     void textsWrittenBeforeTheSwitchFollowIt();
+    void aboutDialogShowsTheSentenceWhereItsTranslatorBrokeIt_data();
+    void aboutDialogShowsTheSentenceWhereItsTranslatorBrokeIt();
 };
 
 void TestLanguageSwitch::initTestCase() {
@@ -302,6 +304,48 @@ void TestLanguageSwitch::textsWrittenBeforeTheSwitchFollowIt() {
     QCOMPARE(read(window, tools), english);
     choose(tools, QStringLiteral("it"));
     QCOMPARE(read(window, tools), italian);
+}
+
+void TestLanguageSwitch::aboutDialogShowsTheSentenceWhereItsTranslatorBrokeIt_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("Corvalen's in Italian, as the window has it, blanks kept")
+        << "it"
+        << "Corvalen"
+        << "About Corvalen"
+        << QStringList{"Questo dimostratore mostra l'effetto", "della Corvalen su un ",
+                       "palloncino pieno di aria immerso", "a profondità crescenti."};
+    QTest::newRow("Corvalen's in English, broken where its translator broke it")
+        << "en"
+        << "Corvalen"
+        << "About Corvalen"
+        << QStringList{"This demonstrator shows the effect", "of Corvalen on an air-filled",
+                       "balloon taken down to", "ever greater depths."};
+    QTest::newRow("Quimbrel's in German, the program's name where German puts it")
+        << "de"
+        << "Quimbrel" << QString::fromUtf8("Über Quimbrel")
+        << QStringList{"Mit diesem Demonstrator",
+                       QString::fromUtf8("lässt sich beurteilen, wie eine"),
+                       QString::fromUtf8("Änderung von Quimbrel auf ein"),
+                       "\"Torricelli-Barometer\" wirkt."};
+}
+
+void TestLanguageSwitch::aboutDialogShowsTheSentenceWhereItsTranslatorBrokeIt() {
+    QFETCH(QString, language);
+    QFETCH(QString, program);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, lines);
+    shell::installProgramLanguage(language);
+    const shell::Application kept = shell::app();
+    shell::app().title = program;
+    std::unique_ptr<shell::Form> about = openProgram(program + QStringLiteral(", about"));
+    shell::app() = kept;
+    QVERIFY(about);
+    QCOMPARE(about->caption(), caption);
+    QCOMPARE(about->get<shell::ListBox>("List1").entries, lines);
+    shell::installProgramLanguage(QStringLiteral("it"));
 }
 
 QTEST_MAIN(TestLanguageSwitch)
