@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPointer>
 #include <QTableWidget>
 #include <QTest>
 
@@ -204,8 +205,13 @@ void TestLanguageSwitch::menuChangesTheLanguageAndKeepsTheRun() {
     if (auto* stop = dynamic_cast<shell::CommandButton*>(form->find(QStringLiteral("StopButton"))))
         stop->click();
     tools.showGraph();
+    tools.showTable();
     QVERIFY(tools.graphWindow() && tools.graphWindow()->isVisible());
     const QString italianGraph = tools.graphWindow()->windowTitle();
+    // The windows beside stay the same windows, where they are.
+    const QPointer<shell::GraphWindow> graph = tools.graphWindow();
+    const QPointer<shell::TableWindow> table = tools.tableWindow();
+    const QRect graphPlace = graph->geometry();
     const QStringList before = stateOf(*form);
 
     choose(tools, QStringLiteral("en"));
@@ -217,7 +223,12 @@ void TestLanguageSwitch::menuChangesTheLanguageAndKeepsTheRun() {
     auto* frame = window.findChild<QWidget*>(QStringLiteral("Frame1"));
     QVERIFY(frame);
     QCOMPARE(frame->accessibleName(), form->get<shell::Frame>("Frame1").caption);
-    QVERIFY(tools.graphWindow() && tools.graphWindow()->isVisible());
+    QVERIFY(graph && table && graph->isVisible() && table->isVisible());
+    QCOMPARE(tools.graphWindow(), graph.data());
+    QCOMPARE(tools.tableWindow(), table.data());
+    QCOMPARE(graph->geometry(), graphPlace);
+    QVERIFY2(table->windowTitle().endsWith(QLatin1String("Table of values")),
+             qPrintable(table->windowTitle()));
     QVERIFY2(tools.graphWindow()->windowTitle().endsWith(QLatin1String("Graph")),
              qPrintable(tools.graphWindow()->windowTitle()));
     QVERIFY(tools.menu().findChild<QMenu*>(QStringLiteral("languageMenu"))->title() ==
