@@ -861,6 +861,10 @@ Die Datei, die dort war, ist unverändert.</translation>
         <source>Salvato %1 in %2</source>
         <translation>%1 gespeichert in %2</translation>
     </message>
+    <message>
+        <source>Scaricato %1</source>
+        <translation>%1 heruntergeladen</translation>
+    </message>
 </context>
 <context>
     <name>shell::SaveSystem</name>
@@ -980,6 +984,10 @@ Die Datei, die dort war, ist unverändert.</translation>
         <source>Tabella CSV (*.csv)</source>
         <translation>CSV-Tabelle (*.csv)</translation>
     </message>
+    <message>
+        <source>Tabella copiata negli appunti</source>
+        <translation>Tabelle in die Zwischenablage kopiert</translation>
+    </message>
 </context>
 <context>
     <name>shell::TeacherTools</name>
@@ -1042,6 +1050,13 @@ Die Datei, die dort war, ist unverändert.</translation>
     <message>
         <source>Cancella confronto</source>
         <translation>Vergleich löschen</translation>
+    </message>
+</context>
+<context>
+    <name>shell::WindowPictures</name>
+    <message>
+        <source>Immagine copiata negli appunti</source>
+        <translation>Bild in die Zwischenablage kopiert</translation>
     </message>
 </context>
 </TS>

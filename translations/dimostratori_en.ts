@@ -861,6 +861,10 @@ The file that was there is as it was.</translation>
         <source>Salvato %1 in %2</source>
         <translation>Saved %1 in %2</translation>
     </message>
+    <message>
+        <source>Scaricato %1</source>
+        <translation>Downloaded %1</translation>
+    </message>
 </context>
 <context>
     <name>shell::SaveSystem</name>
@@ -980,6 +984,10 @@ The file that was there is as it was.</translation>
         <source>Tabella CSV (*.csv)</source>
         <translation>CSV table (*.csv)</translation>
     </message>
+    <message>
+        <source>Tabella copiata negli appunti</source>
+        <translation>Table copied to the clipboard</translation>
+    </message>
 </context>
 <context>
     <name>shell::TeacherTools</name>
@@ -1042,6 +1050,13 @@ The file that was there is as it was.</translation>
     <message>
         <source>Cancella confronto</source>
         <translation>Clear comparison</translation>
+    </message>
+</context>
+<context>
+    <name>shell::WindowPictures</name>
+    <message>
+        <source>Immagine copiata negli appunti</source>
+        <translation>Picture copied to the clipboard</translation>
     </message>
 </context>
 </TS>

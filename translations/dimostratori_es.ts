@@ -861,6 +861,10 @@ El archivo que había sigue como estaba.</translation>
         <source>Salvato %1 in %2</source>
         <translation>Guardado %1 en %2</translation>
     </message>
+    <message>
+        <source>Scaricato %1</source>
+        <translation>Descargado %1</translation>
+    </message>
 </context>
 <context>
     <name>shell::SaveSystem</name>
@@ -980,6 +984,10 @@ El archivo que había sigue como estaba.</translation>
         <source>Tabella CSV (*.csv)</source>
         <translation>Tabla CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>Tabella copiata negli appunti</source>
+        <translation>Tabla copiada al portapapeles</translation>
+    </message>
 </context>
 <context>
     <name>shell::TeacherTools</name>
@@ -1042,6 +1050,13 @@ El archivo que había sigue como estaba.</translation>
     <message>
         <source>Cancella confronto</source>
         <translation>Borrar comparación</translation>
+    </message>
+</context>
+<context>
+    <name>shell::WindowPictures</name>
+    <message>
+        <source>Immagine copiata negli appunti</source>
+        <translation>Imagen copiada al portapapeles</translation>
     </message>
 </context>
 </TS>

@@ -861,6 +861,10 @@ Le fichier qui s&apos;y trouvait est resté tel quel.</translation>
         <source>Salvato %1 in %2</source>
         <translation>Enregistré %1 dans %2</translation>
     </message>
+    <message>
+        <source>Scaricato %1</source>
+        <translation>%1 téléchargé</translation>
+    </message>
 </context>
 <context>
     <name>shell::SaveSystem</name>
@@ -980,6 +984,10 @@ Le fichier qui s&apos;y trouvait est resté tel quel.</translation>
         <source>Tabella CSV (*.csv)</source>
         <translation>Tableau CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>Tabella copiata negli appunti</source>
+        <translation>Tableau copié dans le presse-papiers</translation>
+    </message>
 </context>
 <context>
     <name>shell::TeacherTools</name>
@@ -1042,6 +1050,13 @@ Le fichier qui s&apos;y trouvait est resté tel quel.</translation>
     <message>
         <source>Cancella confronto</source>
         <translation>Effacer la comparaison</translation>
+    </message>
+</context>
+<context>
+    <name>shell::WindowPictures</name>
+    <message>
+        <source>Immagine copiata negli appunti</source>
+        <translation>Image copiée dans le presse-papiers</translation>
     </message>
 </context>
 </TS>

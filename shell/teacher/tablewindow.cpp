@@ -376,7 +376,8 @@ void TableWindow::copyTable() {
         return;
     }
     clipboard->setMimeData(data);
-    announceWhenActive(this, QStringLiteral("Tabella copiata negli appunti"));
+    announceWhenActive(
+        this, QCoreApplication::translate("shell::TableWindow", "Tabella copiata negli appunti"));
 }
 
 void TableWindow::saveTable() {
