@@ -570,7 +570,7 @@
     </message>
     <message>
         <source>Mostra come un palloncino pieno d&apos;aria si riduce scendendo in profondità nel mare o in un lago.</source>
-        <translation>Montre comment un ballon rempli d&apos;air rétrécit en descendant en profondeur dans la mer ou dans un lac.</translation>
+        <translation>Montre comment un ballon rempli d&apos;air rétrécit à mesure qu&apos;il descend dans la mer ou dans un lac.</translation>
     </message>
 </context>
 <context>
