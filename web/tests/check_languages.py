@@ -58,7 +58,8 @@ PROGRAM_CASES = [
 def program_speaks(browser, base, query, program, language, caption):
     open_program(browser, base, program, f"&lingua={query}" if query else "")
     control(browser, caption)
-    seen = browser.evaluate("({lang: document.documentElement.lang, chosen: dimostratoriLingua.code,"
+    seen = browser.evaluate("({lang: document.documentElement.lang,"
+                            " chosen: dimostratoriLingua.code,"
                             " keys: document.getElementById('tasti').textContent,"
                             " loading: document.getElementById('caricamento').textContent})")
     assert seen["lang"] == language and seen["chosen"] == language, f"the page's language: {seen}"
@@ -83,7 +84,7 @@ def italian_as_written(browser, base):
         browser.navigate(f"{base}/{page}")
         browser.wait_for("document.readyState === 'complete'", timeout=30)
         served_facts, shown = browser.evaluate(AS_WRITTEN)
-        assert served_facts == shown, f"{page} differs from its file: {shown} against {served_facts}"
+        assert served_facts == shown, f"{page} shows {shown}, its file {served_facts}"
     return "the start page and the program page as their files are"
 
 
@@ -145,7 +146,8 @@ def menu_language(browser, base):
     browser.wait_for("document.documentElement.lang === 'en' && dimostratori.windows[0].controls"
                      ".some((c) => c.name === 'Radius, centimetres')", timeout=10)
     back = browser.evaluate("({keys: document.getElementById('tasti').textContent,"
-                            " link: document.querySelector('a[href^=index]').getAttribute('href')})")
+                            " link: document.querySelector('a[href^=index]')"
+                            ".getAttribute('href')})")
     assert back["keys"].startswith(KEYS["en"]) and back["link"] == "index.html?lingua=en", back
     open_program(browser, base, "Corvalen")  # the next visit: the choice is kept
     control(browser, "Radius, centimetres")
