@@ -562,7 +562,7 @@
     </message>
     <message>
         <source>Mostra un barometro a mercurio e la pressione dell&apos;aria di sette condizioni del tempo in cinque unità.</source>
-        <translation>Zeigt ein Quecksilberbarometer und den Luftdruck von sieben Wetterlagen in fünf Einheiten.</translation>
+        <translation>Zeigt ein Quecksilberbarometer und den Luftdruck bei sieben Wetterlagen in fünf Einheiten.</translation>
     </message>
     <message>
         <source>Mostra il peso di un corpo, l&apos;acqua che sposta e la spinta che riceve mentre scende in una vasca.</source>

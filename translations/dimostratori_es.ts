@@ -562,7 +562,7 @@
     </message>
     <message>
         <source>Mostra un barometro a mercurio e la pressione dell&apos;aria di sette condizioni del tempo in cinque unità.</source>
-        <translation>Muestra un barómetro de mercurio y la presión del aire de siete tipos de tiempo en cinco unidades.</translation>
+        <translation>Muestra un barómetro de mercurio y la presión atmosférica de siete situaciones meteorológicas en cinco unidades.</translation>
     </message>
     <message>
         <source>Mostra il peso di un corpo, l&apos;acqua che sposta e la spinta che riceve mentre scende in una vasca.</source>

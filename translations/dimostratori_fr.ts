@@ -562,7 +562,7 @@
     </message>
     <message>
         <source>Mostra un barometro a mercurio e la pressione dell&apos;aria di sette condizioni del tempo in cinque unità.</source>
-        <translation>Montre un baromètre à mercure et la pression de l&apos;air de sept types de temps en cinq unités.</translation>
+        <translation>Montre un baromètre à mercure et la pression atmosphérique de sept situations météo, en cinq unités.</translation>
     </message>
     <message>
         <source>Mostra il peso di un corpo, l&apos;acqua che sposta e la spinta che riceve mentre scende in una vasca.</source>
