@@ -10,7 +10,8 @@
 (function () {
   const SOURCE = "it";
   const tables = globalThis.DIMOSTRATORI_LINGUE || {};
-  const known = (code) => code === SOURCE || Object.prototype.hasOwnProperty.call(tables, code);
+  const has = (table, key) => Object.prototype.hasOwnProperty.call(table, key);
+  const known = (code) => code === SOURCE || has(tables, code);
   const address = new URLSearchParams(location.search);
   const program = document.body.classList.contains("program") ? address.get("p") : null;
   const rememberedKey = "dimostratori-lingua-" + program;
@@ -50,7 +51,7 @@
 
   function translate(context, italian) {
     const table = context === "WebPage" && tables[language];
-    return (table && table[italian]) || italian;
+    return table && has(table, italian) ? table[italian] : italian;
   }
   globalThis.qsTranslate = translate;
 
