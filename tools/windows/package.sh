@@ -7,7 +7,8 @@
 #   build-windows/artefacts/SHA256SUMS                              the three files' sums
 # The folder holds the three programs, their Img pictures, every DLL that they and the Qt plugins
 # they load import (found by walking the imports, nothing guessed), stripped, Qt's Italian
-# translation, qt.conf, LEGGIMI.txt and the licences.
+# translation, qt.conf, the read-me in every language (LEGGIMI.txt, README.txt, ...) and the
+# licences.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -72,7 +73,7 @@ echo "   Windows' own: ${system_dlls[*]}"
 step "Stripping"
 find "$folder" \( -name '*.exe' -o -name '*.dll' \) -exec "$strip" --strip-unneeded {} +
 
-step "Adding Qt's translations of the programs' languages, qt.conf, LEGGIMI.txt and the licences"
+step "Adding Qt's translations of the programs' languages, qt.conf, the read-me and the licences"
 mkdir -p "$folder/translations" "$folder/licenze"
 cp "$qt/translations/qtbase_it.qm" "$folder/translations/"
 for ts in "$root"/translations/dimostratori_*.ts; do
@@ -81,9 +82,11 @@ for ts in "$root"/translations/dimostratori_*.ts; do
     [ -f "$qt/translations/qtbase_$code.qm" ] && cp "$qt/translations/qtbase_$code.qm" "$folder/translations/"
 done
 cp "$root/packaging/windows/qt.conf" "$folder/"
-# The build wrote LEGGIMI.txt and the installers' sources with the programs' lines filled in,
-# and put the programs' icons beside them (in $generated, see demo_artefacts).
-sed 's/$/\r/' "$generated/LEGGIMI.txt" >"$folder/LEGGIMI.txt"
+# The build wrote the read-me in every language and the installers' sources (in $generated, see
+# demo_artefacts), and put the programs' icons beside them.
+for readme in "$generated"/readme/*.txt; do
+    sed 's/$/\r/' "$readme" >"$folder/$(basename "$readme")"
+done
 {
     cat "$root/packaging/windows/licences.txt"
     echo

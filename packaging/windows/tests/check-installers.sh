@@ -4,7 +4,9 @@
 # are where they belong and the uninstall entry says what a technician needs; that the installed
 # Quimbrel runs from its own folder and finds its pictures; that each installer, started where
 # the other one has installed, refuses and changes nothing; that a reinstall finds the folder of
-# the copy already there, or removes that copy; and that uninstalling leaves nothing behind.
+# the copy already there, or removes that copy; and that uninstalling leaves nothing behind. The
+# installers carry the texts of every language: the MSI the read-me of each, setup.exe its
+# language strings, and on a German Windows it names the shortcuts in German.
 # After tools/windows/package.sh.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -20,6 +22,11 @@ done
 # shares it.
 export WINEPREFIX=$root/build-windows/wine-install
 demo_wine_environment
+# An Italian Windows: setup.exe speaks Italian and names the shortcuts in it. Wine takes its
+# language from the locale's name, which this machine need not have, so the name goes to wine
+# alone, not to the shell. windows_locale=de_DE.UTF-8 wine ... runs it on a German Windows.
+windows_locale=it_IT.UTF-8
+wine() { env LC_ALL="$windows_locale" wine "$@"; }
 drive=$WINEPREFIX/drive_c
 installed="$drive/Program Files/Dimostratori"
 all_users_menu="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Dimostratori"
@@ -214,6 +221,27 @@ entry_location() {
 step "SHA256SUMS beside the artefacts"
 check_sums
 
+# The read-me of every language lies in the MSI's file table (FileName "SHORT|long" or "long"),
+# and setup.exe's script has every language with its own texts.
+step "Every language's texts in the installers"
+msi_files=$(msiinfo export "$msi" File | tr -d '\r' | cut -f3 | sed 's/^[^|]*|//')
+for readme in "$generated"/readme/*.txt; do
+    grep -qxF "$(basename "$readme")" <<<"$msi_files" || problem "the MSI has no $(basename "$readme")"
+done
+for ts in "$root"/translations/dimostratori_*.ts; do
+    code=${ts##*/dimostratori_}
+    code=${code%.ts}
+    language=$(sed -n "s/^ *\"$code\": (\"\([A-Za-z]*\)\".*/\1/p" "$root/packaging/translated_files.py")
+    [ -n "$language" ] || { problem "no Windows language for $code in packaging/translated_files.py"; continue; }
+    upper=${language^^}
+    grep -q "^!insertmacro MUI_LANGUAGE \"$language\"" "$generated/installer.nsi" ||
+        problem "setup.exe does not speak $language"
+    grep -q "^LangString DEMO_WELCOME \${LANG_$upper}" "$generated/installer.nsi" ||
+        problem "setup.exe has no texts of its own in $language"
+done
+echo "   read-me in the MSI: $(cd "$generated/readme" && echo *.txt)"
+echo "   languages of setup.exe: $(sed -n 's/^!insertmacro MUI_LANGUAGE "\(.*\)"/\1/p' "$generated/installer.nsi" | tr '\n' ' ')"
+
 step "On Windows 7 both installers refuse and install nothing"
 WINE_WINDOWS_VERSION=win7 "$here/wine-run.sh" --fresh
 must_refuse 3 "setup.exe /S on Windows 7" wine "$setup" /S
@@ -298,6 +326,26 @@ leaves_nothing "$before" "the NSIS uninstaller of the moved copy"
 [ -z "$(ls -A "$d_drive/Programmi" 2>/dev/null)" ] || problem "something is left on D:"
 installed=$program_files
 installed_shown=
+
+# The translation of "A schermo intero" that the shortcuts of the presentation mode carry in
+# German, as the build wrote it into setup.exe's script.
+step "NSIS on a German Windows (LC_ALL=de_DE.UTF-8): the shortcuts in German"
+"$here/wine-run.sh" --fresh
+before=$(snapshot)
+# shellcheck disable=SC2016 # NSIS's own ${LANG_GERMAN}, matched as it stands
+german=$(sed -n 's/^LangString DEMO_Corvalen_FULL ${LANG_GERMAN} "\(.*\)"$/\1/p' "$generated/installer.nsi")
+[ -n "$german" ] || problem "setup.exe's script has no German shortcut for Corvalen"
+windows_locale=de_DE.UTF-8 wine "$setup" /S || problem "the German install ended with status $?"
+menu=$all_users_menu
+[ -f "$menu/$german.lnk" ] || problem "on a German Windows there is no \"$german.lnk\""
+[ -f "$menu/Corvalen a schermo intero.lnk" ] && problem "on a German Windows the shortcuts are Italian"
+echo "   Start menu folder Dimostratori: $(cd "$menu" 2>/dev/null && find . -mindepth 1 -printf '%f\n' |
+    LC_ALL=C sort | tr '\n' ',' | sed 's/,$//; s/,/, /g')"
+# Removed by an uninstaller that speaks Italian: it finds the German names too.
+wine "$installed/Disinstalla.exe" /S || problem "the uninstaller ended with status $?"
+wait_until_gone "$installed" || problem "the uninstaller left $installed"
+wait_until_gone "$menu" || problem "the Italian uninstaller left the German shortcuts"
+leaves_nothing "$before" "the Italian uninstaller of the German install"
 "$here/wine-run.sh" --stop
 
 [ $problems = 0 ] || fail "$problems problems with the installers"
