@@ -24,6 +24,18 @@ demo_translatable(Installer "Full screen shortcut" "%1 a schermo intero"
 demo_translatable(Installer "Full screen description" "%1, a schermo intero per il proiettore"
     NOTE "the Start menu shortcut's tip, %1 what the program is")
 
+demo_translatable(Installer "MSI comments"
+    "Dimostratori per i corsi di subacquea. Richiede Windows 10 o 11 a 64 bit."
+    NOTE "the MSI's comments, which Explorer shows in the file's properties")
+demo_translatable(Installer "MSI newer installed" "Una versione più recente di %1 è già installata."
+    NOTE "%1 is Dimostratori, the MSI refuses with it to replace a later version")
+demo_translatable(Installer "MSI beside setup for all users"
+    "%1 è già installato su questo computer per tutti gli utenti, in %2, con il programma di installazione (setup.exe). Questo pacchetto MSI non si affianca a quella installazione: disinstallala prima da Impostazioni > App, o con \"%2\\Disinstalla.exe\" /S, poi avvia di nuovo il pacchetto. Non è stato modificato nulla."
+    NOTE "%1 is Dimostratori, %2 the folder of setup.exe's programs, Disinstalla.exe the name of their uninstaller")
+demo_translatable(Installer "MSI beside setup for this user"
+    "%1 è già installato per questo utente, in %2, con il programma di installazione (setup.exe). Questo pacchetto MSI non si affianca a quella installazione: disinstallala prima da Impostazioni > App, o con \"%2\\Disinstalla.exe\" /S, poi avvia di nuovo il pacchetto. Non è stato modificato nulla."
+    NOTE "%1 is Dimostratori, %2 the folder of setup.exe's programs, Disinstalla.exe the name of their uninstaller")
+
 demo_translatable(Installer "Read-me name" "LEGGIMI"
     NOTE "the read-me's file name, without .txt: letters, digits, - and _ only")
 demo_translatable(Installer "Read-me title" "Dimostratori %1 per Windows"

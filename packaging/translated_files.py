@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the files around the programs in every language of translations/: the menu entries and
-AppStream metainfo for the desktop, the NSIS installer's script with a language for each, the MSI's
-source and a read-me for each language of the Windows folder.
+AppStream metainfo for the desktop, the NSIS installer's script with a language for each, and for
+each language an MSI's source and a read-me of the Windows folder.
 
 Its input is the build's texts.json (cmake/Translatable.cmake: every text in Italian by its key,
 and the build's values), the templates, and the Qt Linguist files: each dimostratori_CODE.ts adds
@@ -19,39 +19,40 @@ import xml.etree.ElementTree as ElementTree
 from xml.sax.saxutils import escape
 
 # What Windows and NSIS call each language: the name of NSIS's language file, the language id,
-# and what the language calls itself (the read-me's list of the others). A language missing here
-# still gets its menu entries, metainfo and read-me; its installer line comes with one row here.
+# what the language calls itself (the read-me's list of the others) and the code page of an MSI's
+# texts in it. A language missing here still gets its menu entries, metainfo and read-me; its
+# installers come with one row here.
 WINDOWS_LANGUAGES = {
-    "it": ("Italian", 1040, "italiano"),
-    "en": ("English", 1033, "English"),
-    "es": ("Spanish", 1034, "español"),
-    "fr": ("French", 1036, "français"),
-    "de": ("German", 1031, "Deutsch"),
-    "pt": ("Portuguese", 2070, "português"),
-    "pt_BR": ("PortugueseBR", 1046, "português do Brasil"),
-    "nl": ("Dutch", 1043, "Nederlands"),
-    "ca": ("Catalan", 1027, "català"),
-    "da": ("Danish", 1030, "dansk"),
-    "sv": ("Swedish", 1053, "svenska"),
-    "nb": ("Norwegian", 1044, "norsk bokmål"),
-    "fi": ("Finnish", 1035, "suomi"),
-    "pl": ("Polish", 1045, "polski"),
-    "cs": ("Czech", 1029, "čeština"),
-    "sk": ("Slovak", 1051, "slovenčina"),
-    "sl": ("Slovenian", 1060, "slovenščina"),
-    "hr": ("Croatian", 1050, "hrvatski"),
-    "hu": ("Hungarian", 1038, "magyar"),
-    "ro": ("Romanian", 1048, "română"),
-    "el": ("Greek", 1032, "ελληνικά"),
-    "ru": ("Russian", 1049, "русский"),
-    "uk": ("Ukrainian", 1058, "українська"),
-    "tr": ("Turkish", 1055, "Türkçe"),
-    "ar": ("Arabic", 1025, "العربية"),
-    "he": ("Hebrew", 1037, "עברית"),
-    "ja": ("Japanese", 1041, "日本語"),
-    "ko": ("Korean", 1042, "한국어"),
-    "zh_CN": ("SimpChinese", 2052, "简体中文"),
-    "zh_TW": ("TradChinese", 1028, "繁體中文"),
+    "it": ("Italian", 1040, "italiano", 1252),
+    "en": ("English", 1033, "English", 1252),
+    "es": ("Spanish", 1034, "español", 1252),
+    "fr": ("French", 1036, "français", 1252),
+    "de": ("German", 1031, "Deutsch", 1252),
+    "pt": ("Portuguese", 2070, "português", 1252),
+    "pt_BR": ("PortugueseBR", 1046, "português do Brasil", 1252),
+    "nl": ("Dutch", 1043, "Nederlands", 1252),
+    "ca": ("Catalan", 1027, "català", 1252),
+    "da": ("Danish", 1030, "dansk", 1252),
+    "sv": ("Swedish", 1053, "svenska", 1252),
+    "nb": ("Norwegian", 1044, "norsk bokmål", 1252),
+    "fi": ("Finnish", 1035, "suomi", 1252),
+    "pl": ("Polish", 1045, "polski", 1250),
+    "cs": ("Czech", 1029, "čeština", 1250),
+    "sk": ("Slovak", 1051, "slovenčina", 1250),
+    "sl": ("Slovenian", 1060, "slovenščina", 1250),
+    "hr": ("Croatian", 1050, "hrvatski", 1250),
+    "hu": ("Hungarian", 1038, "magyar", 1250),
+    "ro": ("Romanian", 1048, "română", 1250),
+    "el": ("Greek", 1032, "ελληνικά", 1253),
+    "ru": ("Russian", 1049, "русский", 1251),
+    "uk": ("Ukrainian", 1058, "українська", 1251),
+    "tr": ("Turkish", 1055, "Türkçe", 1254),
+    "ar": ("Arabic", 1025, "العربية", 1256),
+    "he": ("Hebrew", 1037, "עברית", 1255),
+    "ja": ("Japanese", 1041, "日本語", 932),
+    "ko": ("Korean", 1042, "한국어", 949),
+    "zh_CN": ("SimpChinese", 2052, "简体中文", 936),
+    "zh_TW": ("TradChinese", 1028, "繁體中文", 950),
 }
 SOURCE_LANGUAGE = "it"
 # The language of the desktop files' untranslated values, which a desktop without a language
@@ -279,11 +280,11 @@ def nsis_remove_shortcuts(languages, programs):
     return "\n".join(lines)
 
 
-def wxs(template, values, t, programs):
-    """The MSI in Italian: wixl writes one language a package."""
+def wxs(template, t, programs):
+    """The MSI in the language of T: wixl writes one language a package."""
 
     def attribute(text):
-        return escape(text, {'"': "&quot;"})
+        return escape(one_line(text), {'"': "&quot;"})
 
     icons, shortcuts = [], []
     for program in programs:
@@ -298,12 +299,22 @@ def wxs(template, values, t, programs):
             f'                  Description="{attribute(full_screen_title(t, program))}"\n'
             f'                  Target="[INSTALLDIR]{program}.exe" Arguments="--fullscreen"\n'
             f'                  WorkingDirectory="INSTALLDIR" Icon="{program}.ico"/>')
-    names = ", ".join(programs[:-1]) + " e " + programs[-1] if len(programs) > 1 else programs[0]
+    _, language_id, _, codepage = WINDOWS_LANGUAGES[t.code]
+    product = "Dimostratori"
     return filled(template, {
-        "DEMO_PROGRAM_NAMES_IT": names,
-        "DEMO_WXS_ICONS": "\n".join(icons),
-        "DEMO_WXS_SHORTCUTS": "\n".join(shortcuts),
-        "DEMO_TOO_OLD": attribute(t("Installer/Too old Windows", "Dimostratori")),
+        "LANGUAGE_ID": str(language_id),
+        "CODEPAGE": str(codepage),
+        "PROGRAM_NAMES": ", ".join(programs),
+        "COMMENTS": attribute(t("Installer/MSI comments")),
+        "NEWER_INSTALLED": attribute(t("Installer/MSI newer installed", product)),
+        "TOO_OLD": attribute(t("Installer/Too old Windows", product)),
+        # The folder as Windows Installer fills it in: a property in brackets.
+        "BESIDE_SETUP_ALL_USERS": attribute(
+            t("Installer/MSI beside setup for all users", product, "[SETUPFORALLUSERS]")),
+        "BESIDE_SETUP_THIS_USER": attribute(
+            t("Installer/MSI beside setup for this user", product, "[SETUPFORTHISUSER]")),
+        "ICONS": "\n".join(icons),
+        "SHORTCUTS": "\n".join(shortcuts),
     })
 
 
@@ -341,7 +352,7 @@ def readme(t, values, programs, languages, names):
     column = max(len(option) for option, _ in options) + 5
     for option, meaning in options:
         lines.append(wrapped(meaning, 80, f"  {option}".ljust(column), " " * column))
-    others = [f"{names[lt.code]} ({WINDOWS_LANGUAGES.get(lt.code, ('', 0, lt.code))[2]})"
+    others = [f"{names[lt.code]} ({WINDOWS_LANGUAGES.get(lt.code, ('', 0, lt.code, 0))[2]})"
               for lt in languages if lt.code != t.code]
     lines += ["", wrapped(t("Installer/Read-me keys"), 80), "",
               wrapped(t("Installer/Read-me licences"), 80)]
@@ -388,14 +399,19 @@ def main():
         "NSIS_REMOVE_SHORTCUTS": nsis_remove_shortcuts(languages, programs),
     })
     template = (windows_in / "dimostratori.wxs").read_text(encoding="utf-8")
-    written[windows_out / "dimostratori.wxs"] = wxs(template, values, languages[0], programs)
+    for t in languages:
+        if t.code in WINDOWS_LANGUAGES:
+            name = "dimostratori.wxs" if t.code == SOURCE_LANGUAGE else f"dimostratori-{t.code}.wxs"
+            written[windows_out / name] = wxs(template, t, programs)
     names = readme_names(languages)
     readmes = windows_out / "readme"
     for t in languages:
         written[readmes / names[t.code]] = readme(t, values, programs, languages, names)
-    for old in readmes.glob("*.txt") if readmes.is_dir() else []:
+    # A language's read-me or MSI source that was renamed or removed.
+    stale = list(readmes.glob("*.txt")) + list(windows_out.glob("dimostratori-*.wxs"))
+    for old in stale:
         if old not in written:
-            old.unlink()  # a language's read-me that was renamed or removed
+            old.unlink()
     for path, text in written.items():
         path.parent.mkdir(parents=True, exist_ok=True)
         if not path.exists() or path.read_text(encoding="utf-8") != text:

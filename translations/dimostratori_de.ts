@@ -488,6 +488,30 @@ Es wurde nichts geändert.</translation>
         <extracomment>what Quimbrel shows, after what it is, in the read-me</extracomment>
         <translation>sieben Wetterlagen</translation>
     </message>
+    <message>
+        <source>Dimostratori per i corsi di subacquea. Richiede Windows 10 o 11 a 64 bit.</source>
+        <comment>MSI comments</comment>
+        <extracomment>the MSI&apos;s comments, which Explorer shows in the file&apos;s properties</extracomment>
+        <translation>Demonstrationsprogramme für Tauchkurse. Benötigt Windows 10 oder 11, 64 Bit.</translation>
+    </message>
+    <message>
+        <source>Una versione più recente di %1 è già installata.</source>
+        <comment>MSI newer installed</comment>
+        <extracomment>%1 is Dimostratori, the MSI refuses with it to replace a later version</extracomment>
+        <translation>Eine neuere Version von %1 ist bereits installiert.</translation>
+    </message>
+    <message>
+        <source>%1 è già installato su questo computer per tutti gli utenti, in %2, con il programma di installazione (setup.exe). Questo pacchetto MSI non si affianca a quella installazione: disinstallala prima da Impostazioni &gt; App, o con &quot;%2\Disinstalla.exe&quot; /S, poi avvia di nuovo il pacchetto. Non è stato modificato nulla.</source>
+        <comment>MSI beside setup for all users</comment>
+        <extracomment>%1 is Dimostratori, %2 the folder of setup.exe&apos;s programs, Disinstalla.exe the name of their uninstaller</extracomment>
+        <translation>%1 ist auf diesem Computer bereits für alle Benutzer in %2 mit dem Installationsprogramm (setup.exe) installiert. Dieses MSI-Paket installiert nicht neben dieser Installation: Deinstallieren Sie sie zuerst unter Einstellungen &gt; Apps oder mit &quot;%2\Disinstalla.exe&quot; /S und starten Sie dann das Paket erneut. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>%1 è già installato per questo utente, in %2, con il programma di installazione (setup.exe). Questo pacchetto MSI non si affianca a quella installazione: disinstallala prima da Impostazioni &gt; App, o con &quot;%2\Disinstalla.exe&quot; /S, poi avvia di nuovo il pacchetto. Non è stato modificato nulla.</source>
+        <comment>MSI beside setup for this user</comment>
+        <extracomment>%1 is Dimostratori, %2 the folder of setup.exe&apos;s programs, Disinstalla.exe the name of their uninstaller</extracomment>
+        <translation>%1 ist für diesen Benutzer bereits in %2 mit dem Installationsprogramm (setup.exe) installiert. Dieses MSI-Paket installiert nicht neben dieser Installation: Deinstallieren Sie sie zuerst unter Einstellungen &gt; Apps oder mit &quot;%2\Disinstalla.exe&quot; /S und starten Sie dann das Paket erneut. Es wurde nichts geändert.</translation>
+    </message>
 </context>
 <context>
     <name>Quimbrel</name>

@@ -488,6 +488,30 @@ Nothing has been changed.</translation>
         <extracomment>what Quimbrel shows, after what it is, in the read-me</extracomment>
         <translation>seven kinds of weather</translation>
     </message>
+    <message>
+        <source>Dimostratori per i corsi di subacquea. Richiede Windows 10 o 11 a 64 bit.</source>
+        <comment>MSI comments</comment>
+        <extracomment>the MSI&apos;s comments, which Explorer shows in the file&apos;s properties</extracomment>
+        <translation>Demonstrators for scuba-diving courses. Requires Windows 10 or 11, 64-bit.</translation>
+    </message>
+    <message>
+        <source>Una versione più recente di %1 è già installata.</source>
+        <comment>MSI newer installed</comment>
+        <extracomment>%1 is Dimostratori, the MSI refuses with it to replace a later version</extracomment>
+        <translation>A newer version of %1 is already installed.</translation>
+    </message>
+    <message>
+        <source>%1 è già installato su questo computer per tutti gli utenti, in %2, con il programma di installazione (setup.exe). Questo pacchetto MSI non si affianca a quella installazione: disinstallala prima da Impostazioni &gt; App, o con &quot;%2\Disinstalla.exe&quot; /S, poi avvia di nuovo il pacchetto. Non è stato modificato nulla.</source>
+        <comment>MSI beside setup for all users</comment>
+        <extracomment>%1 is Dimostratori, %2 the folder of setup.exe&apos;s programs, Disinstalla.exe the name of their uninstaller</extracomment>
+        <translation>%1 is already installed on this computer for all users, in %2, by the installer (setup.exe). This MSI package does not install beside that installation: first uninstall it from Settings &gt; Apps, or with &quot;%2\Disinstalla.exe&quot; /S, then start the package again. Nothing has been changed.</translation>
+    </message>
+    <message>
+        <source>%1 è già installato per questo utente, in %2, con il programma di installazione (setup.exe). Questo pacchetto MSI non si affianca a quella installazione: disinstallala prima da Impostazioni &gt; App, o con &quot;%2\Disinstalla.exe&quot; /S, poi avvia di nuovo il pacchetto. Non è stato modificato nulla.</source>
+        <comment>MSI beside setup for this user</comment>
+        <extracomment>%1 is Dimostratori, %2 the folder of setup.exe&apos;s programs, Disinstalla.exe the name of their uninstaller</extracomment>
+        <translation>%1 is already installed for this user, in %2, by the installer (setup.exe). This MSI package does not install beside that installation: first uninstall it from Settings &gt; Apps, or with &quot;%2\Disinstalla.exe&quot; /S, then start the package again. Nothing has been changed.</translation>
+    </message>
 </context>
 <context>
     <name>Quimbrel</name>

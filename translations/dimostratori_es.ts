@@ -488,6 +488,30 @@ No se ha modificado nada.</translation>
         <extracomment>what Quimbrel shows, after what it is, in the read-me</extracomment>
         <translation>siete tipos de tiempo</translation>
     </message>
+    <message>
+        <source>Dimostratori per i corsi di subacquea. Richiede Windows 10 o 11 a 64 bit.</source>
+        <comment>MSI comments</comment>
+        <extracomment>the MSI&apos;s comments, which Explorer shows in the file&apos;s properties</extracomment>
+        <translation>Demostradores para los cursos de buceo. Requiere Windows 10 u 11 de 64 bits.</translation>
+    </message>
+    <message>
+        <source>Una versione più recente di %1 è già installata.</source>
+        <comment>MSI newer installed</comment>
+        <extracomment>%1 is Dimostratori, the MSI refuses with it to replace a later version</extracomment>
+        <translation>Ya hay instalada una versión más reciente de %1.</translation>
+    </message>
+    <message>
+        <source>%1 è già installato su questo computer per tutti gli utenti, in %2, con il programma di installazione (setup.exe). Questo pacchetto MSI non si affianca a quella installazione: disinstallala prima da Impostazioni &gt; App, o con &quot;%2\Disinstalla.exe&quot; /S, poi avvia di nuovo il pacchetto. Non è stato modificato nulla.</source>
+        <comment>MSI beside setup for all users</comment>
+        <extracomment>%1 is Dimostratori, %2 the folder of setup.exe&apos;s programs, Disinstalla.exe the name of their uninstaller</extracomment>
+        <translation>%1 ya está instalado en este equipo para todos los usuarios, en %2, con el instalador (setup.exe). Este paquete MSI no se instala junto a esa instalación: desinstálela primero desde Configuración &gt; Aplicaciones, o con &quot;%2\Disinstalla.exe&quot; /S, y vuelva a iniciar el paquete. No se ha modificado nada.</translation>
+    </message>
+    <message>
+        <source>%1 è già installato per questo utente, in %2, con il programma di installazione (setup.exe). Questo pacchetto MSI non si affianca a quella installazione: disinstallala prima da Impostazioni &gt; App, o con &quot;%2\Disinstalla.exe&quot; /S, poi avvia di nuovo il pacchetto. Non è stato modificato nulla.</source>
+        <comment>MSI beside setup for this user</comment>
+        <extracomment>%1 is Dimostratori, %2 the folder of setup.exe&apos;s programs, Disinstalla.exe the name of their uninstaller</extracomment>
+        <translation>%1 ya está instalado para este usuario, en %2, con el instalador (setup.exe). Este paquete MSI no se instala junto a esa instalación: desinstálela primero desde Configuración &gt; Aplicaciones, o con &quot;%2\Disinstalla.exe&quot; /S, y vuelva a iniciar el paquete. No se ha modificado nada.</translation>
+    </message>
 </context>
 <context>
     <name>Quimbrel</name>

@@ -488,6 +488,30 @@ Rien n&apos;a été modifié.</translation>
         <extracomment>what Quimbrel shows, after what it is, in the read-me</extracomment>
         <translation>sept types de temps</translation>
     </message>
+    <message>
+        <source>Dimostratori per i corsi di subacquea. Richiede Windows 10 o 11 a 64 bit.</source>
+        <comment>MSI comments</comment>
+        <extracomment>the MSI&apos;s comments, which Explorer shows in the file&apos;s properties</extracomment>
+        <translation>Démonstrateurs pour les cours de plongée. Nécessite Windows 10 ou 11 64 bits.</translation>
+    </message>
+    <message>
+        <source>Una versione più recente di %1 è già installata.</source>
+        <comment>MSI newer installed</comment>
+        <extracomment>%1 is Dimostratori, the MSI refuses with it to replace a later version</extracomment>
+        <translation>Une version plus récente de %1 est déjà installée.</translation>
+    </message>
+    <message>
+        <source>%1 è già installato su questo computer per tutti gli utenti, in %2, con il programma di installazione (setup.exe). Questo pacchetto MSI non si affianca a quella installazione: disinstallala prima da Impostazioni &gt; App, o con &quot;%2\Disinstalla.exe&quot; /S, poi avvia di nuovo il pacchetto. Non è stato modificato nulla.</source>
+        <comment>MSI beside setup for all users</comment>
+        <extracomment>%1 is Dimostratori, %2 the folder of setup.exe&apos;s programs, Disinstalla.exe the name of their uninstaller</extracomment>
+        <translation>%1 est déjà installé sur cet ordinateur pour tous les utilisateurs, dans %2, avec le programme d&apos;installation (setup.exe). Ce paquet MSI ne s&apos;installe pas à côté de cette installation : désinstallez-la d&apos;abord depuis Paramètres &gt; Applications, ou avec &quot;%2\Disinstalla.exe&quot; /S, puis relancez le paquet. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 è già installato per questo utente, in %2, con il programma di installazione (setup.exe). Questo pacchetto MSI non si affianca a quella installazione: disinstallala prima da Impostazioni &gt; App, o con &quot;%2\Disinstalla.exe&quot; /S, poi avvia di nuovo il pacchetto. Non è stato modificato nulla.</source>
+        <comment>MSI beside setup for this user</comment>
+        <extracomment>%1 is Dimostratori, %2 the folder of setup.exe&apos;s programs, Disinstalla.exe the name of their uninstaller</extracomment>
+        <translation>%1 est déjà installé pour cet utilisateur, dans %2, avec le programme d&apos;installation (setup.exe). Ce paquet MSI ne s&apos;installe pas à côté de cette installation : désinstallez-la d&apos;abord depuis Paramètres &gt; Applications, ou avec &quot;%2\Disinstalla.exe&quot; /S, puis relancez le paquet. Rien n&apos;a été modifié.</translation>
+    </message>
 </context>
 <context>
     <name>Quimbrel</name>

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """A language added by one .ts file reaches every file that packaging/translated_files.py writes:
-the menu entries, the metainfo, the NSIS script and the read-me; a text left unfinished stays
+the menu entries, the metainfo, the NSIS script, an MSI's source and the read-me; a text left unfinished stays
 Italian, and a translator's text cannot break the NSIS script or name a file elsewhere.
 
   test_translated_files.py TEXTS_JSON   (the build's generated/texts.json)
@@ -94,6 +94,9 @@ class TranslatedFiles(unittest.TestCase):
              'LangString DEMO_WELCOME ${LANG_DUTCH} "Deze $\\"demonstraties$\\" kosten $$0:'),
             ("the uninstaller removes the new language's shortcuts", "windows/installer.nsi",
              'Delete "${MENU_FOLDER}\\Corvalen volledig scherm.lnk"'),
+            ("an MSI in the language", "windows/dimostratori-nl.wxs", 'Language="1043"'),
+            ("its shortcuts named in it", "windows/dimostratori-nl.wxs",
+             'Name="Corvalen volledig scherm"'),
             ("the read-me in the language", "windows/readme/LEESMIJ.txt",
              "Dimostratori 1.0.0 voor Windows\n"),
             ("the Italian read-me points to it", "windows/readme/LEGGIMI.txt",
@@ -114,6 +117,7 @@ class TranslatedFiles(unittest.TestCase):
                             re.MULTILINE)
         self.assertEqual(sorted(spoken), sorted(WINDOWS_LANGUAGES[code][0] for code in codes))
         self.assertIn("GenericName[tlh]=", self.read("desktop/io.github.dimostratori.Corvalen.desktop"))
+        self.assertFalse((self.windows / "dimostratori-tlh.wxs").exists())
         self.assertNotIn("evil", " ".join(p.name for p in self.windows.rglob("*")))
 
 if __name__ == "__main__":
