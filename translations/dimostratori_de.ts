@@ -499,6 +499,81 @@
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>È pronta una nuova versione: </source>
+        <translation>Eine neue Version ist bereit: </translation>
+    </message>
+    <message>
+        <source>ricarica la pagina</source>
+        <translation>lade die Seite neu</translation>
+    </message>
+    <message>
+        <source>Questo browser non può avviare il programma: non esegue WebAssembly. Aggiorna il browser, o apri la pagina con una versione recente di Chromium, Chrome, Edge o Firefox.</source>
+        <translation>Dieser Browser kann das Programm nicht starten: Er führt kein WebAssembly aus. Aktualisiere den Browser oder öffne die Seite mit einer aktuellen Version von Chromium, Chrome, Edge oder Firefox.</translation>
+    </message>
+    <message>
+        <source>Questo browser non può disegnare il programma: la grafica WebGL è spenta o non c&apos;è. Attiva l&apos;accelerazione grafica (hardware) nelle impostazioni del browser, o prova un altro browser; su un computer della scuola chiedi al tecnico.</source>
+        <translation>Dieser Browser kann das Programm nicht darstellen: Die WebGL-Grafik ist ausgeschaltet oder fehlt. Schalte in den Einstellungen des Browsers die Hardwarebeschleunigung ein oder versuche einen anderen Browser; an einem Schulcomputer wende dich an die IT-Betreuung.</translation>
+    </message>
+    <message>
+        <source>Il programma non si è potuto avviare. Ricarica la pagina; se non basta, chiedi al tecnico della scuola.</source>
+        <translation>Das Programm konnte nicht starten. Lade die Seite neu; hilft das nicht, wende dich an die IT-Betreuung der Schule.</translation>
+    </message>
+    <message>
+        <source>Per il tecnico: </source>
+        <translation>Für die IT-Betreuung: </translation>
+    </message>
+    <message>
+        <source>Caricamento del programma…</source>
+        <translation>Das Programm wird geladen…</translation>
+    </message>
+    <message>
+        <source>Il programma è stato chiuso. Ricarica la pagina per riaprirlo.</source>
+        <translation>Das Programm wurde beendet. Lade die Seite neu, um es wieder zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Dimostratori per i corsi di immersione</source>
+        <translation>Demonstrationsprogramme für Tauchkurse</translation>
+    </message>
+    <message>
+        <source>Scegli il programma da aprire.</source>
+        <translation>Wähle das Programm, das du öffnen willst.</translation>
+    </message>
+    <message>
+        <source>Dopo la prima visita funziona anche senza rete.</source>
+        <translation>Nach dem ersten Besuch läuft es auch ohne Internet.</translation>
+    </message>
+    <message>
+        <source>Nel programma: F2 passa dalla pagina intera alla finestra e ritorno, Esc lascia la pagina intera, Ctrl+più e Ctrl+meno ingrandiscono e rimpiccioliscono la finestra, il tasto destro o Maiusc+F10 apre il menu dell&apos;insegnante (Ctrl+G grafico, Ctrl+E tabella dei valori, Ctrl+Maiusc+X copia l&apos;immagine, Ctrl+S salva).</source>
+        <translation>Im Programm: F2 wechselt von der ganzen Seite zum Fenster und zurück, Esc verlässt die ganze Seite, Strg+plus und Strg+minus vergrößern und verkleinern das Fenster, die rechte Maustaste oder Umschalt+F10 öffnet das Tauchlehrermenü (Strg+G Diagramm, Strg+E Wertetabelle, Strg+Umschalt+X kopiert das Bild, Strg+S speichert).</translation>
+    </message>
+    <message>
+        <source>Gira il telefono in orizzontale per usare il programma.</source>
+        <translation>Dreh das Handy ins Querformat, um das Programm zu benutzen.</translation>
+    </message>
+    <message>
+        <source>Tab e Maiuscole+Tab passano da un comando all&apos;altro, Spazio preme il pulsante, le frecce scelgono nell&apos;elenco; il risultato di ogni prova è letto alla fine.</source>
+        <translation>Tab und Umschalt+Tab wechseln von einem Bedienelement zum nächsten, die Leertaste drückt die Schaltfläche, die Pfeiltasten wählen in der Liste; das Ergebnis jedes Versuchs wird am Ende vorgelesen.</translation>
+    </message>
+    <message>
+        <source>Torna alla scelta del programma</source>
+        <translation>Zurück zur Programmauswahl</translation>
+    </message>
+    <message>
+        <source>Mostra un barometro a mercurio e la pressione dell&apos;aria di sette condizioni del tempo in cinque unità.</source>
+        <translation>Zeigt ein Quecksilberbarometer und den Luftdruck bei sieben Wetterlagen in fünf Einheiten.</translation>
+    </message>
+    <message>
+        <source>Mostra il peso di un corpo, l&apos;acqua che sposta e la spinta che riceve mentre scende in una vasca.</source>
+        <translation>Zeigt das Gewicht eines Körpers, das Wasser, das er verdrängt, und den Auftrieb, den er erfährt, während er in einem Becken sinkt.</translation>
+    </message>
+    <message>
+        <source>Mostra come un palloncino pieno d&apos;aria si riduce scendendo in profondità nel mare o in un lago.</source>
+        <translation>Zeigt, wie ein luftgefüllter Ballon kleiner wird, während er im Meer oder in einem See tiefer sinkt.</translation>
+    </message>
+</context>
+<context>
     <name>shell::About</name>
     <message>
         <source>Emblema</source>

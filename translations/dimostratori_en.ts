@@ -499,6 +499,81 @@
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>È pronta una nuova versione: </source>
+        <translation>A new version is ready: </translation>
+    </message>
+    <message>
+        <source>ricarica la pagina</source>
+        <translation>reload the page</translation>
+    </message>
+    <message>
+        <source>Questo browser non può avviare il programma: non esegue WebAssembly. Aggiorna il browser, o apri la pagina con una versione recente di Chromium, Chrome, Edge o Firefox.</source>
+        <translation>This browser cannot start the program: it does not run WebAssembly. Update the browser, or open the page in a recent version of Chromium, Chrome, Edge or Firefox.</translation>
+    </message>
+    <message>
+        <source>Questo browser non può disegnare il programma: la grafica WebGL è spenta o non c&apos;è. Attiva l&apos;accelerazione grafica (hardware) nelle impostazioni del browser, o prova un altro browser; su un computer della scuola chiedi al tecnico.</source>
+        <translation>This browser cannot draw the program: its WebGL graphics are turned off or missing. Turn on graphics (hardware) acceleration in the browser&apos;s settings, or try another browser; on a school computer, ask the technician.</translation>
+    </message>
+    <message>
+        <source>Il programma non si è potuto avviare. Ricarica la pagina; se non basta, chiedi al tecnico della scuola.</source>
+        <translation>The program could not start. Reload the page; if that does not help, ask the school&apos;s technician.</translation>
+    </message>
+    <message>
+        <source>Per il tecnico: </source>
+        <translation>For the technician: </translation>
+    </message>
+    <message>
+        <source>Caricamento del programma…</source>
+        <translation>Loading the program…</translation>
+    </message>
+    <message>
+        <source>Il programma è stato chiuso. Ricarica la pagina per riaprirlo.</source>
+        <translation>The program has been closed. Reload the page to open it again.</translation>
+    </message>
+    <message>
+        <source>Dimostratori per i corsi di immersione</source>
+        <translation>Demonstrators for diving courses</translation>
+    </message>
+    <message>
+        <source>Scegli il programma da aprire.</source>
+        <translation>Choose the program to open.</translation>
+    </message>
+    <message>
+        <source>Dopo la prima visita funziona anche senza rete.</source>
+        <translation>After the first visit it also works without a network.</translation>
+    </message>
+    <message>
+        <source>Nel programma: F2 passa dalla pagina intera alla finestra e ritorno, Esc lascia la pagina intera, Ctrl+più e Ctrl+meno ingrandiscono e rimpiccioliscono la finestra, il tasto destro o Maiusc+F10 apre il menu dell&apos;insegnante (Ctrl+G grafico, Ctrl+E tabella dei valori, Ctrl+Maiusc+X copia l&apos;immagine, Ctrl+S salva).</source>
+        <translation>In the program: F2 switches from the full page to the window and back, Esc leaves the full page, Ctrl+plus and Ctrl+minus enlarge and shrink the window, the right button or Shift+F10 opens the instructor&apos;s menu (Ctrl+G graph, Ctrl+E table of values, Ctrl+Shift+X copies the picture, Ctrl+S saves).</translation>
+    </message>
+    <message>
+        <source>Gira il telefono in orizzontale per usare il programma.</source>
+        <translation>Turn the phone sideways to use the program.</translation>
+    </message>
+    <message>
+        <source>Tab e Maiuscole+Tab passano da un comando all&apos;altro, Spazio preme il pulsante, le frecce scelgono nell&apos;elenco; il risultato di ogni prova è letto alla fine.</source>
+        <translation>Tab and Shift+Tab move from one control to the next, Space presses the button, the arrows choose in the list; the result of each run is read out at the end.</translation>
+    </message>
+    <message>
+        <source>Torna alla scelta del programma</source>
+        <translation>Back to the choice of program</translation>
+    </message>
+    <message>
+        <source>Mostra un barometro a mercurio e la pressione dell&apos;aria di sette condizioni del tempo in cinque unità.</source>
+        <translation>Shows a mercury barometer and the air pressure of seven kinds of weather in five units.</translation>
+    </message>
+    <message>
+        <source>Mostra il peso di un corpo, l&apos;acqua che sposta e la spinta che riceve mentre scende in una vasca.</source>
+        <translation>Shows the weight of a body, the water it displaces and the upthrust it receives as it sinks in a tank.</translation>
+    </message>
+    <message>
+        <source>Mostra come un palloncino pieno d&apos;aria si riduce scendendo in profondità nel mare o in un lago.</source>
+        <translation>Shows how an air-filled balloon shrinks as it goes deeper into the sea or a lake.</translation>
+    </message>
+</context>
+<context>
     <name>shell::About</name>
     <message>
         <source>Emblema</source>

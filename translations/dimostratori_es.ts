@@ -499,6 +499,81 @@
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>È pronta una nuova versione: </source>
+        <translation>Hay una versión nueva: </translation>
+    </message>
+    <message>
+        <source>ricarica la pagina</source>
+        <translation>vuelve a cargar la página</translation>
+    </message>
+    <message>
+        <source>Questo browser non può avviare il programma: non esegue WebAssembly. Aggiorna il browser, o apri la pagina con una versione recente di Chromium, Chrome, Edge o Firefox.</source>
+        <translation>Este navegador no puede iniciar el programa: no ejecuta WebAssembly. Actualiza el navegador o abre la página con una versión reciente de Chromium, Chrome, Edge o Firefox.</translation>
+    </message>
+    <message>
+        <source>Questo browser non può disegnare il programma: la grafica WebGL è spenta o non c&apos;è. Attiva l&apos;accelerazione grafica (hardware) nelle impostazioni del browser, o prova un altro browser; su un computer della scuola chiedi al tecnico.</source>
+        <translation>Este navegador no puede dibujar el programa: los gráficos WebGL están desactivados o no existen. Activa la aceleración gráfica (por hardware) en la configuración del navegador o prueba otro navegador; en un ordenador del centro, pregunta al técnico.</translation>
+    </message>
+    <message>
+        <source>Il programma non si è potuto avviare. Ricarica la pagina; se non basta, chiedi al tecnico della scuola.</source>
+        <translation>No se ha podido iniciar el programa. Vuelve a cargar la página; si no basta, pregunta al técnico del centro.</translation>
+    </message>
+    <message>
+        <source>Per il tecnico: </source>
+        <translation>Para el técnico: </translation>
+    </message>
+    <message>
+        <source>Caricamento del programma…</source>
+        <translation>Cargando el programa…</translation>
+    </message>
+    <message>
+        <source>Il programma è stato chiuso. Ricarica la pagina per riaprirlo.</source>
+        <translation>El programa se ha cerrado. Vuelve a cargar la página para abrirlo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Dimostratori per i corsi di immersione</source>
+        <translation>Demostradores para cursos de buceo</translation>
+    </message>
+    <message>
+        <source>Scegli il programma da aprire.</source>
+        <translation>Elige el programa que quieres abrir.</translation>
+    </message>
+    <message>
+        <source>Dopo la prima visita funziona anche senza rete.</source>
+        <translation>Después de la primera visita funciona también sin conexión.</translation>
+    </message>
+    <message>
+        <source>Nel programma: F2 passa dalla pagina intera alla finestra e ritorno, Esc lascia la pagina intera, Ctrl+più e Ctrl+meno ingrandiscono e rimpiccioliscono la finestra, il tasto destro o Maiusc+F10 apre il menu dell&apos;insegnante (Ctrl+G grafico, Ctrl+E tabella dei valori, Ctrl+Maiusc+X copia l&apos;immagine, Ctrl+S salva).</source>
+        <translation>En el programa: F2 pasa de la página completa a la ventana y vuelta, Esc sale de la página completa, Ctrl+más y Ctrl+menos amplían y reducen la ventana, el botón derecho o Mayús+F10 abre el menú del instructor (Ctrl+G gráfico, Ctrl+E tabla de valores, Ctrl+Mayús+X copia la imagen, Ctrl+S guarda).</translation>
+    </message>
+    <message>
+        <source>Gira il telefono in orizzontale per usare il programma.</source>
+        <translation>Gira el teléfono en horizontal para usar el programa.</translation>
+    </message>
+    <message>
+        <source>Tab e Maiuscole+Tab passano da un comando all&apos;altro, Spazio preme il pulsante, le frecce scelgono nell&apos;elenco; il risultato di ogni prova è letto alla fine.</source>
+        <translation>Tab y Mayús+Tab pasan de un control a otro, Espacio pulsa el botón, las flechas eligen en la lista; el resultado de cada prueba se lee al final.</translation>
+    </message>
+    <message>
+        <source>Torna alla scelta del programma</source>
+        <translation>Volver a la elección del programa</translation>
+    </message>
+    <message>
+        <source>Mostra un barometro a mercurio e la pressione dell&apos;aria di sette condizioni del tempo in cinque unità.</source>
+        <translation>Muestra un barómetro de mercurio y la presión atmosférica de siete situaciones meteorológicas en cinco unidades.</translation>
+    </message>
+    <message>
+        <source>Mostra il peso di un corpo, l&apos;acqua che sposta e la spinta che riceve mentre scende in una vasca.</source>
+        <translation>Muestra el peso de un cuerpo, el agua que desplaza y el empuje que recibe mientras baja en un tanque.</translation>
+    </message>
+    <message>
+        <source>Mostra come un palloncino pieno d&apos;aria si riduce scendendo in profondità nel mare o in un lago.</source>
+        <translation>Muestra cómo un globo lleno de aire se encoge al bajar a más profundidad en el mar o en un lago.</translation>
+    </message>
+</context>
+<context>
     <name>shell::About</name>
     <message>
         <source>Emblema</source>

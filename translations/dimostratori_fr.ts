@@ -499,6 +499,81 @@
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>È pronta una nuova versione: </source>
+        <translation>Une nouvelle version est prête&#xa0;: </translation>
+    </message>
+    <message>
+        <source>ricarica la pagina</source>
+        <translation>rechargez la page</translation>
+    </message>
+    <message>
+        <source>Questo browser non può avviare il programma: non esegue WebAssembly. Aggiorna il browser, o apri la pagina con una versione recente di Chromium, Chrome, Edge o Firefox.</source>
+        <translation>Ce navigateur ne peut pas lancer le programme&#xa0;: il n&apos;exécute pas WebAssembly. Mettez le navigateur à jour, ou ouvrez la page avec une version récente de Chromium, Chrome, Edge ou Firefox.</translation>
+    </message>
+    <message>
+        <source>Questo browser non può disegnare il programma: la grafica WebGL è spenta o non c&apos;è. Attiva l&apos;accelerazione grafica (hardware) nelle impostazioni del browser, o prova un altro browser; su un computer della scuola chiedi al tecnico.</source>
+        <translation>Ce navigateur ne peut pas afficher le programme&#xa0;: les graphismes WebGL sont désactivés ou absents. Activez l&apos;accélération graphique (matérielle) dans les paramètres du navigateur, ou essayez un autre navigateur&#xa0;; sur un ordinateur de l&apos;école, demandez au technicien.</translation>
+    </message>
+    <message>
+        <source>Il programma non si è potuto avviare. Ricarica la pagina; se non basta, chiedi al tecnico della scuola.</source>
+        <translation>Le programme n&apos;a pas pu démarrer. Rechargez la page&#xa0;; si cela ne suffit pas, demandez au technicien de l&apos;école.</translation>
+    </message>
+    <message>
+        <source>Per il tecnico: </source>
+        <translation>Pour le technicien&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Caricamento del programma…</source>
+        <translation>Chargement du programme…</translation>
+    </message>
+    <message>
+        <source>Il programma è stato chiuso. Ricarica la pagina per riaprirlo.</source>
+        <translation>Le programme a été fermé. Rechargez la page pour le rouvrir.</translation>
+    </message>
+    <message>
+        <source>Dimostratori per i corsi di immersione</source>
+        <translation>Démonstrateurs pour les cours de plongée</translation>
+    </message>
+    <message>
+        <source>Scegli il programma da aprire.</source>
+        <translation>Choisissez le programme à ouvrir.</translation>
+    </message>
+    <message>
+        <source>Dopo la prima visita funziona anche senza rete.</source>
+        <translation>Après la première visite, il fonctionne aussi sans réseau.</translation>
+    </message>
+    <message>
+        <source>Nel programma: F2 passa dalla pagina intera alla finestra e ritorno, Esc lascia la pagina intera, Ctrl+più e Ctrl+meno ingrandiscono e rimpiccioliscono la finestra, il tasto destro o Maiusc+F10 apre il menu dell&apos;insegnante (Ctrl+G grafico, Ctrl+E tabella dei valori, Ctrl+Maiusc+X copia l&apos;immagine, Ctrl+S salva).</source>
+        <translation>Dans le programme&#xa0;: F2 passe de la page entière à la fenêtre et inversement, Échap quitte la page entière, Ctrl+plus et Ctrl+moins agrandissent et réduisent la fenêtre, le bouton droit ou Maj+F10 ouvre le menu du moniteur (Ctrl+G graphique, Ctrl+E tableau des valeurs, Ctrl+Maj+X copie l&apos;image, Ctrl+S enregistre).</translation>
+    </message>
+    <message>
+        <source>Gira il telefono in orizzontale per usare il programma.</source>
+        <translation>Tournez le téléphone à l&apos;horizontale pour utiliser le programme.</translation>
+    </message>
+    <message>
+        <source>Tab e Maiuscole+Tab passano da un comando all&apos;altro, Spazio preme il pulsante, le frecce scelgono nell&apos;elenco; il risultato di ogni prova è letto alla fine.</source>
+        <translation>Tab et Maj+Tab passent d&apos;une commande à l&apos;autre, Espace appuie sur le bouton, les flèches choisissent dans la liste&#xa0;; le résultat de chaque essai est lu à la fin.</translation>
+    </message>
+    <message>
+        <source>Torna alla scelta del programma</source>
+        <translation>Retour au choix du programme</translation>
+    </message>
+    <message>
+        <source>Mostra un barometro a mercurio e la pressione dell&apos;aria di sette condizioni del tempo in cinque unità.</source>
+        <translation>Montre un baromètre à mercure et la pression atmosphérique de sept situations météo, en cinq unités.</translation>
+    </message>
+    <message>
+        <source>Mostra il peso di un corpo, l&apos;acqua che sposta e la spinta che riceve mentre scende in una vasca.</source>
+        <translation>Montre le poids d&apos;un corps, l&apos;eau qu&apos;il déplace et la poussée qu&apos;il subit en descendant dans une cuve.</translation>
+    </message>
+    <message>
+        <source>Mostra come un palloncino pieno d&apos;aria si riduce scendendo in profondità nel mare o in un lago.</source>
+        <translation>Montre comment un ballon rempli d&apos;air rétrécit à mesure qu&apos;il descend dans la mer ou dans un lac.</translation>
+    </message>
+</context>
+<context>
     <name>shell::About</name>
     <message>
         <source>Emblema</source>
