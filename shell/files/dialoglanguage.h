@@ -12,8 +12,13 @@ namespace shell {
 void setDialogLanguage(const QString& code);
 QString dialogLanguage();
 
-// Whether a dialog of the desktop's own, which speaks the desktop's display language (the first
-// of `uiLanguages`: "de-DE", "de", as QLocale::uiLanguages() gives them), speaks `language`.
-bool desktopSpeaks(const QString& language, const QStringList& uiLanguages);
+// The languages the desktop's own dialogs speak, its display language first ("de-DE"): on
+// Windows, Windows's own list. Not the toolkit's QLocale::system().uiLanguages(), which puts a
+// language set by LANG (as under Wine, or in a shell of Git's) before Windows's.
+QStringList desktopDialogLanguages();
+
+// Whether a dialog of the desktop's own, which speaks the first of `displayLanguages` ("de-DE",
+// "de_CH", "de"), speaks `language`.
+bool desktopSpeaks(const QString& language, const QStringList& displayLanguages);
 
 } // namespace shell

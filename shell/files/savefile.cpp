@@ -15,7 +15,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QStorageInfo>
@@ -92,11 +91,12 @@ qint64 nameLength(const QString& name) {
 }
 #endif
 
-// Windows's own dialog where it speaks the program's language, which it does on a desktop set to
-// that language; elsewhere the toolkit's, which speaks it through the toolkit's translations.
+// Windows's own dialog where it speaks the program's language, which it does where Windows's
+// display language is the program's; elsewhere the toolkit's, which speaks it through the
+// toolkit's translations.
 bool usesDesktopDialog() {
 #ifdef Q_OS_WIN
-    return desktopSpeaks(dialogLanguage(), QLocale::system().uiLanguages());
+    return desktopSpeaks(dialogLanguage(), desktopDialogLanguages());
 #else
     return false;
 #endif

@@ -16,7 +16,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -116,6 +115,7 @@ enum class Place { FullDevice, NearlyFullDevice, ReadOnlyDevice, MissingFolder }
 
 using testsupport::Made;
 
+#ifdef Q_OS_LINUX
 // The widest piece of `text` between two places where a line may break, in the application's font.
 int widestUnbreakable(const QString& text) {
     const QFontMetrics metrics(QApplication::font());
@@ -129,10 +129,12 @@ int widestUnbreakable(const QString& text) {
     }
     return widest;
 }
+#endif
 
-// The desktop's display language ("de" of "de-DE"), and one of the program's that it is not.
+// The language the desktop's own dialogs speak ("de" of "de-DE"), and one of the program's that
+// it is not.
 QString desktopsLanguage() {
-    return QLocale::system().uiLanguages().value(0).section(u'-', 0, 0).section(u'_', 0, 0);
+    return desktopDialogLanguages().value(0).section(u'-', 0, 0).section(u'_', 0, 0);
 }
 QString notTheDesktopsLanguage() {
     return desktopsLanguage() == u"de" ? QStringLiteral("fr") : QStringLiteral("de");
@@ -507,7 +509,7 @@ void TestSaveFile::dialogSaysWhenANameIsTooLong() {
 // speaks the program's.
 void TestSaveFile::desktopDialogOnlyWhereItSpeaksTheProgramsLanguage_data() {
     QTest::addColumn<QString>("program");
-    QTest::addColumn<QStringList>("desktop"); // QLocale::uiLanguages(), first the display language
+    QTest::addColumn<QStringList>("desktop"); // the desktop's languages, its display language first
     QTest::addColumn<bool>("desktopDialog");
     const auto list = [](const char* names) {
         return QString::fromLatin1(names).split(u' ', Qt::SkipEmptyParts);
