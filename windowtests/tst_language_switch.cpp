@@ -160,6 +160,8 @@ private slots:
     void menuChangesTheLanguageAndKeepsTheRun();
     void textsWrittenBeforeTheSwitchFollowIt_data();
     void textsWrittenBeforeTheSwitchFollowIt();
+    void menuNamesEachLanguageInItsOwnWords_data();
+    void menuNamesEachLanguageInItsOwnWords();
     void aboutDialogShowsTheSentenceWhereItsTranslatorBrokeIt_data();
     void aboutDialogShowsTheSentenceWhereItsTranslatorBrokeIt();
 };
@@ -315,6 +317,35 @@ void TestLanguageSwitch::textsWrittenBeforeTheSwitchFollowIt() {
     QCOMPARE(read(window, tools), english);
     choose(tools, QStringLiteral("it"));
     QCOMPARE(read(window, tools), italian);
+}
+
+// Each language under "Lingua" is named as one who reads it names it, not after a country
+// ("American English"), and the same whatever language the windows speak.
+void TestLanguageSwitch::menuNamesEachLanguageInItsOwnWords_data() {
+    QTest::addColumn<QString>("inUse");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("English, in the Italian windows") << "it" << "en" << "English";
+    QTest::newRow("Spanish, in the Italian windows") << "it" << "es" << "Español";
+    QTest::newRow("French, in the German windows") << "de" << "fr" << "Français";
+    QTest::newRow("German, in the English windows") << "en" << "de" << "Deutsch";
+    QTest::newRow("Italian, in the Spanish windows") << "es" << "it" << "Italiano";
+}
+
+void TestLanguageSwitch::menuNamesEachLanguageInItsOwnWords() {
+    QFETCH(QString, inUse);
+    QFETCH(QString, code);
+    QFETCH(QString, name);
+    shell::installProgramLanguage(inUse);
+    std::unique_ptr<shell::Form> form = openProgram(QStringLiteral("Corvalen"));
+    QVERIFY(form);
+    shell::FormWindow window(*form);
+    shell::showMainWindow(window, {.zoomPercent = 100});
+    auto* entry = shell::installTeacherTools(window).menu().findChild<QAction*>(
+        QStringLiteral("language_") + code);
+    QVERIFY2(entry, qPrintable(code));
+    QCOMPARE(entry->text(), name);
+    shell::installProgramLanguage(QStringLiteral("it"));
 }
 
 void TestLanguageSwitch::aboutDialogShowsTheSentenceWhereItsTranslatorBrokeIt_data() {
