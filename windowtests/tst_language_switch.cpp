@@ -325,11 +325,15 @@ void TestLanguageSwitch::menuNamesEachLanguageInItsOwnWords_data() {
     QTest::addColumn<QString>("inUse");
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("name");
-    QTest::newRow("English, in the Italian windows") << "it" << "en" << "English";
-    QTest::newRow("Spanish, in the Italian windows") << "it" << "es" << "Español";
-    QTest::newRow("French, in the German windows") << "de" << "fr" << "Français";
-    QTest::newRow("German, in the English windows") << "en" << "de" << "Deutsch";
-    QTest::newRow("Italian, in the Spanish windows") << "es" << "it" << "Italiano";
+    const auto row = [](const char* name, const char* inUse, const char* code, const char* own) {
+        QTest::newRow(name) << QString::fromUtf8(inUse) << QString::fromUtf8(code)
+                            << QString::fromUtf8(own);
+    };
+    row("English, in the Italian windows", "it", "en", "English");
+    row("Spanish, in the Italian windows", "it", "es", "Español");
+    row("French, in the German windows", "de", "fr", "Français");
+    row("German, in the English windows", "en", "de", "Deutsch");
+    row("Italian, in the Spanish windows", "es", "it", "Italiano");
 }
 
 void TestLanguageSwitch::menuNamesEachLanguageInItsOwnWords() {
