@@ -169,6 +169,10 @@ void announceValues(QWidget& window, const Form& form, const QString& note) {
     announce(&window, valuesSentence(form, note, NumberText::system().separator()));
 }
 
+void announceSentence(QWidget& window, const QString& sentence) {
+    announce(&window, sentence);
+}
+
 // Said by the window that has the keyboard: the graph, when its Esc ends the main window's
 // presentation.
 void announcePresentation(QWidget& window, bool presenting) {

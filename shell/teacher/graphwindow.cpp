@@ -36,8 +36,10 @@ constexpr float BarPoints = 12;
 
 } // namespace
 
-GraphWindow::GraphWindow(FormWindow& main, Lesson& lesson, std::function<void()> showTable)
-    : ToolWindow(main), lesson_(lesson), showTable_(std::move(showTable)) {
+GraphWindow::GraphWindow(FormWindow& main, Lesson& lesson, std::function<void()> showTable,
+                         std::function<void(TeacherCommand)> runCommand)
+    : ToolWindow(main), lesson_(lesson), showTable_(std::move(showTable)),
+      runCommand_(std::move(runCommand)) {
     setObjectName(QStringLiteral("graphWindow"));
     setWindowTitle(programTitle(main) +
                    QCoreApplication::translate("shell::GraphWindow", " – Grafico"));
@@ -51,6 +53,10 @@ GraphWindow::GraphWindow(FormWindow& main, Lesson& lesson, std::function<void()>
     layout->addWidget(view_, 1);
     bindKey(keys::table(), [this] { showTable_(); });
     bindKey(keys::contextMenu(), [this] { openKeyboardContextMenu(*this); });
+    for (const auto& [command, key] : {std::pair{TeacherCommand::Ascent, keys::ascent()},
+                                       std::pair{TeacherCommand::Step, keys::step()}})
+        if (main.form().offers(command))
+            bindKey(key, [this, command = command] { runCommand_(command); });
 }
 
 QWidget* GraphWindow::buildBar() {
@@ -147,6 +153,9 @@ QMenu& GraphWindow::menu() {
     addMenuItem(*menu_, QCoreApplication::translate("shell::GraphWindow", "Schermo intero"),
                 keys::fullScreen(),
                 [this] { mainWindow().runZoomCommand(ZoomCommand::TogglePresentation); });
+    // What the teacher does to the run while watching its curve: take it up, step it, clear the
+    // faded curve of the run before.
+    commandItems_ = addRunCommandItems(*menu_, mainWindow().form(), runCommand_);
     menu_->addSeparator();
     addMenuItem(*menu_, QCoreApplication::translate("shell::GraphWindow", "Chiudi"),
                 QKeySequence(Qt::Key_Escape), [this] { close(); });
@@ -154,8 +163,10 @@ QMenu& GraphWindow::menu() {
 }
 
 void GraphWindow::contextMenuEvent(QContextMenuEvent* event) {
-    zoomMenu(menu(), zoom());
-    menu().popup(event->globalPos());
+    QMenu& m = menu();
+    enableRunCommandItems(commandItems_, mainWindow().form());
+    zoomMenu(m, zoom());
+    m.popup(event->globalPos());
     event->accept();
 }
 

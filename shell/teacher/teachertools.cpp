@@ -4,6 +4,7 @@
 #include "commandkeys.h"
 #include "graphwindow.h"
 #include "menus.h"
+#include "runcommands.h"
 #include "tablewindow.h"
 #include "toolwindow.h"
 
@@ -147,37 +148,11 @@ QMenu& TeacherTools::menu() {
                 keys::savePicture(), [this] { savePicture(); });
     addMenuItem(*menu_, QCoreApplication::translate("shell::TeacherTools", "Salva scheda PDF…"),
                 keys::saveHandout(), [this] { saveHandout(window_, lesson()); });
-    addCommandItems();
+    // The run's own commands, those the form has, after the others.
+    commandItems_ = addRunCommandItems(*menu_, window_.form(),
+                                       [this](TeacherCommand command) { runCommand(command); });
     addLanguageMenu(*menu_);
     return *menu_;
-}
-
-// The run's own commands, those the form has, after the others.
-void TeacherTools::addCommandItems() {
-    struct Item {
-        TeacherCommand command;
-        const char* text;
-        QKeySequence key;
-    };
-    const Item items[] = {
-        {TeacherCommand::Ascent, QT_TRANSLATE_NOOP("shell::TeacherTools", "Risalita"),
-         keys::ascent()},
-        {TeacherCommand::Step, QT_TRANSLATE_NOOP("shell::TeacherTools", "Un passo"), keys::step()},
-        {TeacherCommand::ClearKeptRun,
-         QT_TRANSLATE_NOOP("shell::TeacherTools", "Cancella confronto"), QKeySequence()},
-    };
-    bool first = true;
-    for (const Item& item : items) {
-        if (!window_.form().offers(item.command))
-            continue;
-        if (std::exchange(first, false))
-            menu_->addSeparator();
-        const TeacherCommand command = item.command;
-        commandItems_.emplace_back(
-            command,
-            addMenuItem(*menu_, QCoreApplication::translate("shell::TeacherTools", item.text),
-                        item.key, [this, command] { runCommand(command); }));
-    }
 }
 
 void TeacherTools::offerLanguages(QStringList codes, std::function<QString()> current,
@@ -248,8 +223,7 @@ void TeacherTools::updateMenu() {
     const bool hasLesson = lesson() != nullptr;
     graphItem_->setEnabled(hasLesson);
     tableItem_->setEnabled(hasLesson);
-    for (const auto& [command, item] : commandItems_)
-        item->setEnabled(window_.form().canRun(command));
+    enableRunCommandItems(commandItems_, window_.form());
 }
 
 // At the zoom of the window, so that it reads as well as the window from the back of a room.
@@ -266,7 +240,9 @@ void TeacherTools::showGraph() {
         return;
     const bool made = !graph_;
     if (made)
-        graph_ = new GraphWindow(window_, *l, [this] { showTable(); });
+        graph_ = new GraphWindow(
+            window_, *l, [this] { showTable(); },
+            [this](TeacherCommand command) { runCommand(command); });
     present(*graph_, made);
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "handmoves.h"
+#include "runcommands.h"
 #include "screenlayout.h"
 
 #include "shell/model/form.h"
@@ -71,7 +72,6 @@ public:
 
 private:
     void bindKeys();
-    void addCommandItems();
     void openMenu(const QPoint& at);
     void updateMenu();
     void followForm();
@@ -106,7 +106,7 @@ private:
     QAction* fullScreen_ = nullptr;
     QAction* graphItem_ = nullptr;
     QAction* tableItem_ = nullptr;
-    std::vector<std::pair<TeacherCommand, QAction*>> commandItems_;
+    RunCommandItems commandItems_;
     QTimer frame_;             // what the model changed, shown in the open windows once a frame
     QElapsedTimer sinceFrame_; // since the open windows last followed the model
     QTimer layoutSoon_;        // a new layout once the window manager has made the main window full
