@@ -97,10 +97,17 @@ def inside(program):
                 pass
             time.sleep(0.02)
 
+    def holds(test):
+        """The test's answer; none while a node it reads is gone (the page remakes some)."""
+        try:
+            return test()
+        except GLib.Error:
+            return None
+
     def wait_for(what, find, timeout=30):
         deadline = time.monotonic() + timeout
         while True:
-            found = find()
+            found = holds(find)
             if found:
                 return found
             if time.monotonic() > deadline:
@@ -233,7 +240,7 @@ def inside(program):
         before = len(events) if i else 0
         if isinstance(keys, Until):
             for _ in range(keys.times):
-                if expected():
+                if holds(expected):
                     break
                 press(keys.key)
         elif callable(keys):
@@ -248,8 +255,8 @@ def inside(program):
             ok = True
         except AssertionError:
             ok = False
-        now = focused()
-        check(what, ok, now and f"{now.getRoleName()} {now.name!r}; live {live_text()!r}")
+        check(what, ok, holds(lambda: f"{focused().getRoleName()} {focused().name!r}; "
+                                      f"live {live_text()!r}"))
         if not ok:
             for kind, detail, role, name in events[before:]:
                 print(f"     the page gave {kind} {detail} to {role.value_nick} {name!r}")

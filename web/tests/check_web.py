@@ -330,9 +330,9 @@ def about_dialog(browser, base):
 
 def page_mirror(browser, base):
     open_program(browser, base, "Quimbrel")
-    names = browser.evaluate("[...document.querySelectorAll('#specchio [role=listbox], #specchio input,"
-                             " #specchio button')].map(e => e.closest('label, [data-id]').textContent"
-                             ".trim())")
+    names = browser.evaluate("[...document.querySelectorAll('#specchio [role=listbox],"
+                             " #specchio input, #specchio button')]"
+                             ".map(e => e.closest('label, [data-id]').textContent.trim())")
     assert any("Tempo meteorologico" in n for n in names), f"the mirror holds {names}"
     heard = len(browser.evaluate("dimostratori.announcements"))
     # A screen reader's own press on the list's seventh entry, the storm.
