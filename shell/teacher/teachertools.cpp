@@ -193,7 +193,7 @@ void TeacherTools::addLanguageMenu(QMenu& menu) {
 }
 
 // The language changed: the menu is made again in it when next opened, and the open graph and
-// table are made again in their places, from the lesson as it stands.
+// table take its texts where they stand, as they are.
 void TeacherTools::followLanguage() {
     if (menu_) {
         menu_->deleteLater();
@@ -201,14 +201,10 @@ void TeacherTools::followLanguage() {
         zoomIn_ = zoomOut_ = zoomToNormal_ = fullScreen_ = graphItem_ = tableItem_ = nullptr;
         commandItems_.clear();
     }
-    const bool graphOpen = graph_ && graph_->isVisible();
-    const bool tableOpen = table_ && table_->isVisible();
-    delete graph_;
-    delete table_;
-    if (graphOpen)
-        showGraph();
-    if (tableOpen)
-        showTable();
+    if (graph_)
+        graph_->followLanguage();
+    if (table_)
+        table_->followLanguage();
 }
 
 // What the items can do now: no zoom step in presentation mode, past the last step or past the
