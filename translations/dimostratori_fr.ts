@@ -1203,6 +1203,14 @@ profondeurs croissantes.</translation>
     </message>
 </context>
 <context>
+    <name>shell::LanguageName</name>
+    <message>
+        <source>Italiano</source>
+        <extracomment>The name of this file&apos;s language in its own words, as a list of languages shows it to one who reads it: &quot;English&quot;, &quot;Español&quot;, &quot;Deutsch&quot;.</extracomment>
+        <translation>Français</translation>
+    </message>
+</context>
+<context>
     <name>shell::MenuItem</name>
     <message>
         <source>, non spuntata</source>

@@ -160,6 +160,8 @@ private slots:
     void menuChangesTheLanguageAndKeepsTheRun();
     void textsWrittenBeforeTheSwitchFollowIt_data();
     void textsWrittenBeforeTheSwitchFollowIt();
+    void menuNamesEachLanguageInItsOwnWords_data();
+    void menuNamesEachLanguageInItsOwnWords();
     void aboutDialogShowsTheSentenceWhereItsTranslatorBrokeIt_data();
     void aboutDialogShowsTheSentenceWhereItsTranslatorBrokeIt();
 };
@@ -315,6 +317,39 @@ void TestLanguageSwitch::textsWrittenBeforeTheSwitchFollowIt() {
     QCOMPARE(read(window, tools), english);
     choose(tools, QStringLiteral("it"));
     QCOMPARE(read(window, tools), italian);
+}
+
+// Each language under "Lingua" is named as one who reads it names it, not after a country
+// ("American English"), and the same whatever language the windows speak.
+void TestLanguageSwitch::menuNamesEachLanguageInItsOwnWords_data() {
+    QTest::addColumn<QString>("inUse");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("name");
+    const auto row = [](const char* name, const char* inUse, const char* code, const char* own) {
+        QTest::newRow(name) << QString::fromUtf8(inUse) << QString::fromUtf8(code)
+                            << QString::fromUtf8(own);
+    };
+    row("English, in the Italian windows", "it", "en", "English");
+    row("Spanish, in the Italian windows", "it", "es", "Español");
+    row("French, in the German windows", "de", "fr", "Français");
+    row("German, in the English windows", "en", "de", "Deutsch");
+    row("Italian, in the Spanish windows", "es", "it", "Italiano");
+}
+
+void TestLanguageSwitch::menuNamesEachLanguageInItsOwnWords() {
+    QFETCH(QString, inUse);
+    QFETCH(QString, code);
+    QFETCH(QString, name);
+    shell::installProgramLanguage(inUse);
+    std::unique_ptr<shell::Form> form = openProgram(QStringLiteral("Corvalen"));
+    QVERIFY(form);
+    shell::FormWindow window(*form);
+    shell::showMainWindow(window, {.zoomPercent = 100});
+    auto* entry = shell::installTeacherTools(window).menu().findChild<QAction*>(
+        QStringLiteral("language_") + code);
+    QVERIFY2(entry, qPrintable(code));
+    QCOMPARE(entry->text(), name);
+    shell::installProgramLanguage(QStringLiteral("it"));
 }
 
 void TestLanguageSwitch::aboutDialogShowsTheSentenceWhereItsTranslatorBrokeIt_data() {

@@ -23,7 +23,6 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMenu>
 #include <QMoveEvent>
 #include <QScreen>
@@ -155,9 +154,10 @@ QMenu& TeacherTools::menu() {
     return *menu_;
 }
 
-void TeacherTools::offerLanguages(QStringList codes, std::function<QString()> current,
+void TeacherTools::offerLanguages(QList<OfferedLanguage> languages,
+                                  std::function<QString()> current,
                                   std::function<void(const QString&)> choose) {
-    languages_ = std::move(codes);
+    languages_ = std::move(languages);
     currentLanguage_ = std::move(current);
     chooseLanguage_ = std::move(choose);
     if (menu_) {
@@ -176,11 +176,9 @@ void TeacherTools::addLanguageMenu(QMenu& menu) {
     list->setObjectName(QStringLiteral("languageMenu"));
     auto* group = new QActionGroup(list);
     const QString current = currentLanguage_ ? currentLanguage_() : QString();
-    for (const QString& code : languages_) {
-        QString name = QLocale(code).nativeLanguageName();
-        if (!name.isEmpty())
-            name[0] = name[0].toUpper();
-        QAction* entry = list->addAction(name);
+    for (const OfferedLanguage& language : languages_) {
+        const QString code = language.code;
+        QAction* entry = list->addAction(language.ownName);
         entry->setObjectName(QStringLiteral("language_") + code);
         entry->setCheckable(true);
         entry->setChecked(code == current);
