@@ -2,8 +2,9 @@
 and what reaches the accessibility bus: a save, a copy and a change of presentation mode end with
 one sentence; the question before replacing a file is an alert whose description is its text; a
 text box entered and left with Tab tells no selection of its own; a row of the table names each
-value's column; the weather list goes on from the weather applied and opens the teacher's menu;
-a menu closed with Esc gives the focus back to where it was."""
+value's column, and an empty cell reached alone is described by its column; the weather list goes
+on from the weather applied and opens the teacher's menu; a menu closed with Esc gives the focus
+back to where it was."""
 import os
 import unittest
 
@@ -124,6 +125,19 @@ def case_table_row(program, listener):
                    "Volume 45,43 centimetri cubi", ""], row
 
 
+def case_empty_cell(program, listener):
+    open_table(program, listener)
+    program.press("Down")
+    listener.clear()
+    program.press("End")
+    cell = wait_for(lambda: focus_events(listener, CELL), 5, "the row's last cell")[-1].source
+    said = (cell.name, cell.description)
+    assert said == ("", "Segno"), said
+    table = cell.parent.queryTable()
+    full = table.getAccessibleAt(1, 3)
+    assert (full.name, full.description) == ("Volume 45,43 centimetri cubi", ""), full.name
+
+
 def case_typed_weather(program, listener):
     program.press("shift+Tab", "x")
     combo = program.get(COMBO, "Tempo meteorologico")
@@ -178,6 +192,7 @@ CASES = [
     ("the weather list entered with Tab and stepped with Down tells no selection", "Quimbrel",
      case_weather_selection),
     ("a row of the table names each value's column and unit", "Corvalen", case_table_row),
+    ("an empty cell reached alone is described by its column", "Corvalen", case_empty_cell),
     ("a typed weather leaves Down to go on from the weather applied", "Quimbrel",
      case_typed_weather),
     ("Shift+F10 in the weather list opens the teacher's menu", "Quimbrel", case_weather_menu),
