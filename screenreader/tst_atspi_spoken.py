@@ -1,10 +1,10 @@
 """What a screen reader is given when a student or a teacher acts, case by case, as keys pressed
-and what reaches the accessibility bus: a save, a copy and a change of presentation mode end with
-one sentence; the question before replacing a file is an alert whose description is its text; a
-text box entered and left with Tab tells no selection of its own; a row of the table names each
-value's column, and an empty cell reached alone is described by its column; the weather list goes
-on from the weather applied and opens the teacher's menu; a menu closed with Esc gives the focus
-back to where it was."""
+and what reaches the accessibility bus: a save, a copy, a change of presentation mode and a window
+opened beside the main one end with one sentence; the question before replacing a file is an
+alert whose description is its text; a text box entered and left with Tab tells no selection of
+its own; a row of the table names each value's column, and an empty cell reached alone is
+described by its column; the weather list goes on from the weather applied and opens the
+teacher's menu; a menu closed with Esc gives the focus back to where it was."""
 import os
 import unittest
 
@@ -71,6 +71,17 @@ def case_replace(program, listener):
     pump(0.5)
     last = focus_events(listener)[-1]
     assert last.role == CELL, f"the keyboard back on {last}, not in the table"
+
+
+def case_opened_beside(key, title):
+    def case(program, listener):
+        listener.clear()
+        program.press(key)
+        said(listener, f"Aperta la finestra {program.app.name}, {title}")
+        last = focus_events(listener)[-1]
+        assert last.source.getApplication() == program.app and \
+            program.window.getState().contains(pyatspi.STATE_ACTIVE), "the main window kept it"
+    return case
 
 
 def case_copy(program, listener):
@@ -185,6 +196,10 @@ CASES = [
      case_replace),
     ("saving the weathers over a file gives the keyboard back to the table", "Quimbrel",
      case_replace),
+    ("the graph opened beside the window says so", "Corvalen",
+     case_opened_beside("ctrl+g", "Grafico")),
+    ("the table opened beside the window says so", "Velmora",
+     case_opened_beside("ctrl+t", "Tabella dei valori")),
     ("a copy of the picture says so", "Velmora", case_copy),
     ("presentation mode says when it begins and ends", "Quimbrel", case_presentation),
     ("a text box entered and left with Tab tells no selection", "Corvalen",
