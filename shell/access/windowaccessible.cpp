@@ -144,9 +144,8 @@ constexpr int HandOverWaitMs = 400;
 
 void announceOpenedBeside(QWidget& main, QWidget& opened) {
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&opened);
-    const QString message =
-        QStringLiteral("Aperta la finestra ") +
-        (window ? window->text(QAccessible::Name) : opened.windowTitle());
+    const QString message = QStringLiteral("Aperta la finestra ") +
+                            (window ? window->text(QAccessible::Name) : opened.windowTitle());
     auto* waiter = new QObject(&main);
     const auto sayOnce = [waiter, target = QPointer<QWidget>(&main), message] {
         if (waiter->property("said").toBool())
@@ -161,8 +160,7 @@ void announceOpenedBeside(QWidget& main, QWidget& opened) {
                      [waiter, &main, shown = QPointer<QWidget>(&opened), sayOnce] {
                          if (shown && shown->isActiveWindow())
                              waiter->setProperty("handedOver", true);
-                         else if (waiter->property("handedOver").toBool() &&
-                                  hasTheKeyboard(main))
+                         else if (waiter->property("handedOver").toBool() && hasTheKeyboard(main))
                              QTimer::singleShot(0, waiter, sayOnce); // after the focus is told
                      });
     QTimer::singleShot(HandOverWaitMs, waiter, [waiter, sayOnce] {
