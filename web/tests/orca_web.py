@@ -69,6 +69,7 @@ CORVALEN = [
     ("shift+F10", "the graph's menu"),
     ("Down", "its next entry"),
     ("Escape", "closes the menu, back in the graph"),
+    ("Escape", "ends the page's full screen"),
     ("Escape", "closes the graph"),
     (CLEAR_KEPT_RUN, "the teacher's menu, on Cancella confronto"),
     ("Return", "forgets the first dive"),
