@@ -9,27 +9,27 @@ function(demo_program_get variable program field)
     set(${variable} "${value}" PARENT_SCOPE)
 endfunction()
 
-set(DEMO_PROGRAM_TEXTS KIND_EN KIND_IT COMMENT_EN COMMENT_IT SUMMARY_EN SUMMARY_IT DOES_EN
-    DOES_IT BRIEF_IT)
-set(DEMO_PROGRAM_LISTS KEYWORDS_EN KEYWORDS_IT DESCRIPTION_EN DESCRIPTION_IT TABLE_WINDOW)
+set(DEMO_PROGRAM_TEXTS KIND_EN KIND_IT COMMENT_IT SUMMARY_IT DOES_EN DOES_IT BRIEF_IT)
+set(DEMO_PROGRAM_LISTS KEYWORDS_IT DESCRIPTION_IT TABLE_WINDOW)
 
 # demo_add_program(NAME MODEL library NAMESPACE namespace
-#                  KIND_EN KIND_IT COMMENT_EN COMMENT_IT SUMMARY_EN SUMMARY_IT DOES_EN DOES_IT
-#                  BRIEF_IT
-#                  KEYWORDS_EN... KEYWORDS_IT... DESCRIPTION_EN... DESCRIPTION_IT...
+#                  KIND_EN KIND_IT COMMENT_IT SUMMARY_IT DOES_EN DOES_IT BRIEF_IT
+#                  KEYWORDS_IT... DESCRIPTION_IT...
 #                  TABLE_WINDOW width height least-height)
 # One of the programs, described once, in its own folder: the executable NAME (also the program's
 # title, and prefixed its desktop id) made of the model library, whose NAMESPACE::Form1 is the
 # main window and NAMESPACE::aboutContent() its about dialog, from <folder>/form1.h. The words:
 #   KIND_EN, KIND_IT        what it is: "dive demonstrator", "dimostratore dell'immersione"
-#                           (manual page, menu entry, version resource, shortcuts)
-#   COMMENT_EN, COMMENT_IT  the menu entry's comment, one sentence
-#   SUMMARY_EN, SUMMARY_IT  the metainfo's summary, shorter
+#                           (manual page, menu entry, version resource, shortcuts, installers)
+#   COMMENT_IT              the menu entry's comment, one sentence
+#   SUMMARY_IT              the metainfo's summary, shorter
 #   DOES_EN                 what it does, after its name: the Debian package's description
 #   DOES_IT                 the same in Italian: the manual page
-#   BRIEF_IT                what it shows, after its kind, in LEGGIMI.txt on Windows
-#   KEYWORDS_EN, _IT        search words of the menu entry and the metainfo
-#   DESCRIPTION_EN, _IT     the metainfo's paragraphs, the n-th Italian one the n-th's translation
+#   BRIEF_IT                what it shows, after its kind, in the Windows read-me
+#   KEYWORDS_IT             search words of the menu entry and the metainfo
+#   DESCRIPTION_IT          the metainfo's paragraphs
+# The Italian words of the menu entry, metainfo, installers and read-me are translated in
+# translations/*.ts (contexts Desktop and Installer, keys "NAME Comment" and so on).
 # and, for the screen layout's tests, the size of its table of values' window at 100 % as it
 # measures under openbox, in pixels:
 #   TABLE_WINDOW            its client area with every row, and its least height (the header and
@@ -50,6 +50,7 @@ function(demo_add_program name)
     set_property(GLOBAL PROPERTY DEMO_PROGRAM_${name}_FOLDER ${folder})
     set_property(GLOBAL PROPERTY DEMO_PROGRAM_${name}_ICONS ${CMAKE_CURRENT_SOURCE_DIR}/icons)
     set_property(GLOBAL APPEND PROPERTY DEMO_PROGRAMS ${name})
+    demo_program_translatables(${name} ARG)
 
     set(PROGRAM ${name})
     set(HEADER ${folder}/form1.h)
@@ -57,6 +58,31 @@ function(demo_add_program name)
     set(main ${CMAKE_CURRENT_BINARY_DIR}/main_${name}.cpp)
     configure_file(${PROJECT_SOURCE_DIR}/cmake/programmain.cpp.in ${main} @ONLY)
     demo_program(${name} SOURCES ${main} LIBS ${ARG_MODEL} shell_app)
+endfunction()
+
+# The words of the program NAME, as its demo_add_program gave them in the variables PREFIX_FIELD,
+# that the translations carry into other languages.
+function(demo_program_translatables name prefix)
+    demo_capitalized(generic "${${prefix}_KIND_IT}")
+    demo_translatable(Desktop "${name} GenericName" "${generic}"
+        NOTE "what ${name} is, as a menu and a shortcut's tip name it (a title)")
+    demo_translatable(Desktop "${name} Comment" "${${prefix}_COMMENT_IT}"
+        NOTE "the menu entry's tip, one sentence")
+    demo_translatable(Desktop "${name} Summary" "${${prefix}_SUMMARY_IT}"
+        NOTE "the software centre's one-line summary, shorter than the tip")
+    list(JOIN ${prefix}_KEYWORDS_IT ";" words)
+    demo_translatable(Desktop "${name} Keywords" "${words}"
+        NOTE "the words a menu's search finds ${name} by, each followed by ;")
+    set(number 1)
+    foreach(paragraph IN LISTS ${prefix}_DESCRIPTION_IT)
+        demo_translatable(Desktop "${name} Description ${number}" "${paragraph}"
+            NOTE "a paragraph of the software centre's description")
+        math(EXPR number "${number} + 1")
+    endforeach()
+    demo_translatable(Installer "${name} Kind" "${${prefix}_KIND_IT}"
+        NOTE "what ${name} is, after its name in the installer's list and the read-me")
+    demo_translatable(Installer "${name} Brief" "${${prefix}_BRIEF_IT}"
+        NOTE "what ${name} shows, after what it is, in the read-me")
 endfunction()
 
 # demo_describe_programs(): once every program is added, the list that the rest of the build and
@@ -67,7 +93,7 @@ endfunction()
 #   generated/programlist.h      demo::Programs, each name with its Italian kind, for the tests
 #   generated/programforms.h     demo::programForms(): each program's main window and about
 #                                content, for the tests over every window
-# On Windows also the installers' and LEGGIMI.txt's lists (demo_windows_program_lists()).
+# On Windows also the programs' icons for the installers (demo_windows_program_lists()).
 macro(demo_describe_programs)
     get_property(DEMO_PROGRAMS GLOBAL PROPERTY DEMO_PROGRAMS)
     set(DEMO_PROGRAM_MODELS "")

@@ -113,7 +113,7 @@ function(demo_web_pages programs)
             "      <li><a href=\"programma.html?p=${program}\">\n"
             "        <img src=\"icons/${program}.png\" alt=\"\" width=\"96\" height=\"96\">\n"
             "        <strong>${program}</strong>\n"
-            "        <span>${comment}.</span></a></li>\n")
+            "        <span data-testo>${comment}.</span></a></li>\n")
         list(APPEND names "\"${program}\"")
         configure_file(${icons}/${program}-128.png ${CMAKE_BINARY_DIR}/web/icons/${program}.png
                        COPYONLY)
@@ -127,6 +127,17 @@ function(demo_web_pages programs)
                    @ONLY)
     configure_file(${PROJECT_SOURCE_DIR}/web/programma.js.in ${CMAKE_BINARY_DIR}/web/programma.js
                    @ONLY)
+    # The pages' texts in every language of the .ts files (DEMO_TS_FILES, from translations/).
+    set(languages ${CMAKE_BINARY_DIR}/web/lingue.js)
+    add_custom_command(OUTPUT ${languages}
+        COMMAND ${DEMO_WEB_PYTHON} ${PROJECT_SOURCE_DIR}/tools/wasm/pagelanguages.py ${languages}
+                ${DEMO_TS_FILES}
+        DEPENDS ${PROJECT_SOURCE_DIR}/tools/wasm/pagelanguages.py ${DEMO_TS_FILES} VERBATIM
+        COMMENT "Writing the pages' texts in every language")
+    add_custom_target(web_page_languages DEPENDS ${languages})
+    add_dependencies(Dimostratori web_page_languages)
+    # The page follows the language the program speaks.
+    target_sources(Dimostratori PRIVATE ${PROJECT_SOURCE_DIR}/web/pagelanguage_wasm.cpp)
 endfunction()
 
 # The tests' executables of every folder under `dir`.

@@ -28,7 +28,7 @@ public:
     std::int16_t QuarterMarkPending = 0;
     std::int16_t ShowMarks = 0;
     // The ascent back to the surface, which a teacher runs after the dive: -1 while the run goes
-    // up, with the depth it began at and the volume there.
+    // up, with the depth it began at and the volume there (0 until its first tick).
     std::int16_t Ascending = 0;
     double AscentDepth = 0;  // m
     double AscentVolume = 0; // cm³
@@ -63,6 +63,9 @@ public:
     const shell::NumberText& numbers() const { return numbers_; }
     // The graph and the table of values of this dive.
     std::unique_ptr<shell::Lesson> makeLesson() override;
+
+protected:
+    void languageChanged() override;
 
 private:
     // Where a volume threshold was first reached in this dive, so that a mark switched on late
@@ -117,10 +120,12 @@ private:
     std::optional<double> radiusAndVolume(double pressure);
     void moveBall(double radius);
     void recordThreshold(Mark& mark, double left, double diameter);
-    void placeIfDue(Mark& mark);
+    bool placeIfDue(Mark& mark);
+    QString passMarks(double depthBefore);
     void hideMarks();
     void endRun();
     QString marksSaid() const;
+    QString markSaid(const Mark& mark) const;
     static QString joinedNotes(const QStringList& notes);
     bool focusIsOnRunButton() const;
     QString oneDecimal(double value) const;
@@ -130,6 +135,7 @@ private:
     bool programWritesMaxDepth_ = false;
     std::optional<DiveRun> ranWith_; // what the last tick's dive ran with
     std::optional<DiveRun> kept_;
+    QString tickPassed_; // the marks the last tick reached, as said
 
     shell::PictureBox& Picture1;
     shell::CommandButton& StartButton;

@@ -48,24 +48,25 @@ void Form1::run(TeacherCommand command) {
 }
 
 // The run controls as Continua leaves them; the run goes up from the depth shown to the surface.
-// An ascent stopped on the way goes on from where it stopped, measured from where it began.
+// An ascent stopped on the way goes on from where it stopped, measured from where it began: the
+// volume its first tick shows there, in the water of now.
 void Form1::Ascent() {
     if (!Ascending) {
         Ascending = -1;
         AscentDepth = Depth;
-        AscentVolume = Volume;
+        AscentVolume = 0;
     }
     ContinuaButton_Click();
 }
 
 // The next place of the run, down or up, shown at once; the run stays stopped unless that tick
-// ends it. A screen reader hears the new values.
+// ends it. A screen reader hears the new values, and the mark reached there.
 void Form1::Step() {
     readRunBoxes();
     BallPos += Ascending ? -StepTwips : StepTwips;
     Timer1_Timer();
     if (isStopped())
-        announceValues();
+        announceValues(tickPassed_);
 }
 
 bool Form1::isStopped() const {

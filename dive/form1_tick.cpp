@@ -1,6 +1,6 @@
 // The tick of Timer1: one step of 0.1 m down (up, in the ascent), the new depth, pressure, radius
 // and volume in the value boxes, the ball moved and shrunk, and the half- and quarter-volume marks
-// when due.
+// when due, each said as the balloon reaches it.
 #include "form1.h"
 
 #include "diveconstants.h"
@@ -16,6 +16,7 @@ namespace dive {
 using shell::toSingle;
 
 void Form1::Timer1_Timer() {
+    const double depthBefore = Depth;
     const bool ends = Ascending ? BallPos <= TargetPos : BallPos >= TargetPos;
     if (ends) {
         // The last tick still runs to its end, so it shows exactly the target depth.
@@ -28,20 +29,43 @@ void Form1::Timer1_Timer() {
     if (std::isfinite(pressure))
         PressioneText.setText(twoDecimals(pressure));
     const std::optional<double> radius = radiusAndVolume(pressure);
+    if (Ascending && !(AscentVolume > 0))
+        AscentVolume = Volume;
     Palla.zOrder(0);
     Picture1.zOrder(1);
     if (radius)
         moveBall(*radius);
     else
         Palla.setTop(toSingle(BallPos)); // keeps its last size, follows the depth
-    if (ShowMarks) {
-        placeIfDue(half_);
-        placeIfDue(quarter_);
-    }
+    tickPassed_ = passMarks(depthBefore);
     BallPos += Ascending ? -StepTwips : StepTwips;
     ranWith_ = DiveRun{Density, MaxDepth};
     if (ends) // the values this last tick wrote, the marks it shows and an ascent's growth
         announceValues(joinedNotes({marksSaid(), growthText()}));
+    else if (Timer1.isEnabled())
+        announceSentence(tickPassed_);
+}
+
+// Places the marks due and says which ones the balloon reached this tick, coming from
+// `depthBefore`: on the way down each as it is placed, on the way up, in reverse, each that it
+// goes through, placed before or now.
+QString Form1::passMarks(double depthBefore) {
+    QStringList passed;
+    const auto pass = [&](Mark& mark) {
+        const bool placed = ShowMarks && placeIfDue(mark);
+        const bool through = Ascending && mark.circle.isVisible() &&
+                             depthBefore > mark.place.depth && mark.place.depth >= Depth;
+        if (placed || through)
+            passed << markSaid(mark);
+    };
+    if (Ascending) {
+        pass(quarter_);
+        pass(half_);
+    } else {
+        pass(half_);
+        pass(quarter_);
+    }
+    return passed.join(QStringLiteral(", "));
 }
 
 void Form1::endRun() {
@@ -60,11 +84,16 @@ QString Form1::marksSaid() const {
     QStringList said;
     for (const Mark* mark : {&half_, &quarter_})
         if (mark->circle.isVisible())
-            said << QCoreApplication::translate("Corvalen", "%1 a %2 metri")
-                        .arg(mark == &half_ ? QCoreApplication::translate("Corvalen", "V mezzi")
-                                            : QCoreApplication::translate("Corvalen", "V quarti"),
-                             oneDecimal(mark->place.depth));
+            said << markSaid(*mark);
     return said.join(QStringLiteral(", "));
+}
+
+// "V mezzi a 10,0 metri".
+QString Form1::markSaid(const Mark& mark) const {
+    return QCoreApplication::translate("Corvalen", "%1 a %2 metri")
+        .arg(&mark == &half_ ? QCoreApplication::translate("Corvalen", "V mezzi")
+                             : QCoreApplication::translate("Corvalen", "V quarti"),
+             oneDecimal(mark.place.depth));
 }
 
 QString Form1::joinedNotes(const QStringList& notes) {
@@ -106,9 +135,9 @@ void Form1::recordThreshold(Mark& mark, double left, double diameter) {
     mark.place = {true, left, double(BallPos), diameter, Depth};
 }
 
-void Form1::placeIfDue(Mark& mark) {
+bool Form1::placeIfDue(Mark& mark) {
     if (!mark.pending || !mark.place.reached)
-        return;
+        return false;
     const ThresholdPlace& at = mark.place;
     mark.pending = 0;
     mark.circle.move(toSingle(at.left), toSingle(at.top), toSingle(at.diameter),
@@ -121,6 +150,7 @@ void Form1::placeIfDue(Mark& mark) {
     mark.depthLabel.setCaption(QStringLiteral("-") + oneDecimal(at.depth) + QStringLiteral(" m"));
     mark.depthLabel.setTop(labelTop);
     mark.depthLabel.setVisible(true);
+    return true;
 }
 
 } // namespace dive

@@ -182,12 +182,19 @@ def case_graph_menu(program, listener):
 
 
 def case_marks(program, listener):
+    half, quarter = "V mezzi a 10,0 metri", "V quarti a 29,9 metri"
     program.focus_on(pyatspi.ROLE_CHECK_BOX, "Visualizza V mezzi e V quarti")
     program.press("space", "shift+Tab", "shift+Tab")
     listener.clear()
     program.press("space")  # Start
     sentence = said(listener, "Profondità 40,0 metri", 60)
-    assert sentence.endswith("V mezzi a 10,0 metri, V quarti a 29,9 metri"), sentence
+    assert sentence.endswith(f"{half}, {quarter}"), sentence
+    assert listener.announcements() == [half, quarter, sentence], listener.announcements()
+    listener.clear()
+    program.press("F9")  # the ascent
+    sentence = said(listener, "Profondità 0,0 metri", 60)
+    assert sentence.endswith(f"{half}, {quarter}, volume 5,0 volte quello a 40 m"), sentence
+    assert listener.announcements() == [quarter, half, sentence], listener.announcements()
 
 
 CASES = [
@@ -212,7 +219,8 @@ CASES = [
      case_typed_weather),
     ("Shift+F10 in the weather list opens the teacher's menu", "Quimbrel", case_weather_menu),
     ("the graph's menu closed with Esc gives the focus back", "Quimbrel", case_graph_menu),
-    ("the end of a dive with the marks on gives their depths", "Corvalen", case_marks),
+    ("a dive and its ascent with the marks on say each as they pass it, all at the end",
+     "Corvalen", case_marks),
 ]
 
 

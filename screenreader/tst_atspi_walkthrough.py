@@ -1,7 +1,7 @@
 """A lesson per program as a screen reader receives it through AT-SPI events: at each step, the
 control that takes the focus and what the window says once (the values at the end of a run, at
-Stop, after a pick), with nothing said during the ticks; the marks that show during a run, and
-the about dialog's description as one paragraph."""
+Stop, after a pick), with nothing said during the ticks but a mark as the balloon reaches it; the
+marks that show during a run, and the about dialog's description as one paragraph."""
 import unittest
 
 import pyatspi
@@ -147,7 +147,10 @@ class LessonsAsTheScreenReaderHearsThem(unittest.TestCase):
             shown_mark = program.get(pyatspi.ROLE_LABEL, "V mezzi", root=scene)
             self.assertTrue(all(shown_mark.getState().contains(s)
                                 for s in (pyatspi.STATE_SHOWING, pyatspi.STATE_VISIBLE)))
-            self.assertEqual(len(self.listener.announcements()), 1)  # the end, not the ticks
+            # The mark as the tick places it, then the end; nothing else during the ticks.
+            said = self.listener.announcements()
+            self.assertEqual(len(said), 2, said)
+            self.assertEqual(said[0], "V mezzi a 10,0 metri")
         finally:
             program.close()
 

@@ -21,11 +21,16 @@ foreach(ts IN LISTS ts_files)
         message(FATAL_ERROR "lupdate failed on ${name}")
     endif()
     file(READ ${WORK}/${name} text)
-    # One message a piece: its source and its translation's type, if it has one.
-    string(REGEX MATCHALL "<source>[^<]*</source>[^<]*(<comment>[^<]*</comment>[^<]*)?<translation type=\"(unfinished|vanished|obsolete)\""
+    # Kept out of CMake's lists, which a ";" (as in &apos;) would split, until a text is shown.
+    string(ASCII 1 semicolon)
+    string(REPLACE ";" "${semicolon}" text "${text}")
+    # One message a piece: its source, its comments for the translator if any (<comment>,
+    # <extracomment> and the like), and its translation's type, if it has one.
+    string(REGEX MATCHALL "<source>[^<]*</source>[^<]*(<[a-z]+>[^<]*</[a-z]+>[^<]*)*<translation type=\"(unfinished|vanished|obsolete)\""
            unfinished "${text}")
     foreach(message IN LISTS unfinished)
         string(REGEX REPLACE "<source>([^<]*)</source>.*type=\"([a-z]+)\"" "\\2: \\1" fault "${message}")
+        string(REPLACE "${semicolon}" ";" fault "${fault}")
         string(APPEND faults "\n  ${name}: ${fault}")
     endforeach()
 endforeach()

@@ -193,6 +193,327 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>A schermo intero</source>
+        <comment>Full screen action</comment>
+        <extracomment>the menu entry&apos;s action that opens the program in presentation mode</extracomment>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Dimostratore dell&apos;immersione</source>
+        <comment>Corvalen GenericName</comment>
+        <extracomment>what Corvalen is, as a menu and a shortcut&apos;s tip name it (a title)</extracomment>
+        <translation>Tauchgang-Demonstration</translation>
+    </message>
+    <message>
+        <source>Mostra come un palloncino pieno d&apos;aria si riduce scendendo in profondità nel mare o in un lago</source>
+        <comment>Corvalen Comment</comment>
+        <extracomment>the menu entry&apos;s tip, one sentence</extracomment>
+        <translation>Zeigt, wie ein luftgefüllter Ballon kleiner wird, wenn er im Meer oder in einem See in die Tiefe sinkt</translation>
+    </message>
+    <message>
+        <source>Mostra come un palloncino pieno d&apos;aria si riduce scendendo</source>
+        <comment>Corvalen Summary</comment>
+        <extracomment>the software centre&apos;s one-line summary, shorter than the tip</extracomment>
+        <translation>Zeigt, wie ein luftgefüllter Ballon beim Abtauchen kleiner wird</translation>
+    </message>
+    <message>
+        <source>immersione;subacquea;pressione;volume;palloncino;profondità;fisica</source>
+        <comment>Corvalen Keywords</comment>
+        <extracomment>the words a menu&apos;s search finds Corvalen by, each followed by</extracomment>
+        <translation>Tauchen;Gerätetauchen;Druck;Volumen;Ballon;Tiefe;Physik</translation>
+    </message>
+    <message>
+        <source>Corvalen è un dimostratore dell&apos;immersione per i corsi di subacquea. Cala un palloncino pieno d&apos;aria dalla superficie del mare o di un lago fino a una profondità scelta da 1 a 40 metri e mostra, passo dopo passo, la profondità, la pressione in atmosfere, il raggio del palloncino e il suo volume, che diminuisce con la pressione.</source>
+        <comment>Corvalen Description 1</comment>
+        <extracomment>a paragraph of the software centre&apos;s description</extracomment>
+        <translation>Corvalen ist eine Tauchgang-Demonstration für Tauchkurse. Es lässt einen luftgefüllten Ballon von der Oberfläche des Meeres oder eines Sees bis zu einer gewählten Tiefe von 1 bis 40 Metern sinken und zeigt Schritt für Schritt die Tiefe, den Druck in Atmosphären, den Radius des Ballons und sein Volumen, das mit dem Druck abnimmt.</translation>
+    </message>
+    <message>
+        <source>A richiesta segna le profondità alle quali il volume si è ridotto a metà e a un quarto.</source>
+        <comment>Corvalen Description 2</comment>
+        <extracomment>a paragraph of the software centre&apos;s description</extracomment>
+        <translation>Auf Wunsch markiert es die Tiefen, in denen das Volumen auf die Hälfte und auf ein Viertel gesunken ist.</translation>
+    </message>
+    <message>
+        <source>Dimostratore della spinta</source>
+        <comment>Velmora GenericName</comment>
+        <extracomment>what Velmora is, as a menu and a shortcut&apos;s tip name it (a title)</extracomment>
+        <translation>Auftrieb-Demonstration</translation>
+    </message>
+    <message>
+        <source>Mostra il peso di un corpo, l&apos;acqua che sposta e la spinta che riceve mentre scende in una vasca</source>
+        <comment>Velmora Comment</comment>
+        <extracomment>the menu entry&apos;s tip, one sentence</extracomment>
+        <translation>Zeigt das Gewicht eines Körpers, das verdrängte Wasser und den Auftrieb, während er in ein Becken sinkt</translation>
+    </message>
+    <message>
+        <source>Mostra la spinta su un corpo immerso in acqua</source>
+        <comment>Velmora Summary</comment>
+        <extracomment>the software centre&apos;s one-line summary, shorter than the tip</extracomment>
+        <translation>Zeigt den Auftrieb auf einen Körper im Wasser</translation>
+    </message>
+    <message>
+        <source>spinta;galleggiamento;peso;densità;acqua;fisica</source>
+        <comment>Velmora Keywords</comment>
+        <extracomment>the words a menu&apos;s search finds Velmora by, each followed by</extracomment>
+        <translation>Auftrieb;Schwimmen;Gewicht;Dichte;Wasser;Physik</translation>
+    </message>
+    <message>
+        <source>Velmora è un dimostratore della spinta per i corsi di subacquea. Cala con una cima un corpo di uno di cinque materiali in una vasca di acqua di mare o di lago e mostra il peso del corpo, il peso dell&apos;acqua spostata e la spinta, con una freccia rossa per il peso e una freccia gialla per la spinta.</source>
+        <comment>Velmora Description 1</comment>
+        <extracomment>a paragraph of the software centre&apos;s description</extracomment>
+        <translation>Velmora ist eine Auftrieb-Demonstration für Tauchkurse. Es lässt einen Körper aus einem von fünf Stoffen an einer Leine in ein Becken mit Meer- oder Seewasser sinken und zeigt das Gewicht des Körpers, das Gewicht des verdrängten Wassers und den Auftrieb, mit einem roten Pfeil für das Gewicht und einem gelben Pfeil für den Auftrieb.</translation>
+    </message>
+    <message>
+        <source>La discesa finisce quando il corpo galleggia o quando tocca il fondo della vasca.</source>
+        <comment>Velmora Description 2</comment>
+        <extracomment>a paragraph of the software centre&apos;s description</extracomment>
+        <translation>Der Abstieg endet, wenn der Körper schwimmt oder den Boden des Beckens berührt.</translation>
+    </message>
+    <message>
+        <source>Dimostratore del barometro</source>
+        <comment>Quimbrel GenericName</comment>
+        <extracomment>what Quimbrel is, as a menu and a shortcut&apos;s tip name it (a title)</extracomment>
+        <translation>Barometer-Demonstration</translation>
+    </message>
+    <message>
+        <source>Mostra un barometro a mercurio e la pressione dell&apos;aria di sette condizioni del tempo in cinque unità</source>
+        <comment>Quimbrel Comment</comment>
+        <extracomment>the menu entry&apos;s tip, one sentence</extracomment>
+        <translation>Zeigt ein Quecksilberbarometer und den Luftdruck bei sieben Wetterlagen in fünf Einheiten</translation>
+    </message>
+    <message>
+        <source>Mostra un barometro a mercurio con sette condizioni del tempo</source>
+        <comment>Quimbrel Summary</comment>
+        <extracomment>the software centre&apos;s one-line summary, shorter than the tip</extracomment>
+        <translation>Zeigt ein Quecksilberbarometer bei sieben Wetterlagen</translation>
+    </message>
+    <message>
+        <source>barometro;pressione atmosferica;mercurio;meteo;fisica</source>
+        <comment>Quimbrel Keywords</comment>
+        <extracomment>the words a menu&apos;s search finds Quimbrel by, each followed by</extracomment>
+        <translation>Barometer;Luftdruck;Quecksilber;Wetter;Physik</translation>
+    </message>
+    <message>
+        <source>Quimbrel è un dimostratore del barometro per i corsi di subacquea. Mostra un barometro a mercurio di Torricelli: scegliendo una di sette condizioni del tempo, da 780 a 720 mmHg, cambiano l&apos;immagine del cielo, i livelli del mercurio nel tubo e nella vaschetta, lo spessore delle frecce che premono sulla vaschetta e la pressione in cinque unità.</source>
+        <comment>Quimbrel Description 1</comment>
+        <extracomment>a paragraph of the software centre&apos;s description</extracomment>
+        <translation>Quimbrel ist eine Barometer-Demonstration für Tauchkurse. Es zeigt ein Quecksilberbarometer nach Torricelli: Die Wahl einer von sieben Wetterlagen, von 780 bis 720 mmHg, ändert das Bild des Himmels, den Quecksilberstand im Rohr und in der Schale, die Stärke der Pfeile, die auf die Schale drücken, und den Druck in fünf Einheiten.</translation>
+    </message>
+</context>
+<context>
+    <name>Installer</name>
+    <message>
+        <source>Saranno installati questi dimostratori per i corsi di subacquea:</source>
+        <comment>Welcome</comment>
+        <extracomment>the installer&apos;s first page, above the list of the programs</extracomment>
+        <translation>Diese Demonstrationsprogramme für Tauchkurse werden installiert:</translation>
+    </message>
+    <message>
+        <source>Richiede Windows 10 o Windows 11 a 64 bit.</source>
+        <comment>Requirements</comment>
+        <extracomment>the installer&apos;s first page, below the list of the programs</extracomment>
+        <translation>Benötigt Windows 10 oder Windows 11, 64 Bit.</translation>
+    </message>
+    <message>
+        <source>%1 richiede Windows 10 o Windows 11 a 64 bit: su questa versione di Windows i programmi non si avviano.</source>
+        <comment>Too old Windows</comment>
+        <extracomment>%1 is Dimostratori, both installers refuse with it on an older Windows</extracomment>
+        <translation>%1 benötigt Windows 10 oder Windows 11, 64 Bit: Unter dieser Windows-Version starten die Programme nicht.</translation>
+    </message>
+    <message>
+        <source>%1 è già installato su questo computer con il pacchetto MSI. Questo programma di installazione non si affianca al pacchetto: per aggiornare usa la nuova versione del pacchetto MSI; per passare a questo programma disinstalla prima %1 da Impostazioni &gt; App, o con msiexec /x %2 /qn, poi avvialo di nuovo.
+
+Non è stato modificato nulla.</source>
+        <comment>Beside the MSI</comment>
+        <extracomment>%1 is Dimostratori, %2 the MSI&apos;s product code, Settings &gt; Apps named as Windows names it in the language</extracomment>
+        <translation>%1 ist auf diesem Computer bereits mit dem MSI-Paket installiert. Dieses Installationsprogramm installiert nicht neben dem Paket: Zum Aktualisieren verwenden Sie die neue Version des MSI-Pakets; um zu diesem Installationsprogramm zu wechseln, deinstallieren Sie zuerst %1 unter Einstellungen &gt; Apps oder mit msiexec /x %2 /qn und starten es dann erneut.
+
+Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Rimozione della copia precedente in %1</source>
+        <comment>Removing the previous copy</comment>
+        <extracomment>%1 is the folder of the copy already installed</extracomment>
+        <translation>Die vorherige Kopie in %1 wird entfernt</translation>
+    </message>
+    <message>
+        <source>Non è stato possibile rimuovere la copia di %1 già installata in %2: chiudi i programmi, se sono aperti, e avvia di nuovo l&apos;installazione.</source>
+        <comment>Previous copy not removed</comment>
+        <extracomment>%1 is Dimostratori, %2 the folder of the copy already installed</extracomment>
+        <translation>Die bereits in %2 installierte Kopie von %1 konnte nicht entfernt werden: Schließen Sie die Programme, falls sie geöffnet sind, und starten Sie die Installation erneut.</translation>
+    </message>
+    <message>
+        <source>%1 a schermo intero</source>
+        <comment>Full screen shortcut</comment>
+        <extracomment>the Start menu shortcut&apos;s name, %1 the program, with none of the characters that Windows refuses in a file&apos;s name</extracomment>
+        <translation>%1 Vollbild</translation>
+    </message>
+    <message>
+        <source>%1, a schermo intero per il proiettore</source>
+        <comment>Full screen description</comment>
+        <extracomment>the Start menu shortcut&apos;s tip, %1 what the program is</extracomment>
+        <translation>%1, im Vollbild für den Beamer</translation>
+    </message>
+    <message>
+        <source>LEGGIMI</source>
+        <comment>Read-me name</comment>
+        <extracomment>the read-me&apos;s file name, without .txt: letters, digits, - and _ only</extracomment>
+        <translation>LIESMICH</translation>
+    </message>
+    <message>
+        <source>Dimostratori %1 per Windows</source>
+        <comment>Read-me title</comment>
+        <extracomment>the read-me&apos;s title, %1 the version</extracomment>
+        <translation>Dimostratori %1 für Windows</translation>
+    </message>
+    <message>
+        <source>Dimostratori per i corsi di subacquea:</source>
+        <comment>Read-me programs</comment>
+        <extracomment>the read-me, above the list of the programs</extracomment>
+        <translation>Demonstrationsprogramme für Tauchkurse:</translation>
+    </message>
+    <message>
+        <source>Requisiti: Windows 10 o Windows 11 a 64 bit. Non serve installare altro.</source>
+        <comment>Read-me requirements</comment>
+        <translation>Voraussetzungen: Windows 10 oder Windows 11, 64 Bit. Sonst muss nichts installiert werden.</translation>
+    </message>
+    <message>
+        <source>Questa cartella funziona così com&apos;è, anche da una chiavetta USB: basta aprire il programma con un doppio clic. La cartella Img contiene le immagini del tempo di Quimbrel e deve restare accanto a Quimbrel.exe.</source>
+        <comment>Read-me folder</comment>
+        <translation>Dieser Ordner funktioniert so, wie er ist, auch von einem USB-Stick: Ein Doppelklick öffnet das Programm. Der Ordner Img enthält die Wetterbilder von Quimbrel und muss neben Quimbrel.exe bleiben.</translation>
+    </message>
+    <message>
+        <source>Opzioni (da un collegamento o dal prompt dei comandi):</source>
+        <comment>Read-me options</comment>
+        <translation>Optionen (aus einer Verknüpfung oder der Eingabeaufforderung):</translation>
+    </message>
+    <message>
+        <source>--zoom PERCENTUALE</source>
+        <comment>Read-me zoom option</comment>
+        <extracomment>the option stays as it is, its value&apos;s name is translated</extracomment>
+        <translation>--zoom PROZENT</translation>
+    </message>
+    <message>
+        <source>apre la finestra ingrandita, da 50 a 300</source>
+        <comment>Read-me zoom</comment>
+        <translation>öffnet das Fenster vergrößert, von 50 bis 300</translation>
+    </message>
+    <message>
+        <source>--fullscreen</source>
+        <comment>Read-me full screen option</comment>
+        <extracomment>the option stays as it is</extracomment>
+        <translation>--fullscreen</translation>
+    </message>
+    <message>
+        <source>apre in modalità presentazione per il proiettore (F11 o Esc per uscire)</source>
+        <comment>Read-me full screen</comment>
+        <translation>öffnet im Präsentationsmodus für den Beamer (F11 oder Esc beendet ihn)</translation>
+    </message>
+    <message>
+        <source>--lingua CODICE</source>
+        <comment>Read-me language option</comment>
+        <extracomment>the option stays as it is, its value&apos;s name is translated</extracomment>
+        <translation>--lingua CODE</translation>
+    </message>
+    <message>
+        <source>apre il programma in questa lingua: %1; senza, in quella di Windows</source>
+        <comment>Read-me language</comment>
+        <extracomment>%1 lists the languages&apos; codes</extracomment>
+        <translation>öffnet das Programm in dieser Sprache: %1; ohne sie in der Sprache von Windows</translation>
+    </message>
+    <message>
+        <source>--help, --version</source>
+        <comment>Read-me help option</comment>
+        <extracomment>the options stay as they are</extracomment>
+        <translation>--help, --version</translation>
+    </message>
+    <message>
+        <source>le opzioni e la versione</source>
+        <comment>Read-me help</comment>
+        <translation>die Optionen und die Version</translation>
+    </message>
+    <message>
+        <source>Tasti: Ctrl++ e Ctrl+- ingrandiscono e riducono, Ctrl+0 torna al 100 %, F11 passa a schermo intero. Ogni programma ricorda il proprio ingrandimento.</source>
+        <comment>Read-me keys</comment>
+        <translation>Tasten: Strg++ und Strg+- vergrößern und verkleinern, Strg+0 kehrt zu 100 % zurück, F11 schaltet auf Vollbild. Jedes Programm merkt sich seine eigene Vergrößerung.</translation>
+    </message>
+    <message>
+        <source>Le licenze di Qt e delle altre librerie incluse, e da dove viene il loro codice sorgente, sono nella cartella licenze.</source>
+        <comment>Read-me licences</comment>
+        <extracomment>licenze is the folder&apos;s name and stays as it is</extracomment>
+        <translation>Die Lizenzen von Qt und der anderen enthaltenen Bibliotheken und woher ihr Quellcode stammt, stehen im Ordner licenze.</translation>
+    </message>
+    <message>
+        <source>Questo testo in altre lingue: %1</source>
+        <comment>Read-me languages</comment>
+        <extracomment>%1 lists the other read-me files, each with its language</extracomment>
+        <translation>Dieser Text in anderen Sprachen: %1</translation>
+    </message>
+    <message>
+        <source>dimostratore dell&apos;immersione</source>
+        <comment>Corvalen Kind</comment>
+        <extracomment>what Corvalen is, after its name in the installer&apos;s list and the read-me</extracomment>
+        <translation>Tauchgang-Demonstration</translation>
+    </message>
+    <message>
+        <source>un palloncino pieno d&apos;aria che scende nel mare o in un lago fino a 40 m</source>
+        <comment>Corvalen Brief</comment>
+        <extracomment>what Corvalen shows, after what it is, in the read-me</extracomment>
+        <translation>ein luftgefüllter Ballon, der im Meer oder in einem See bis auf 40 m sinkt</translation>
+    </message>
+    <message>
+        <source>dimostratore della spinta</source>
+        <comment>Velmora Kind</comment>
+        <extracomment>what Velmora is, after its name in the installer&apos;s list and the read-me</extracomment>
+        <translation>Auftrieb-Demonstration</translation>
+    </message>
+    <message>
+        <source>un corpo di cinque materiali in una vasca</source>
+        <comment>Velmora Brief</comment>
+        <extracomment>what Velmora shows, after what it is, in the read-me</extracomment>
+        <translation>ein Körper aus fünf Stoffen in einem Becken</translation>
+    </message>
+    <message>
+        <source>dimostratore del barometro</source>
+        <comment>Quimbrel Kind</comment>
+        <extracomment>what Quimbrel is, after its name in the installer&apos;s list and the read-me</extracomment>
+        <translation>Barometer-Demonstration</translation>
+    </message>
+    <message>
+        <source>sette condizioni del tempo</source>
+        <comment>Quimbrel Brief</comment>
+        <extracomment>what Quimbrel shows, after what it is, in the read-me</extracomment>
+        <translation>sieben Wetterlagen</translation>
+    </message>
+    <message>
+        <source>Dimostratori per i corsi di subacquea. Richiede Windows 10 o 11 a 64 bit.</source>
+        <comment>MSI comments</comment>
+        <extracomment>the MSI&apos;s comments, which Explorer shows in the file&apos;s properties</extracomment>
+        <translation>Demonstrationsprogramme für Tauchkurse. Benötigt Windows 10 oder 11, 64 Bit.</translation>
+    </message>
+    <message>
+        <source>Una versione più recente di %1 è già installata.</source>
+        <comment>MSI newer installed</comment>
+        <extracomment>%1 is Dimostratori, the MSI refuses with it to replace a later version</extracomment>
+        <translation>Eine neuere Version von %1 ist bereits installiert.</translation>
+    </message>
+    <message>
+        <source>%1 è già installato su questo computer per tutti gli utenti, in %2, con il programma di installazione (setup.exe). Questo pacchetto MSI non si affianca a quella installazione: disinstallala prima da Impostazioni &gt; App, o con &quot;%2\Disinstalla.exe&quot; /S, poi avvia di nuovo il pacchetto. Non è stato modificato nulla.</source>
+        <comment>MSI beside setup for all users</comment>
+        <extracomment>%1 is Dimostratori, %2 the folder of setup.exe&apos;s programs, Disinstalla.exe the name of their uninstaller</extracomment>
+        <translation>%1 ist auf diesem Computer bereits für alle Benutzer in %2 mit dem Installationsprogramm (setup.exe) installiert. Dieses MSI-Paket installiert nicht neben dieser Installation: Deinstallieren Sie sie zuerst unter Einstellungen &gt; Apps oder mit &quot;%2\Disinstalla.exe&quot; /S und starten Sie dann das Paket erneut. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>%1 è già installato per questo utente, in %2, con il programma di installazione (setup.exe). Questo pacchetto MSI non si affianca a quella installazione: disinstallala prima da Impostazioni &gt; App, o con &quot;%2\Disinstalla.exe&quot; /S, poi avvia di nuovo il pacchetto. Non è stato modificato nulla.</source>
+        <comment>MSI beside setup for this user</comment>
+        <extracomment>%1 is Dimostratori, %2 the folder of setup.exe&apos;s programs, Disinstalla.exe the name of their uninstaller</extracomment>
+        <translation>%1 ist für diesen Benutzer bereits in %2 mit dem Installationsprogramm (setup.exe) installiert. Dieses MSI-Paket installiert nicht neben dieser Installation: Deinstallieren Sie sie zuerst unter Einstellungen &gt; Apps oder mit &quot;%2\Disinstalla.exe&quot; /S und starten Sie dann das Paket erneut. Es wurde nichts geändert.</translation>
+    </message>
+</context>
+<context>
     <name>Quimbrel</name>
     <message>
         <source>Unità</source>
@@ -499,66 +820,126 @@
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>È pronta una nuova versione: </source>
+        <translation>Eine neue Version ist bereit: </translation>
+    </message>
+    <message>
+        <source>ricarica la pagina</source>
+        <translation>lade die Seite neu</translation>
+    </message>
+    <message>
+        <source>Questo browser non può avviare il programma: non esegue WebAssembly. Aggiorna il browser, o apri la pagina con una versione recente di Chromium, Chrome, Edge o Firefox.</source>
+        <translation>Dieser Browser kann das Programm nicht starten: Er führt kein WebAssembly aus. Aktualisiere den Browser oder öffne die Seite mit einer aktuellen Version von Chromium, Chrome, Edge oder Firefox.</translation>
+    </message>
+    <message>
+        <source>Questo browser non può disegnare il programma: la grafica WebGL è spenta o non c&apos;è. Attiva l&apos;accelerazione grafica (hardware) nelle impostazioni del browser, o prova un altro browser; su un computer della scuola chiedi al tecnico.</source>
+        <translation>Dieser Browser kann das Programm nicht darstellen: Die WebGL-Grafik ist ausgeschaltet oder fehlt. Schalte in den Einstellungen des Browsers die Hardwarebeschleunigung ein oder versuche einen anderen Browser; an einem Schulcomputer wende dich an die IT-Betreuung.</translation>
+    </message>
+    <message>
+        <source>Il programma non si è potuto avviare. Ricarica la pagina; se non basta, chiedi al tecnico della scuola.</source>
+        <translation>Das Programm konnte nicht starten. Lade die Seite neu; hilft das nicht, wende dich an die IT-Betreuung der Schule.</translation>
+    </message>
+    <message>
+        <source>Per il tecnico: </source>
+        <translation>Für die IT-Betreuung: </translation>
+    </message>
+    <message>
+        <source>Caricamento del programma…</source>
+        <translation>Das Programm wird geladen…</translation>
+    </message>
+    <message>
+        <source>Il programma è stato chiuso. Ricarica la pagina per riaprirlo.</source>
+        <translation>Das Programm wurde beendet. Lade die Seite neu, um es wieder zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Dimostratori per i corsi di immersione</source>
+        <translation>Demonstrationsprogramme für Tauchkurse</translation>
+    </message>
+    <message>
+        <source>Scegli il programma da aprire.</source>
+        <translation>Wähle das Programm, das du öffnen willst.</translation>
+    </message>
+    <message>
+        <source>Dopo la prima visita funziona anche senza rete.</source>
+        <translation>Nach dem ersten Besuch läuft es auch ohne Internet.</translation>
+    </message>
+    <message>
+        <source>Nel programma: F2 passa dalla pagina intera alla finestra e ritorno, Esc lascia la pagina intera, Ctrl+più e Ctrl+meno ingrandiscono e rimpiccioliscono la finestra, il tasto destro o Maiusc+F10 apre il menu dell&apos;insegnante (Ctrl+G grafico, Ctrl+E tabella dei valori, Ctrl+Maiusc+X copia l&apos;immagine, Ctrl+S salva).</source>
+        <translation>Im Programm: F2 wechselt von der ganzen Seite zum Fenster und zurück, Esc verlässt die ganze Seite, Strg+plus und Strg+minus vergrößern und verkleinern das Fenster, die rechte Maustaste oder Umschalt+F10 öffnet das Tauchlehrermenü (Strg+G Diagramm, Strg+E Wertetabelle, Strg+Umschalt+X kopiert das Bild, Strg+S speichert).</translation>
+    </message>
+    <message>
+        <source>Gira il telefono in orizzontale per usare il programma.</source>
+        <translation>Dreh das Handy ins Querformat, um das Programm zu benutzen.</translation>
+    </message>
+    <message>
+        <source>Tab e Maiuscole+Tab passano da un comando all&apos;altro, Spazio preme il pulsante, le frecce scelgono nell&apos;elenco; il risultato di ogni prova è letto alla fine.</source>
+        <translation>Tab und Umschalt+Tab wechseln von einem Bedienelement zum nächsten, die Leertaste drückt die Schaltfläche, die Pfeiltasten wählen in der Liste; das Ergebnis jedes Versuchs wird am Ende vorgelesen.</translation>
+    </message>
+    <message>
+        <source>Torna alla scelta del programma</source>
+        <translation>Zurück zur Programmauswahl</translation>
+    </message>
+    <message>
+        <source>Mostra un barometro a mercurio e la pressione dell&apos;aria di sette condizioni del tempo in cinque unità.</source>
+        <translation>Zeigt ein Quecksilberbarometer und den Luftdruck bei sieben Wetterlagen in fünf Einheiten.</translation>
+    </message>
+    <message>
+        <source>Mostra il peso di un corpo, l&apos;acqua che sposta e la spinta che riceve mentre scende in una vasca.</source>
+        <translation>Zeigt das Gewicht eines Körpers, das Wasser, das er verdrängt, und den Auftrieb, den er erfährt, während er in einem Becken sinkt.</translation>
+    </message>
+    <message>
+        <source>Mostra come un palloncino pieno d&apos;aria si riduce scendendo in profondità nel mare o in un lago.</source>
+        <translation>Zeigt, wie ein luftgefüllter Ballon kleiner wird, während er im Meer oder in einem See tiefer sinkt.</translation>
+    </message>
+</context>
+<context>
     <name>shell::About</name>
     <message>
         <source>Emblema</source>
         <translation>Emblem</translation>
     </message>
     <message>
-        <source>About </source>
-        <translation>Über </translation>
+        <source>About %1</source>
+        <translation>Über %1</translation>
     </message>
     <message>
-        <source>Version </source>
-        <translation>Version </translation>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
     <message>
-        <source>Questo dimostratore mostra l&apos;effetto</source>
-        <translation>Dieser Demonstrator zeigt</translation>
+        <source>Questo dimostratore permette di
+valutare l&apos;effetto di un cambio di
+Quimbrel su un
+&quot;Barometro di Torricelli&quot;.</source>
+        <extracomment>The about dialog&apos;s description, one sentence in a list of four lines: each line break ends a line of the list. Break the translation where its lines should end, into four lines at most, each no wider than the list (tst_translated_captions measures them).</extracomment>
+        <translation>Mit diesem Demonstrator
+lässt sich beurteilen, wie eine
+Änderung von Quimbrel auf ein
+&quot;Torricelli-Barometer&quot; wirkt.</translation>
     </message>
     <message>
-        <source>della Corvalen su un </source>
-        <translation>die Wirkung von Corvalen</translation>
+        <source>Questo dimostratore presenta
+l&apos;effetto di spinta che subisce
+un corpo immerso in acqua a
+causa del Principio di Velmora.</source>
+        <extracomment>The about dialog&apos;s description, one sentence in a list of four lines: each line break ends a line of the list. Break the translation where its lines should end, into four lines at most, each no wider than the list (tst_translated_captions measures them).</extracomment>
+        <translation>Dieser Demonstrator zeigt
+den Auftrieb, den ein Körper
+im Wasser erfährt, nach
+dem Prinzip von Velmora.</translation>
     </message>
     <message>
-        <source>palloncino pieno di aria immerso</source>
-        <translation>auf einen Luftballon,</translation>
-    </message>
-    <message>
-        <source>a profondità crescenti.</source>
-        <translation>der immer tiefer taucht.</translation>
-    </message>
-    <message>
-        <source>Questo dimostratore presenta</source>
-        <translation>Dieser Demonstrator zeigt</translation>
-    </message>
-    <message>
-        <source>l&apos;effetto di spinta che subisce</source>
-        <translation>den Auftrieb, den ein Körper</translation>
-    </message>
-    <message>
-        <source>un corpo immerso in acqua a</source>
-        <translation>im Wasser erfährt, nach</translation>
-    </message>
-    <message>
-        <source>causa del Principio di Velmora.</source>
-        <translation>dem Prinzip von Velmora.</translation>
-    </message>
-    <message>
-        <source>Questo dimostratore permette di</source>
-        <translation>Mit diesem Demonstrator</translation>
-    </message>
-    <message>
-        <source>valutare l&apos;effetto di un cambio di</source>
-        <translation>sieht man, wie sich Quimbrel</translation>
-    </message>
-    <message>
-        <source>Quimbrel su un</source>
-        <translation>auswirkt auf ein</translation>
-    </message>
-    <message>
-        <source>&quot;Barometro di Torricelli&quot;.</source>
-        <translation>&quot;Torricelli-Barometer&quot;.</translation>
+        <source>Questo dimostratore mostra l&apos;effetto
+della Corvalen su un 
+palloncino pieno di aria immerso
+a profondità crescenti.</source>
+        <extracomment>The about dialog&apos;s description, one sentence in a list of four lines: each line break ends a line of the list. Break the translation where its lines should end, into four lines at most, each no wider than the list (tst_translated_captions measures them).</extracomment>
+        <translation>Dieser Demonstrator zeigt
+die Wirkung von Corvalen
+auf einen Luftballon,
+der immer tiefer taucht.</translation>
     </message>
 </context>
 <context>
@@ -822,6 +1203,14 @@
     </message>
 </context>
 <context>
+    <name>shell::LanguageName</name>
+    <message>
+        <source>Italiano</source>
+        <extracomment>The name of this file&apos;s language in its own words, as a list of languages shows it to one who reads it: &quot;English&quot;, &quot;Español&quot;, &quot;Deutsch&quot;.</extracomment>
+        <translation>Deutsch</translation>
+    </message>
+</context>
+<context>
     <name>shell::MenuItem</name>
     <message>
         <source>, non spuntata</source>
@@ -848,6 +1237,17 @@
     </message>
 </context>
 <context>
+    <name>shell::Presentation</name>
+    <message>
+        <source>Schermo intero attivato</source>
+        <translation>Vollbild aktiviert</translation>
+    </message>
+    <message>
+        <source>Schermo intero disattivato</source>
+        <translation>Vollbild deaktiviert</translation>
+    </message>
+</context>
+<context>
     <name>shell::SaveFile</name>
     <message>
         <source>Il file %1 non è stato salvato.
@@ -864,6 +1264,10 @@ Die Datei, die dort war, ist unverändert.</translation>
     <message>
         <source>Salvato %1 in %2</source>
         <translation>%1 gespeichert in %2</translation>
+    </message>
+    <message>
+        <source>Scaricato %1</source>
+        <translation>%1 heruntergeladen</translation>
     </message>
 </context>
 <context>
@@ -984,6 +1388,10 @@ Die Datei, die dort war, ist unverändert.</translation>
         <source>Tabella CSV (*.csv)</source>
         <translation>CSV-Tabelle (*.csv)</translation>
     </message>
+    <message>
+        <source>Tabella copiata negli appunti</source>
+        <translation>Tabelle in die Zwischenablage kopiert</translation>
+    </message>
 </context>
 <context>
     <name>shell::TeacherTools</name>
@@ -1046,6 +1454,13 @@ Die Datei, die dort war, ist unverändert.</translation>
     <message>
         <source>Cancella confronto</source>
         <translation>Vergleich löschen</translation>
+    </message>
+</context>
+<context>
+    <name>shell::WindowPictures</name>
+    <message>
+        <source>Immagine copiata negli appunti</source>
+        <translation>Bild in die Zwischenablage kopiert</translation>
     </message>
 </context>
 </TS>

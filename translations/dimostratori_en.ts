@@ -193,6 +193,327 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>A schermo intero</source>
+        <comment>Full screen action</comment>
+        <extracomment>the menu entry&apos;s action that opens the program in presentation mode</extracomment>
+        <translation>Full Screen</translation>
+    </message>
+    <message>
+        <source>Dimostratore dell&apos;immersione</source>
+        <comment>Corvalen GenericName</comment>
+        <extracomment>what Corvalen is, as a menu and a shortcut&apos;s tip name it (a title)</extracomment>
+        <translation>Dive Demonstrator</translation>
+    </message>
+    <message>
+        <source>Mostra come un palloncino pieno d&apos;aria si riduce scendendo in profondità nel mare o in un lago</source>
+        <comment>Corvalen Comment</comment>
+        <extracomment>the menu entry&apos;s tip, one sentence</extracomment>
+        <translation>Shows how an air-filled balloon shrinks as it is lowered deeper into the sea or a lake</translation>
+    </message>
+    <message>
+        <source>Mostra come un palloncino pieno d&apos;aria si riduce scendendo</source>
+        <comment>Corvalen Summary</comment>
+        <extracomment>the software centre&apos;s one-line summary, shorter than the tip</extracomment>
+        <translation>Shows how an air-filled balloon shrinks as it sinks</translation>
+    </message>
+    <message>
+        <source>immersione;subacquea;pressione;volume;palloncino;profondità;fisica</source>
+        <comment>Corvalen Keywords</comment>
+        <extracomment>the words a menu&apos;s search finds Corvalen by, each followed by</extracomment>
+        <translation>diving;scuba;pressure;volume;balloon;depth;physics</translation>
+    </message>
+    <message>
+        <source>Corvalen è un dimostratore dell&apos;immersione per i corsi di subacquea. Cala un palloncino pieno d&apos;aria dalla superficie del mare o di un lago fino a una profondità scelta da 1 a 40 metri e mostra, passo dopo passo, la profondità, la pressione in atmosfere, il raggio del palloncino e il suo volume, che diminuisce con la pressione.</source>
+        <comment>Corvalen Description 1</comment>
+        <extracomment>a paragraph of the software centre&apos;s description</extracomment>
+        <translation>Corvalen is a dive demonstrator for scuba-diving courses. It lowers an air-filled balloon from the surface of the sea or of a lake to a chosen depth of 1 to 40 metres and shows, step by step, the depth, the pressure in atmospheres, the balloon&apos;s radius and its volume, which shrinks as the pressure grows.</translation>
+    </message>
+    <message>
+        <source>A richiesta segna le profondità alle quali il volume si è ridotto a metà e a un quarto.</source>
+        <comment>Corvalen Description 2</comment>
+        <extracomment>a paragraph of the software centre&apos;s description</extracomment>
+        <translation>On request it marks the depths where the volume has fallen to a half and to a quarter.</translation>
+    </message>
+    <message>
+        <source>Dimostratore della spinta</source>
+        <comment>Velmora GenericName</comment>
+        <extracomment>what Velmora is, as a menu and a shortcut&apos;s tip name it (a title)</extracomment>
+        <translation>Buoyancy Demonstrator</translation>
+    </message>
+    <message>
+        <source>Mostra il peso di un corpo, l&apos;acqua che sposta e la spinta che riceve mentre scende in una vasca</source>
+        <comment>Velmora Comment</comment>
+        <extracomment>the menu entry&apos;s tip, one sentence</extracomment>
+        <translation>Shows the weight of a body, the water it displaces and the upthrust on it as it is lowered into a tank</translation>
+    </message>
+    <message>
+        <source>Mostra la spinta su un corpo immerso in acqua</source>
+        <comment>Velmora Summary</comment>
+        <extracomment>the software centre&apos;s one-line summary, shorter than the tip</extracomment>
+        <translation>Shows the upthrust on a body lowered into water</translation>
+    </message>
+    <message>
+        <source>spinta;galleggiamento;peso;densità;acqua;fisica</source>
+        <comment>Velmora Keywords</comment>
+        <extracomment>the words a menu&apos;s search finds Velmora by, each followed by</extracomment>
+        <translation>buoyancy;upthrust;floating;weight;density;water;physics</translation>
+    </message>
+    <message>
+        <source>Velmora è un dimostratore della spinta per i corsi di subacquea. Cala con una cima un corpo di uno di cinque materiali in una vasca di acqua di mare o di lago e mostra il peso del corpo, il peso dell&apos;acqua spostata e la spinta, con una freccia rossa per il peso e una freccia gialla per la spinta.</source>
+        <comment>Velmora Description 1</comment>
+        <extracomment>a paragraph of the software centre&apos;s description</extracomment>
+        <translation>Velmora is a buoyancy demonstrator for scuba-diving courses. It lowers a body of one of five materials on a line into a tank of sea or lake water and shows the body&apos;s weight, the weight of the water it displaces and the upthrust, with a red arrow for the weight and a yellow arrow for the upthrust.</translation>
+    </message>
+    <message>
+        <source>La discesa finisce quando il corpo galleggia o quando tocca il fondo della vasca.</source>
+        <comment>Velmora Description 2</comment>
+        <extracomment>a paragraph of the software centre&apos;s description</extracomment>
+        <translation>The descent ends when the body floats or when it touches the bottom of the tank.</translation>
+    </message>
+    <message>
+        <source>Dimostratore del barometro</source>
+        <comment>Quimbrel GenericName</comment>
+        <extracomment>what Quimbrel is, as a menu and a shortcut&apos;s tip name it (a title)</extracomment>
+        <translation>Barometer Demonstrator</translation>
+    </message>
+    <message>
+        <source>Mostra un barometro a mercurio e la pressione dell&apos;aria di sette condizioni del tempo in cinque unità</source>
+        <comment>Quimbrel Comment</comment>
+        <extracomment>the menu entry&apos;s tip, one sentence</extracomment>
+        <translation>Shows a mercury barometer and the air pressure of seven kinds of weather in five units</translation>
+    </message>
+    <message>
+        <source>Mostra un barometro a mercurio con sette condizioni del tempo</source>
+        <comment>Quimbrel Summary</comment>
+        <extracomment>the software centre&apos;s one-line summary, shorter than the tip</extracomment>
+        <translation>Shows a mercury barometer under seven kinds of weather</translation>
+    </message>
+    <message>
+        <source>barometro;pressione atmosferica;mercurio;meteo;fisica</source>
+        <comment>Quimbrel Keywords</comment>
+        <extracomment>the words a menu&apos;s search finds Quimbrel by, each followed by</extracomment>
+        <translation>barometer;air pressure;mercury;weather;physics</translation>
+    </message>
+    <message>
+        <source>Quimbrel è un dimostratore del barometro per i corsi di subacquea. Mostra un barometro a mercurio di Torricelli: scegliendo una di sette condizioni del tempo, da 780 a 720 mmHg, cambiano l&apos;immagine del cielo, i livelli del mercurio nel tubo e nella vaschetta, lo spessore delle frecce che premono sulla vaschetta e la pressione in cinque unità.</source>
+        <comment>Quimbrel Description 1</comment>
+        <extracomment>a paragraph of the software centre&apos;s description</extracomment>
+        <translation>Quimbrel is a barometer demonstrator for scuba-diving courses. It shows Torricelli&apos;s mercury barometer: choosing one of seven kinds of weather, from 780 to 720 mmHg, changes the picture of the sky, the mercury levels in the tube and in the basin, the thickness of the arrows pressing on the basin and the pressure in five units.</translation>
+    </message>
+</context>
+<context>
+    <name>Installer</name>
+    <message>
+        <source>Saranno installati questi dimostratori per i corsi di subacquea:</source>
+        <comment>Welcome</comment>
+        <extracomment>the installer&apos;s first page, above the list of the programs</extracomment>
+        <translation>These demonstrators for scuba-diving courses will be installed:</translation>
+    </message>
+    <message>
+        <source>Richiede Windows 10 o Windows 11 a 64 bit.</source>
+        <comment>Requirements</comment>
+        <extracomment>the installer&apos;s first page, below the list of the programs</extracomment>
+        <translation>Requires Windows 10 or Windows 11, 64-bit.</translation>
+    </message>
+    <message>
+        <source>%1 richiede Windows 10 o Windows 11 a 64 bit: su questa versione di Windows i programmi non si avviano.</source>
+        <comment>Too old Windows</comment>
+        <extracomment>%1 is Dimostratori, both installers refuse with it on an older Windows</extracomment>
+        <translation>%1 requires Windows 10 or Windows 11, 64-bit: on this version of Windows the programs do not start.</translation>
+    </message>
+    <message>
+        <source>%1 è già installato su questo computer con il pacchetto MSI. Questo programma di installazione non si affianca al pacchetto: per aggiornare usa la nuova versione del pacchetto MSI; per passare a questo programma disinstalla prima %1 da Impostazioni &gt; App, o con msiexec /x %2 /qn, poi avvialo di nuovo.
+
+Non è stato modificato nulla.</source>
+        <comment>Beside the MSI</comment>
+        <extracomment>%1 is Dimostratori, %2 the MSI&apos;s product code, Settings &gt; Apps named as Windows names it in the language</extracomment>
+        <translation>%1 is already installed on this computer from the MSI package. This installer does not install beside the package: to upgrade, use the new version of the MSI package; to change to this installer, first uninstall %1 from Settings &gt; Apps, or with msiexec /x %2 /qn, then start it again.
+
+Nothing has been changed.</translation>
+    </message>
+    <message>
+        <source>Rimozione della copia precedente in %1</source>
+        <comment>Removing the previous copy</comment>
+        <extracomment>%1 is the folder of the copy already installed</extracomment>
+        <translation>Removing the previous copy in %1</translation>
+    </message>
+    <message>
+        <source>Non è stato possibile rimuovere la copia di %1 già installata in %2: chiudi i programmi, se sono aperti, e avvia di nuovo l&apos;installazione.</source>
+        <comment>Previous copy not removed</comment>
+        <extracomment>%1 is Dimostratori, %2 the folder of the copy already installed</extracomment>
+        <translation>The copy of %1 already installed in %2 could not be removed: close the programs if they are open, and start the installation again.</translation>
+    </message>
+    <message>
+        <source>%1 a schermo intero</source>
+        <comment>Full screen shortcut</comment>
+        <extracomment>the Start menu shortcut&apos;s name, %1 the program, with none of the characters that Windows refuses in a file&apos;s name</extracomment>
+        <translation>%1 full screen</translation>
+    </message>
+    <message>
+        <source>%1, a schermo intero per il proiettore</source>
+        <comment>Full screen description</comment>
+        <extracomment>the Start menu shortcut&apos;s tip, %1 what the program is</extracomment>
+        <translation>%1, full screen for the projector</translation>
+    </message>
+    <message>
+        <source>LEGGIMI</source>
+        <comment>Read-me name</comment>
+        <extracomment>the read-me&apos;s file name, without .txt: letters, digits, - and _ only</extracomment>
+        <translation>README</translation>
+    </message>
+    <message>
+        <source>Dimostratori %1 per Windows</source>
+        <comment>Read-me title</comment>
+        <extracomment>the read-me&apos;s title, %1 the version</extracomment>
+        <translation>Dimostratori %1 for Windows</translation>
+    </message>
+    <message>
+        <source>Dimostratori per i corsi di subacquea:</source>
+        <comment>Read-me programs</comment>
+        <extracomment>the read-me, above the list of the programs</extracomment>
+        <translation>Demonstrators for scuba-diving courses:</translation>
+    </message>
+    <message>
+        <source>Requisiti: Windows 10 o Windows 11 a 64 bit. Non serve installare altro.</source>
+        <comment>Read-me requirements</comment>
+        <translation>Requirements: Windows 10 or Windows 11, 64-bit. Nothing else needs to be installed.</translation>
+    </message>
+    <message>
+        <source>Questa cartella funziona così com&apos;è, anche da una chiavetta USB: basta aprire il programma con un doppio clic. La cartella Img contiene le immagini del tempo di Quimbrel e deve restare accanto a Quimbrel.exe.</source>
+        <comment>Read-me folder</comment>
+        <translation>This folder works as it is, even from a USB stick: just open a program with a double click. The Img folder holds Quimbrel&apos;s weather pictures and must stay beside Quimbrel.exe.</translation>
+    </message>
+    <message>
+        <source>Opzioni (da un collegamento o dal prompt dei comandi):</source>
+        <comment>Read-me options</comment>
+        <translation>Options (from a shortcut or from the command prompt):</translation>
+    </message>
+    <message>
+        <source>--zoom PERCENTUALE</source>
+        <comment>Read-me zoom option</comment>
+        <extracomment>the option stays as it is, its value&apos;s name is translated</extracomment>
+        <translation>--zoom PERCENT</translation>
+    </message>
+    <message>
+        <source>apre la finestra ingrandita, da 50 a 300</source>
+        <comment>Read-me zoom</comment>
+        <translation>opens the window enlarged, from 50 to 300</translation>
+    </message>
+    <message>
+        <source>--fullscreen</source>
+        <comment>Read-me full screen option</comment>
+        <extracomment>the option stays as it is</extracomment>
+        <translation>--fullscreen</translation>
+    </message>
+    <message>
+        <source>apre in modalità presentazione per il proiettore (F11 o Esc per uscire)</source>
+        <comment>Read-me full screen</comment>
+        <translation>opens in presentation mode for the projector (F11 or Esc to leave it)</translation>
+    </message>
+    <message>
+        <source>--lingua CODICE</source>
+        <comment>Read-me language option</comment>
+        <extracomment>the option stays as it is, its value&apos;s name is translated</extracomment>
+        <translation>--lingua CODE</translation>
+    </message>
+    <message>
+        <source>apre il programma in questa lingua: %1; senza, in quella di Windows</source>
+        <comment>Read-me language</comment>
+        <extracomment>%1 lists the languages&apos; codes</extracomment>
+        <translation>opens the program in this language: %1; without it, in the language of Windows</translation>
+    </message>
+    <message>
+        <source>--help, --version</source>
+        <comment>Read-me help option</comment>
+        <extracomment>the options stay as they are</extracomment>
+        <translation>--help, --version</translation>
+    </message>
+    <message>
+        <source>le opzioni e la versione</source>
+        <comment>Read-me help</comment>
+        <translation>the options and the version</translation>
+    </message>
+    <message>
+        <source>Tasti: Ctrl++ e Ctrl+- ingrandiscono e riducono, Ctrl+0 torna al 100 %, F11 passa a schermo intero. Ogni programma ricorda il proprio ingrandimento.</source>
+        <comment>Read-me keys</comment>
+        <translation>Keys: Ctrl++ and Ctrl+- zoom in and out, Ctrl+0 goes back to 100 %, F11 switches to full screen. Each program remembers its own zoom.</translation>
+    </message>
+    <message>
+        <source>Le licenze di Qt e delle altre librerie incluse, e da dove viene il loro codice sorgente, sono nella cartella licenze.</source>
+        <comment>Read-me licences</comment>
+        <extracomment>licenze is the folder&apos;s name and stays as it is</extracomment>
+        <translation>The licences of Qt and of the other libraries included, and where their source code comes from, are in the licenze folder.</translation>
+    </message>
+    <message>
+        <source>Questo testo in altre lingue: %1</source>
+        <comment>Read-me languages</comment>
+        <extracomment>%1 lists the other read-me files, each with its language</extracomment>
+        <translation>This text in other languages: %1</translation>
+    </message>
+    <message>
+        <source>dimostratore dell&apos;immersione</source>
+        <comment>Corvalen Kind</comment>
+        <extracomment>what Corvalen is, after its name in the installer&apos;s list and the read-me</extracomment>
+        <translation>dive demonstrator</translation>
+    </message>
+    <message>
+        <source>un palloncino pieno d&apos;aria che scende nel mare o in un lago fino a 40 m</source>
+        <comment>Corvalen Brief</comment>
+        <extracomment>what Corvalen shows, after what it is, in the read-me</extracomment>
+        <translation>an air-filled balloon sinking into the sea or a lake, down to 40 m</translation>
+    </message>
+    <message>
+        <source>dimostratore della spinta</source>
+        <comment>Velmora Kind</comment>
+        <extracomment>what Velmora is, after its name in the installer&apos;s list and the read-me</extracomment>
+        <translation>buoyancy demonstrator</translation>
+    </message>
+    <message>
+        <source>un corpo di cinque materiali in una vasca</source>
+        <comment>Velmora Brief</comment>
+        <extracomment>what Velmora shows, after what it is, in the read-me</extracomment>
+        <translation>a body of one of five materials in a tank</translation>
+    </message>
+    <message>
+        <source>dimostratore del barometro</source>
+        <comment>Quimbrel Kind</comment>
+        <extracomment>what Quimbrel is, after its name in the installer&apos;s list and the read-me</extracomment>
+        <translation>barometer demonstrator</translation>
+    </message>
+    <message>
+        <source>sette condizioni del tempo</source>
+        <comment>Quimbrel Brief</comment>
+        <extracomment>what Quimbrel shows, after what it is, in the read-me</extracomment>
+        <translation>seven kinds of weather</translation>
+    </message>
+    <message>
+        <source>Dimostratori per i corsi di subacquea. Richiede Windows 10 o 11 a 64 bit.</source>
+        <comment>MSI comments</comment>
+        <extracomment>the MSI&apos;s comments, which Explorer shows in the file&apos;s properties</extracomment>
+        <translation>Demonstrators for scuba-diving courses. Requires Windows 10 or 11, 64-bit.</translation>
+    </message>
+    <message>
+        <source>Una versione più recente di %1 è già installata.</source>
+        <comment>MSI newer installed</comment>
+        <extracomment>%1 is Dimostratori, the MSI refuses with it to replace a later version</extracomment>
+        <translation>A newer version of %1 is already installed.</translation>
+    </message>
+    <message>
+        <source>%1 è già installato su questo computer per tutti gli utenti, in %2, con il programma di installazione (setup.exe). Questo pacchetto MSI non si affianca a quella installazione: disinstallala prima da Impostazioni &gt; App, o con &quot;%2\Disinstalla.exe&quot; /S, poi avvia di nuovo il pacchetto. Non è stato modificato nulla.</source>
+        <comment>MSI beside setup for all users</comment>
+        <extracomment>%1 is Dimostratori, %2 the folder of setup.exe&apos;s programs, Disinstalla.exe the name of their uninstaller</extracomment>
+        <translation>%1 is already installed on this computer for all users, in %2, by the installer (setup.exe). This MSI package does not install beside that installation: first uninstall it from Settings &gt; Apps, or with &quot;%2\Disinstalla.exe&quot; /S, then start the package again. Nothing has been changed.</translation>
+    </message>
+    <message>
+        <source>%1 è già installato per questo utente, in %2, con il programma di installazione (setup.exe). Questo pacchetto MSI non si affianca a quella installazione: disinstallala prima da Impostazioni &gt; App, o con &quot;%2\Disinstalla.exe&quot; /S, poi avvia di nuovo il pacchetto. Non è stato modificato nulla.</source>
+        <comment>MSI beside setup for this user</comment>
+        <extracomment>%1 is Dimostratori, %2 the folder of setup.exe&apos;s programs, Disinstalla.exe the name of their uninstaller</extracomment>
+        <translation>%1 is already installed for this user, in %2, by the installer (setup.exe). This MSI package does not install beside that installation: first uninstall it from Settings &gt; Apps, or with &quot;%2\Disinstalla.exe&quot; /S, then start the package again. Nothing has been changed.</translation>
+    </message>
+</context>
+<context>
     <name>Quimbrel</name>
     <message>
         <source>Unità</source>
@@ -499,66 +820,126 @@
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>È pronta una nuova versione: </source>
+        <translation>A new version is ready: </translation>
+    </message>
+    <message>
+        <source>ricarica la pagina</source>
+        <translation>reload the page</translation>
+    </message>
+    <message>
+        <source>Questo browser non può avviare il programma: non esegue WebAssembly. Aggiorna il browser, o apri la pagina con una versione recente di Chromium, Chrome, Edge o Firefox.</source>
+        <translation>This browser cannot start the program: it does not run WebAssembly. Update the browser, or open the page in a recent version of Chromium, Chrome, Edge or Firefox.</translation>
+    </message>
+    <message>
+        <source>Questo browser non può disegnare il programma: la grafica WebGL è spenta o non c&apos;è. Attiva l&apos;accelerazione grafica (hardware) nelle impostazioni del browser, o prova un altro browser; su un computer della scuola chiedi al tecnico.</source>
+        <translation>This browser cannot draw the program: its WebGL graphics are turned off or missing. Turn on graphics (hardware) acceleration in the browser&apos;s settings, or try another browser; on a school computer, ask the technician.</translation>
+    </message>
+    <message>
+        <source>Il programma non si è potuto avviare. Ricarica la pagina; se non basta, chiedi al tecnico della scuola.</source>
+        <translation>The program could not start. Reload the page; if that does not help, ask the school&apos;s technician.</translation>
+    </message>
+    <message>
+        <source>Per il tecnico: </source>
+        <translation>For the technician: </translation>
+    </message>
+    <message>
+        <source>Caricamento del programma…</source>
+        <translation>Loading the program…</translation>
+    </message>
+    <message>
+        <source>Il programma è stato chiuso. Ricarica la pagina per riaprirlo.</source>
+        <translation>The program has been closed. Reload the page to open it again.</translation>
+    </message>
+    <message>
+        <source>Dimostratori per i corsi di immersione</source>
+        <translation>Demonstrators for diving courses</translation>
+    </message>
+    <message>
+        <source>Scegli il programma da aprire.</source>
+        <translation>Choose the program to open.</translation>
+    </message>
+    <message>
+        <source>Dopo la prima visita funziona anche senza rete.</source>
+        <translation>After the first visit it also works without a network.</translation>
+    </message>
+    <message>
+        <source>Nel programma: F2 passa dalla pagina intera alla finestra e ritorno, Esc lascia la pagina intera, Ctrl+più e Ctrl+meno ingrandiscono e rimpiccioliscono la finestra, il tasto destro o Maiusc+F10 apre il menu dell&apos;insegnante (Ctrl+G grafico, Ctrl+E tabella dei valori, Ctrl+Maiusc+X copia l&apos;immagine, Ctrl+S salva).</source>
+        <translation>In the program: F2 switches from the full page to the window and back, Esc leaves the full page, Ctrl+plus and Ctrl+minus enlarge and shrink the window, the right button or Shift+F10 opens the instructor&apos;s menu (Ctrl+G graph, Ctrl+E table of values, Ctrl+Shift+X copies the picture, Ctrl+S saves).</translation>
+    </message>
+    <message>
+        <source>Gira il telefono in orizzontale per usare il programma.</source>
+        <translation>Turn the phone sideways to use the program.</translation>
+    </message>
+    <message>
+        <source>Tab e Maiuscole+Tab passano da un comando all&apos;altro, Spazio preme il pulsante, le frecce scelgono nell&apos;elenco; il risultato di ogni prova è letto alla fine.</source>
+        <translation>Tab and Shift+Tab move from one control to the next, Space presses the button, the arrows choose in the list; the result of each run is read out at the end.</translation>
+    </message>
+    <message>
+        <source>Torna alla scelta del programma</source>
+        <translation>Back to the choice of program</translation>
+    </message>
+    <message>
+        <source>Mostra un barometro a mercurio e la pressione dell&apos;aria di sette condizioni del tempo in cinque unità.</source>
+        <translation>Shows a mercury barometer and the air pressure of seven kinds of weather in five units.</translation>
+    </message>
+    <message>
+        <source>Mostra il peso di un corpo, l&apos;acqua che sposta e la spinta che riceve mentre scende in una vasca.</source>
+        <translation>Shows the weight of a body, the water it displaces and the upthrust it receives as it sinks in a tank.</translation>
+    </message>
+    <message>
+        <source>Mostra come un palloncino pieno d&apos;aria si riduce scendendo in profondità nel mare o in un lago.</source>
+        <translation>Shows how an air-filled balloon shrinks as it goes deeper into the sea or a lake.</translation>
+    </message>
+</context>
+<context>
     <name>shell::About</name>
     <message>
         <source>Emblema</source>
         <translation>Emblem</translation>
     </message>
     <message>
-        <source>About </source>
-        <translation>About </translation>
+        <source>About %1</source>
+        <translation>About %1</translation>
     </message>
     <message>
-        <source>Version </source>
-        <translation>Version </translation>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
     <message>
-        <source>Questo dimostratore mostra l&apos;effetto</source>
-        <translation>This demonstrator shows the effect</translation>
+        <source>Questo dimostratore permette di
+valutare l&apos;effetto di un cambio di
+Quimbrel su un
+&quot;Barometro di Torricelli&quot;.</source>
+        <extracomment>The about dialog&apos;s description, one sentence in a list of four lines: each line break ends a line of the list. Break the translation where its lines should end, into four lines at most, each no wider than the list (tst_translated_captions measures them).</extracomment>
+        <translation>This demonstrator lets you
+weigh up the effect of a change
+of Quimbrel on a
+&quot;Torricelli&apos;s barometer&quot;.</translation>
     </message>
     <message>
-        <source>della Corvalen su un </source>
-        <translation>of Corvalen on a balloon </translation>
+        <source>Questo dimostratore presenta
+l&apos;effetto di spinta che subisce
+un corpo immerso in acqua a
+causa del Principio di Velmora.</source>
+        <extracomment>The about dialog&apos;s description, one sentence in a list of four lines: each line break ends a line of the list. Break the translation where its lines should end, into four lines at most, each no wider than the list (tst_translated_captions measures them).</extracomment>
+        <translation>This demonstrator shows
+the upthrust that a body
+immersed in water feels
+through Velmora&apos;s Principle.</translation>
     </message>
     <message>
-        <source>palloncino pieno di aria immerso</source>
-        <translation>full of air, taken down</translation>
-    </message>
-    <message>
-        <source>a profondità crescenti.</source>
-        <translation>to greater and greater depths.</translation>
-    </message>
-    <message>
-        <source>Questo dimostratore presenta</source>
-        <translation>This demonstrator presents</translation>
-    </message>
-    <message>
-        <source>l&apos;effetto di spinta che subisce</source>
-        <translation>the upthrust that a body</translation>
-    </message>
-    <message>
-        <source>un corpo immerso in acqua a</source>
-        <translation>immersed in water feels</translation>
-    </message>
-    <message>
-        <source>causa del Principio di Velmora.</source>
-        <translation>through Velmora&apos;s Principle.</translation>
-    </message>
-    <message>
-        <source>Questo dimostratore permette di</source>
-        <translation>This demonstrator lets you</translation>
-    </message>
-    <message>
-        <source>valutare l&apos;effetto di un cambio di</source>
-        <translation>weigh up the effect of a change of</translation>
-    </message>
-    <message>
-        <source>Quimbrel su un</source>
-        <translation>Quimbrel on a</translation>
-    </message>
-    <message>
-        <source>&quot;Barometro di Torricelli&quot;.</source>
-        <translation>&quot;Torricelli&apos;s barometer&quot;.</translation>
+        <source>Questo dimostratore mostra l&apos;effetto
+della Corvalen su un 
+palloncino pieno di aria immerso
+a profondità crescenti.</source>
+        <extracomment>The about dialog&apos;s description, one sentence in a list of four lines: each line break ends a line of the list. Break the translation where its lines should end, into four lines at most, each no wider than the list (tst_translated_captions measures them).</extracomment>
+        <translation>This demonstrator shows the effect
+of Corvalen on an air-filled
+balloon taken down to
+ever greater depths.</translation>
     </message>
 </context>
 <context>
@@ -822,6 +1203,14 @@
     </message>
 </context>
 <context>
+    <name>shell::LanguageName</name>
+    <message>
+        <source>Italiano</source>
+        <extracomment>The name of this file&apos;s language in its own words, as a list of languages shows it to one who reads it: &quot;English&quot;, &quot;Español&quot;, &quot;Deutsch&quot;.</extracomment>
+        <translation>English</translation>
+    </message>
+</context>
+<context>
     <name>shell::MenuItem</name>
     <message>
         <source>, non spuntata</source>
@@ -848,6 +1237,17 @@
     </message>
 </context>
 <context>
+    <name>shell::Presentation</name>
+    <message>
+        <source>Schermo intero attivato</source>
+        <translation>Full screen on</translation>
+    </message>
+    <message>
+        <source>Schermo intero disattivato</source>
+        <translation>Full screen off</translation>
+    </message>
+</context>
+<context>
     <name>shell::SaveFile</name>
     <message>
         <source>Il file %1 non è stato salvato.
@@ -864,6 +1264,10 @@ The file that was there is as it was.</translation>
     <message>
         <source>Salvato %1 in %2</source>
         <translation>Saved %1 in %2</translation>
+    </message>
+    <message>
+        <source>Scaricato %1</source>
+        <translation>Downloaded %1</translation>
     </message>
 </context>
 <context>
@@ -984,6 +1388,10 @@ The file that was there is as it was.</translation>
         <source>Tabella CSV (*.csv)</source>
         <translation>CSV table (*.csv)</translation>
     </message>
+    <message>
+        <source>Tabella copiata negli appunti</source>
+        <translation>Table copied to the clipboard</translation>
+    </message>
 </context>
 <context>
     <name>shell::TeacherTools</name>
@@ -1046,6 +1454,13 @@ The file that was there is as it was.</translation>
     <message>
         <source>Cancella confronto</source>
         <translation>Clear comparison</translation>
+    </message>
+</context>
+<context>
+    <name>shell::WindowPictures</name>
+    <message>
+        <source>Immagine copiata negli appunti</source>
+        <translation>Picture copied to the clipboard</translation>
     </message>
 </context>
 </TS>

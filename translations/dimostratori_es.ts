@@ -193,6 +193,327 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>A schermo intero</source>
+        <comment>Full screen action</comment>
+        <extracomment>the menu entry&apos;s action that opens the program in presentation mode</extracomment>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Dimostratore dell&apos;immersione</source>
+        <comment>Corvalen GenericName</comment>
+        <extracomment>what Corvalen is, as a menu and a shortcut&apos;s tip name it (a title)</extracomment>
+        <translation>Demostrador de la inmersión</translation>
+    </message>
+    <message>
+        <source>Mostra come un palloncino pieno d&apos;aria si riduce scendendo in profondità nel mare o in un lago</source>
+        <comment>Corvalen Comment</comment>
+        <extracomment>the menu entry&apos;s tip, one sentence</extracomment>
+        <translation>Muestra cómo un globo lleno de aire se reduce al bajar a más profundidad en el mar o en un lago</translation>
+    </message>
+    <message>
+        <source>Mostra come un palloncino pieno d&apos;aria si riduce scendendo</source>
+        <comment>Corvalen Summary</comment>
+        <extracomment>the software centre&apos;s one-line summary, shorter than the tip</extracomment>
+        <translation>Muestra cómo un globo lleno de aire se reduce al bajar</translation>
+    </message>
+    <message>
+        <source>immersione;subacquea;pressione;volume;palloncino;profondità;fisica</source>
+        <comment>Corvalen Keywords</comment>
+        <extracomment>the words a menu&apos;s search finds Corvalen by, each followed by</extracomment>
+        <translation>inmersión;buceo;presión;volumen;globo;profundidad;física</translation>
+    </message>
+    <message>
+        <source>Corvalen è un dimostratore dell&apos;immersione per i corsi di subacquea. Cala un palloncino pieno d&apos;aria dalla superficie del mare o di un lago fino a una profondità scelta da 1 a 40 metri e mostra, passo dopo passo, la profondità, la pressione in atmosfere, il raggio del palloncino e il suo volume, che diminuisce con la pressione.</source>
+        <comment>Corvalen Description 1</comment>
+        <extracomment>a paragraph of the software centre&apos;s description</extracomment>
+        <translation>Corvalen es un demostrador de la inmersión para los cursos de buceo. Baja un globo lleno de aire desde la superficie del mar o de un lago hasta una profundidad elegida de 1 a 40 metros y muestra, paso a paso, la profundidad, la presión en atmósferas, el radio del globo y su volumen, que disminuye con la presión.</translation>
+    </message>
+    <message>
+        <source>A richiesta segna le profondità alle quali il volume si è ridotto a metà e a un quarto.</source>
+        <comment>Corvalen Description 2</comment>
+        <extracomment>a paragraph of the software centre&apos;s description</extracomment>
+        <translation>Si se le pide, marca las profundidades a las que el volumen se ha reducido a la mitad y a la cuarta parte.</translation>
+    </message>
+    <message>
+        <source>Dimostratore della spinta</source>
+        <comment>Velmora GenericName</comment>
+        <extracomment>what Velmora is, as a menu and a shortcut&apos;s tip name it (a title)</extracomment>
+        <translation>Demostrador del empuje</translation>
+    </message>
+    <message>
+        <source>Mostra il peso di un corpo, l&apos;acqua che sposta e la spinta che riceve mentre scende in una vasca</source>
+        <comment>Velmora Comment</comment>
+        <extracomment>the menu entry&apos;s tip, one sentence</extracomment>
+        <translation>Muestra el peso de un cuerpo, el agua que desaloja y el empuje que recibe mientras baja en un tanque</translation>
+    </message>
+    <message>
+        <source>Mostra la spinta su un corpo immerso in acqua</source>
+        <comment>Velmora Summary</comment>
+        <extracomment>the software centre&apos;s one-line summary, shorter than the tip</extracomment>
+        <translation>Muestra el empuje sobre un cuerpo sumergido en agua</translation>
+    </message>
+    <message>
+        <source>spinta;galleggiamento;peso;densità;acqua;fisica</source>
+        <comment>Velmora Keywords</comment>
+        <extracomment>the words a menu&apos;s search finds Velmora by, each followed by</extracomment>
+        <translation>empuje;flotabilidad;peso;densidad;agua;física</translation>
+    </message>
+    <message>
+        <source>Velmora è un dimostratore della spinta per i corsi di subacquea. Cala con una cima un corpo di uno di cinque materiali in una vasca di acqua di mare o di lago e mostra il peso del corpo, il peso dell&apos;acqua spostata e la spinta, con una freccia rossa per il peso e una freccia gialla per la spinta.</source>
+        <comment>Velmora Description 1</comment>
+        <extracomment>a paragraph of the software centre&apos;s description</extracomment>
+        <translation>Velmora es un demostrador del empuje para los cursos de buceo. Baja con un cabo un cuerpo de uno de cinco materiales en un tanque de agua de mar o de lago y muestra el peso del cuerpo, el peso del agua desalojada y el empuje, con una flecha roja para el peso y una flecha amarilla para el empuje.</translation>
+    </message>
+    <message>
+        <source>La discesa finisce quando il corpo galleggia o quando tocca il fondo della vasca.</source>
+        <comment>Velmora Description 2</comment>
+        <extracomment>a paragraph of the software centre&apos;s description</extracomment>
+        <translation>La bajada termina cuando el cuerpo flota o cuando toca el fondo del tanque.</translation>
+    </message>
+    <message>
+        <source>Dimostratore del barometro</source>
+        <comment>Quimbrel GenericName</comment>
+        <extracomment>what Quimbrel is, as a menu and a shortcut&apos;s tip name it (a title)</extracomment>
+        <translation>Demostrador del barómetro</translation>
+    </message>
+    <message>
+        <source>Mostra un barometro a mercurio e la pressione dell&apos;aria di sette condizioni del tempo in cinque unità</source>
+        <comment>Quimbrel Comment</comment>
+        <extracomment>the menu entry&apos;s tip, one sentence</extracomment>
+        <translation>Muestra un barómetro de mercurio y la presión del aire con siete tipos de tiempo en cinco unidades</translation>
+    </message>
+    <message>
+        <source>Mostra un barometro a mercurio con sette condizioni del tempo</source>
+        <comment>Quimbrel Summary</comment>
+        <extracomment>the software centre&apos;s one-line summary, shorter than the tip</extracomment>
+        <translation>Muestra un barómetro de mercurio con siete tipos de tiempo</translation>
+    </message>
+    <message>
+        <source>barometro;pressione atmosferica;mercurio;meteo;fisica</source>
+        <comment>Quimbrel Keywords</comment>
+        <extracomment>the words a menu&apos;s search finds Quimbrel by, each followed by</extracomment>
+        <translation>barómetro;presión atmosférica;mercurio;tiempo;física</translation>
+    </message>
+    <message>
+        <source>Quimbrel è un dimostratore del barometro per i corsi di subacquea. Mostra un barometro a mercurio di Torricelli: scegliendo una di sette condizioni del tempo, da 780 a 720 mmHg, cambiano l&apos;immagine del cielo, i livelli del mercurio nel tubo e nella vaschetta, lo spessore delle frecce che premono sulla vaschetta e la pressione in cinque unità.</source>
+        <comment>Quimbrel Description 1</comment>
+        <extracomment>a paragraph of the software centre&apos;s description</extracomment>
+        <translation>Quimbrel es un demostrador del barómetro para los cursos de buceo. Muestra un barómetro de mercurio de Torricelli: al elegir uno de siete tipos de tiempo, de 780 a 720 mmHg, cambian la imagen del cielo, los niveles del mercurio en el tubo y en la cubeta, el grosor de las flechas que presionan sobre la cubeta y la presión en cinco unidades.</translation>
+    </message>
+</context>
+<context>
+    <name>Installer</name>
+    <message>
+        <source>Saranno installati questi dimostratori per i corsi di subacquea:</source>
+        <comment>Welcome</comment>
+        <extracomment>the installer&apos;s first page, above the list of the programs</extracomment>
+        <translation>Se instalarán estos demostradores para los cursos de buceo:</translation>
+    </message>
+    <message>
+        <source>Richiede Windows 10 o Windows 11 a 64 bit.</source>
+        <comment>Requirements</comment>
+        <extracomment>the installer&apos;s first page, below the list of the programs</extracomment>
+        <translation>Requiere Windows 10 o Windows 11 de 64 bits.</translation>
+    </message>
+    <message>
+        <source>%1 richiede Windows 10 o Windows 11 a 64 bit: su questa versione di Windows i programmi non si avviano.</source>
+        <comment>Too old Windows</comment>
+        <extracomment>%1 is Dimostratori, both installers refuse with it on an older Windows</extracomment>
+        <translation>%1 requiere Windows 10 o Windows 11 de 64 bits: en esta versión de Windows los programas no se inician.</translation>
+    </message>
+    <message>
+        <source>%1 è già installato su questo computer con il pacchetto MSI. Questo programma di installazione non si affianca al pacchetto: per aggiornare usa la nuova versione del pacchetto MSI; per passare a questo programma disinstalla prima %1 da Impostazioni &gt; App, o con msiexec /x %2 /qn, poi avvialo di nuovo.
+
+Non è stato modificato nulla.</source>
+        <comment>Beside the MSI</comment>
+        <extracomment>%1 is Dimostratori, %2 the MSI&apos;s product code, Settings &gt; Apps named as Windows names it in the language</extracomment>
+        <translation>%1 ya está instalado en este equipo con el paquete MSI. Este instalador no se instala junto al paquete: para actualizar, use la nueva versión del paquete MSI; para pasar a este instalador, desinstale primero %1 desde Configuración &gt; Aplicaciones, o con msiexec /x %2 /qn, y vuelva a iniciarlo.
+
+No se ha modificado nada.</translation>
+    </message>
+    <message>
+        <source>Rimozione della copia precedente in %1</source>
+        <comment>Removing the previous copy</comment>
+        <extracomment>%1 is the folder of the copy already installed</extracomment>
+        <translation>Quitando la copia anterior en %1</translation>
+    </message>
+    <message>
+        <source>Non è stato possibile rimuovere la copia di %1 già installata in %2: chiudi i programmi, se sono aperti, e avvia di nuovo l&apos;installazione.</source>
+        <comment>Previous copy not removed</comment>
+        <extracomment>%1 is Dimostratori, %2 the folder of the copy already installed</extracomment>
+        <translation>No se pudo quitar la copia de %1 ya instalada en %2: cierre los programas si están abiertos y vuelva a iniciar la instalación.</translation>
+    </message>
+    <message>
+        <source>%1 a schermo intero</source>
+        <comment>Full screen shortcut</comment>
+        <extracomment>the Start menu shortcut&apos;s name, %1 the program, with none of the characters that Windows refuses in a file&apos;s name</extracomment>
+        <translation>%1 a pantalla completa</translation>
+    </message>
+    <message>
+        <source>%1, a schermo intero per il proiettore</source>
+        <comment>Full screen description</comment>
+        <extracomment>the Start menu shortcut&apos;s tip, %1 what the program is</extracomment>
+        <translation>%1, a pantalla completa para el proyector</translation>
+    </message>
+    <message>
+        <source>LEGGIMI</source>
+        <comment>Read-me name</comment>
+        <extracomment>the read-me&apos;s file name, without .txt: letters, digits, - and _ only</extracomment>
+        <translation>LEEME</translation>
+    </message>
+    <message>
+        <source>Dimostratori %1 per Windows</source>
+        <comment>Read-me title</comment>
+        <extracomment>the read-me&apos;s title, %1 the version</extracomment>
+        <translation>Dimostratori %1 para Windows</translation>
+    </message>
+    <message>
+        <source>Dimostratori per i corsi di subacquea:</source>
+        <comment>Read-me programs</comment>
+        <extracomment>the read-me, above the list of the programs</extracomment>
+        <translation>Demostradores para los cursos de buceo:</translation>
+    </message>
+    <message>
+        <source>Requisiti: Windows 10 o Windows 11 a 64 bit. Non serve installare altro.</source>
+        <comment>Read-me requirements</comment>
+        <translation>Requisitos: Windows 10 o Windows 11 de 64 bits. No hace falta instalar nada más.</translation>
+    </message>
+    <message>
+        <source>Questa cartella funziona così com&apos;è, anche da una chiavetta USB: basta aprire il programma con un doppio clic. La cartella Img contiene le immagini del tempo di Quimbrel e deve restare accanto a Quimbrel.exe.</source>
+        <comment>Read-me folder</comment>
+        <translation>Esta carpeta funciona tal como está, incluso desde una memoria USB: basta con abrir el programa con un doble clic. La carpeta Img contiene las imágenes del tiempo de Quimbrel y debe quedarse junto a Quimbrel.exe.</translation>
+    </message>
+    <message>
+        <source>Opzioni (da un collegamento o dal prompt dei comandi):</source>
+        <comment>Read-me options</comment>
+        <translation>Opciones (desde un acceso directo o desde el símbolo del sistema):</translation>
+    </message>
+    <message>
+        <source>--zoom PERCENTUALE</source>
+        <comment>Read-me zoom option</comment>
+        <extracomment>the option stays as it is, its value&apos;s name is translated</extracomment>
+        <translation>--zoom PORCENTAJE</translation>
+    </message>
+    <message>
+        <source>apre la finestra ingrandita, da 50 a 300</source>
+        <comment>Read-me zoom</comment>
+        <translation>abre la ventana ampliada, de 50 a 300</translation>
+    </message>
+    <message>
+        <source>--fullscreen</source>
+        <comment>Read-me full screen option</comment>
+        <extracomment>the option stays as it is</extracomment>
+        <translation>--fullscreen</translation>
+    </message>
+    <message>
+        <source>apre in modalità presentazione per il proiettore (F11 o Esc per uscire)</source>
+        <comment>Read-me full screen</comment>
+        <translation>abre en modo presentación para el proyector (F11 o Esc para salir)</translation>
+    </message>
+    <message>
+        <source>--lingua CODICE</source>
+        <comment>Read-me language option</comment>
+        <extracomment>the option stays as it is, its value&apos;s name is translated</extracomment>
+        <translation>--lingua CÓDIGO</translation>
+    </message>
+    <message>
+        <source>apre il programma in questa lingua: %1; senza, in quella di Windows</source>
+        <comment>Read-me language</comment>
+        <extracomment>%1 lists the languages&apos; codes</extracomment>
+        <translation>abre el programa en este idioma: %1; sin ella, en el de Windows</translation>
+    </message>
+    <message>
+        <source>--help, --version</source>
+        <comment>Read-me help option</comment>
+        <extracomment>the options stay as they are</extracomment>
+        <translation>--help, --version</translation>
+    </message>
+    <message>
+        <source>le opzioni e la versione</source>
+        <comment>Read-me help</comment>
+        <translation>las opciones y la versión</translation>
+    </message>
+    <message>
+        <source>Tasti: Ctrl++ e Ctrl+- ingrandiscono e riducono, Ctrl+0 torna al 100 %, F11 passa a schermo intero. Ogni programma ricorda il proprio ingrandimento.</source>
+        <comment>Read-me keys</comment>
+        <translation>Teclas: Ctrl++ y Ctrl+- amplían y reducen, Ctrl+0 vuelve al 100 %, F11 pasa a pantalla completa. Cada programa recuerda su propia ampliación.</translation>
+    </message>
+    <message>
+        <source>Le licenze di Qt e delle altre librerie incluse, e da dove viene il loro codice sorgente, sono nella cartella licenze.</source>
+        <comment>Read-me licences</comment>
+        <extracomment>licenze is the folder&apos;s name and stays as it is</extracomment>
+        <translation>Las licencias de Qt y de las demás bibliotecas incluidas, y de dónde procede su código fuente, están en la carpeta licenze.</translation>
+    </message>
+    <message>
+        <source>Questo testo in altre lingue: %1</source>
+        <comment>Read-me languages</comment>
+        <extracomment>%1 lists the other read-me files, each with its language</extracomment>
+        <translation>Este texto en otros idiomas: %1</translation>
+    </message>
+    <message>
+        <source>dimostratore dell&apos;immersione</source>
+        <comment>Corvalen Kind</comment>
+        <extracomment>what Corvalen is, after its name in the installer&apos;s list and the read-me</extracomment>
+        <translation>demostrador de la inmersión</translation>
+    </message>
+    <message>
+        <source>un palloncino pieno d&apos;aria che scende nel mare o in un lago fino a 40 m</source>
+        <comment>Corvalen Brief</comment>
+        <extracomment>what Corvalen shows, after what it is, in the read-me</extracomment>
+        <translation>un globo lleno de aire que baja en el mar o en un lago hasta 40 m</translation>
+    </message>
+    <message>
+        <source>dimostratore della spinta</source>
+        <comment>Velmora Kind</comment>
+        <extracomment>what Velmora is, after its name in the installer&apos;s list and the read-me</extracomment>
+        <translation>demostrador del empuje</translation>
+    </message>
+    <message>
+        <source>un corpo di cinque materiali in una vasca</source>
+        <comment>Velmora Brief</comment>
+        <extracomment>what Velmora shows, after what it is, in the read-me</extracomment>
+        <translation>un cuerpo de cinco materiales en un tanque</translation>
+    </message>
+    <message>
+        <source>dimostratore del barometro</source>
+        <comment>Quimbrel Kind</comment>
+        <extracomment>what Quimbrel is, after its name in the installer&apos;s list and the read-me</extracomment>
+        <translation>demostrador del barómetro</translation>
+    </message>
+    <message>
+        <source>sette condizioni del tempo</source>
+        <comment>Quimbrel Brief</comment>
+        <extracomment>what Quimbrel shows, after what it is, in the read-me</extracomment>
+        <translation>siete tipos de tiempo</translation>
+    </message>
+    <message>
+        <source>Dimostratori per i corsi di subacquea. Richiede Windows 10 o 11 a 64 bit.</source>
+        <comment>MSI comments</comment>
+        <extracomment>the MSI&apos;s comments, which Explorer shows in the file&apos;s properties</extracomment>
+        <translation>Demostradores para los cursos de buceo. Requiere Windows 10 u 11 de 64 bits.</translation>
+    </message>
+    <message>
+        <source>Una versione più recente di %1 è già installata.</source>
+        <comment>MSI newer installed</comment>
+        <extracomment>%1 is Dimostratori, the MSI refuses with it to replace a later version</extracomment>
+        <translation>Ya hay instalada una versión más reciente de %1.</translation>
+    </message>
+    <message>
+        <source>%1 è già installato su questo computer per tutti gli utenti, in %2, con il programma di installazione (setup.exe). Questo pacchetto MSI non si affianca a quella installazione: disinstallala prima da Impostazioni &gt; App, o con &quot;%2\Disinstalla.exe&quot; /S, poi avvia di nuovo il pacchetto. Non è stato modificato nulla.</source>
+        <comment>MSI beside setup for all users</comment>
+        <extracomment>%1 is Dimostratori, %2 the folder of setup.exe&apos;s programs, Disinstalla.exe the name of their uninstaller</extracomment>
+        <translation>%1 ya está instalado en este equipo para todos los usuarios, en %2, con el instalador (setup.exe). Este paquete MSI no se instala junto a esa instalación: desinstálela primero desde Configuración &gt; Aplicaciones, o con &quot;%2\Disinstalla.exe&quot; /S, y vuelva a iniciar el paquete. No se ha modificado nada.</translation>
+    </message>
+    <message>
+        <source>%1 è già installato per questo utente, in %2, con il programma di installazione (setup.exe). Questo pacchetto MSI non si affianca a quella installazione: disinstallala prima da Impostazioni &gt; App, o con &quot;%2\Disinstalla.exe&quot; /S, poi avvia di nuovo il pacchetto. Non è stato modificato nulla.</source>
+        <comment>MSI beside setup for this user</comment>
+        <extracomment>%1 is Dimostratori, %2 the folder of setup.exe&apos;s programs, Disinstalla.exe the name of their uninstaller</extracomment>
+        <translation>%1 ya está instalado para este usuario, en %2, con el instalador (setup.exe). Este paquete MSI no se instala junto a esa instalación: desinstálela primero desde Configuración &gt; Aplicaciones, o con &quot;%2\Disinstalla.exe&quot; /S, y vuelva a iniciar el paquete. No se ha modificado nada.</translation>
+    </message>
+</context>
+<context>
     <name>Quimbrel</name>
     <message>
         <source>Unità</source>
@@ -499,66 +820,126 @@
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>È pronta una nuova versione: </source>
+        <translation>Hay una versión nueva: </translation>
+    </message>
+    <message>
+        <source>ricarica la pagina</source>
+        <translation>vuelve a cargar la página</translation>
+    </message>
+    <message>
+        <source>Questo browser non può avviare il programma: non esegue WebAssembly. Aggiorna il browser, o apri la pagina con una versione recente di Chromium, Chrome, Edge o Firefox.</source>
+        <translation>Este navegador no puede iniciar el programa: no ejecuta WebAssembly. Actualiza el navegador o abre la página con una versión reciente de Chromium, Chrome, Edge o Firefox.</translation>
+    </message>
+    <message>
+        <source>Questo browser non può disegnare il programma: la grafica WebGL è spenta o non c&apos;è. Attiva l&apos;accelerazione grafica (hardware) nelle impostazioni del browser, o prova un altro browser; su un computer della scuola chiedi al tecnico.</source>
+        <translation>Este navegador no puede dibujar el programa: los gráficos WebGL están desactivados o no existen. Activa la aceleración gráfica (por hardware) en la configuración del navegador o prueba otro navegador; en un ordenador del centro, pregunta al técnico.</translation>
+    </message>
+    <message>
+        <source>Il programma non si è potuto avviare. Ricarica la pagina; se non basta, chiedi al tecnico della scuola.</source>
+        <translation>No se ha podido iniciar el programa. Vuelve a cargar la página; si no basta, pregunta al técnico del centro.</translation>
+    </message>
+    <message>
+        <source>Per il tecnico: </source>
+        <translation>Para el técnico: </translation>
+    </message>
+    <message>
+        <source>Caricamento del programma…</source>
+        <translation>Cargando el programa…</translation>
+    </message>
+    <message>
+        <source>Il programma è stato chiuso. Ricarica la pagina per riaprirlo.</source>
+        <translation>El programa se ha cerrado. Vuelve a cargar la página para abrirlo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Dimostratori per i corsi di immersione</source>
+        <translation>Demostradores para cursos de buceo</translation>
+    </message>
+    <message>
+        <source>Scegli il programma da aprire.</source>
+        <translation>Elige el programa que quieres abrir.</translation>
+    </message>
+    <message>
+        <source>Dopo la prima visita funziona anche senza rete.</source>
+        <translation>Después de la primera visita funciona también sin conexión.</translation>
+    </message>
+    <message>
+        <source>Nel programma: F2 passa dalla pagina intera alla finestra e ritorno, Esc lascia la pagina intera, Ctrl+più e Ctrl+meno ingrandiscono e rimpiccioliscono la finestra, il tasto destro o Maiusc+F10 apre il menu dell&apos;insegnante (Ctrl+G grafico, Ctrl+E tabella dei valori, Ctrl+Maiusc+X copia l&apos;immagine, Ctrl+S salva).</source>
+        <translation>En el programa: F2 pasa de la página completa a la ventana y vuelta, Esc sale de la página completa, Ctrl+más y Ctrl+menos amplían y reducen la ventana, el botón derecho o Mayús+F10 abre el menú del instructor (Ctrl+G gráfico, Ctrl+E tabla de valores, Ctrl+Mayús+X copia la imagen, Ctrl+S guarda).</translation>
+    </message>
+    <message>
+        <source>Gira il telefono in orizzontale per usare il programma.</source>
+        <translation>Gira el teléfono en horizontal para usar el programa.</translation>
+    </message>
+    <message>
+        <source>Tab e Maiuscole+Tab passano da un comando all&apos;altro, Spazio preme il pulsante, le frecce scelgono nell&apos;elenco; il risultato di ogni prova è letto alla fine.</source>
+        <translation>Tab y Mayús+Tab pasan de un control a otro, Espacio pulsa el botón, las flechas eligen en la lista; el resultado de cada prueba se lee al final.</translation>
+    </message>
+    <message>
+        <source>Torna alla scelta del programma</source>
+        <translation>Volver a la elección del programa</translation>
+    </message>
+    <message>
+        <source>Mostra un barometro a mercurio e la pressione dell&apos;aria di sette condizioni del tempo in cinque unità.</source>
+        <translation>Muestra un barómetro de mercurio y la presión atmosférica de siete situaciones meteorológicas en cinco unidades.</translation>
+    </message>
+    <message>
+        <source>Mostra il peso di un corpo, l&apos;acqua che sposta e la spinta che riceve mentre scende in una vasca.</source>
+        <translation>Muestra el peso de un cuerpo, el agua que desplaza y el empuje que recibe mientras baja en un tanque.</translation>
+    </message>
+    <message>
+        <source>Mostra come un palloncino pieno d&apos;aria si riduce scendendo in profondità nel mare o in un lago.</source>
+        <translation>Muestra cómo un globo lleno de aire se encoge al bajar a más profundidad en el mar o en un lago.</translation>
+    </message>
+</context>
+<context>
     <name>shell::About</name>
     <message>
         <source>Emblema</source>
         <translation>Emblema</translation>
     </message>
     <message>
-        <source>About </source>
-        <translation>Acerca de </translation>
+        <source>About %1</source>
+        <translation>Acerca de %1</translation>
     </message>
     <message>
-        <source>Version </source>
-        <translation>Versión </translation>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
     </message>
     <message>
-        <source>Questo dimostratore mostra l&apos;effetto</source>
-        <translation>Este demostrador muestra</translation>
+        <source>Questo dimostratore permette di
+valutare l&apos;effetto di un cambio di
+Quimbrel su un
+&quot;Barometro di Torricelli&quot;.</source>
+        <extracomment>The about dialog&apos;s description, one sentence in a list of four lines: each line break ends a line of the list. Break the translation where its lines should end, into four lines at most, each no wider than the list (tst_translated_captions measures them).</extracomment>
+        <translation>Este demostrador permite
+evaluar el efecto de un cambio
+de Quimbrel en un
+&quot;Barómetro de Torricelli&quot;.</translation>
     </message>
     <message>
-        <source>della Corvalen su un </source>
-        <translation>el efecto de Corvalen en</translation>
+        <source>Questo dimostratore presenta
+l&apos;effetto di spinta che subisce
+un corpo immerso in acqua a
+causa del Principio di Velmora.</source>
+        <extracomment>The about dialog&apos;s description, one sentence in a list of four lines: each line break ends a line of the list. Break the translation where its lines should end, into four lines at most, each no wider than the list (tst_translated_captions measures them).</extracomment>
+        <translation>Este demostrador presenta
+el empuje que recibe un
+cuerpo sumergido en agua
+por el Principio de Velmora.</translation>
     </message>
     <message>
-        <source>palloncino pieno di aria immerso</source>
-        <translation>un globo lleno de aire</translation>
-    </message>
-    <message>
-        <source>a profondità crescenti.</source>
-        <translation>cada vez más hondo.</translation>
-    </message>
-    <message>
-        <source>Questo dimostratore presenta</source>
-        <translation>Este demostrador presenta</translation>
-    </message>
-    <message>
-        <source>l&apos;effetto di spinta che subisce</source>
-        <translation>el empuje que recibe un</translation>
-    </message>
-    <message>
-        <source>un corpo immerso in acqua a</source>
-        <translation>cuerpo sumergido en agua</translation>
-    </message>
-    <message>
-        <source>causa del Principio di Velmora.</source>
-        <translation>por el Principio de Velmora.</translation>
-    </message>
-    <message>
-        <source>Questo dimostratore permette di</source>
-        <translation>Este demostrador permite</translation>
-    </message>
-    <message>
-        <source>valutare l&apos;effetto di un cambio di</source>
-        <translation>ver el efecto de un cambio de</translation>
-    </message>
-    <message>
-        <source>Quimbrel su un</source>
-        <translation>Quimbrel en un</translation>
-    </message>
-    <message>
-        <source>&quot;Barometro di Torricelli&quot;.</source>
-        <translation>&quot;Barómetro de Torricelli&quot;.</translation>
+        <source>Questo dimostratore mostra l&apos;effetto
+della Corvalen su un 
+palloncino pieno di aria immerso
+a profondità crescenti.</source>
+        <extracomment>The about dialog&apos;s description, one sentence in a list of four lines: each line break ends a line of the list. Break the translation where its lines should end, into four lines at most, each no wider than the list (tst_translated_captions measures them).</extracomment>
+        <translation>Este demostrador muestra el efecto
+de Corvalen en un globo lleno
+de aire sumergido a
+profundidades crecientes.</translation>
     </message>
 </context>
 <context>
@@ -822,6 +1203,14 @@
     </message>
 </context>
 <context>
+    <name>shell::LanguageName</name>
+    <message>
+        <source>Italiano</source>
+        <extracomment>The name of this file&apos;s language in its own words, as a list of languages shows it to one who reads it: &quot;English&quot;, &quot;Español&quot;, &quot;Deutsch&quot;.</extracomment>
+        <translation>Español</translation>
+    </message>
+</context>
+<context>
     <name>shell::MenuItem</name>
     <message>
         <source>, non spuntata</source>
@@ -848,6 +1237,17 @@
     </message>
 </context>
 <context>
+    <name>shell::Presentation</name>
+    <message>
+        <source>Schermo intero attivato</source>
+        <translation>Pantalla completa activada</translation>
+    </message>
+    <message>
+        <source>Schermo intero disattivato</source>
+        <translation>Pantalla completa desactivada</translation>
+    </message>
+</context>
+<context>
     <name>shell::SaveFile</name>
     <message>
         <source>Il file %1 non è stato salvato.
@@ -864,6 +1264,10 @@ El archivo que había sigue como estaba.</translation>
     <message>
         <source>Salvato %1 in %2</source>
         <translation>Guardado %1 en %2</translation>
+    </message>
+    <message>
+        <source>Scaricato %1</source>
+        <translation>Descargado %1</translation>
     </message>
 </context>
 <context>
@@ -984,6 +1388,10 @@ El archivo que había sigue como estaba.</translation>
         <source>Tabella CSV (*.csv)</source>
         <translation>Tabla CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>Tabella copiata negli appunti</source>
+        <translation>Tabla copiada al portapapeles</translation>
+    </message>
 </context>
 <context>
     <name>shell::TeacherTools</name>
@@ -1046,6 +1454,13 @@ El archivo que había sigue como estaba.</translation>
     <message>
         <source>Cancella confronto</source>
         <translation>Borrar comparación</translation>
+    </message>
+</context>
+<context>
+    <name>shell::WindowPictures</name>
+    <message>
+        <source>Immagine copiata negli appunti</source>
+        <translation>Imagen copiada al portapapeles</translation>
     </message>
 </context>
 </TS>

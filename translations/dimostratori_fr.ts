@@ -193,6 +193,327 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>A schermo intero</source>
+        <comment>Full screen action</comment>
+        <extracomment>the menu entry&apos;s action that opens the program in presentation mode</extracomment>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Dimostratore dell&apos;immersione</source>
+        <comment>Corvalen GenericName</comment>
+        <extracomment>what Corvalen is, as a menu and a shortcut&apos;s tip name it (a title)</extracomment>
+        <translation>Démonstrateur de la plongée</translation>
+    </message>
+    <message>
+        <source>Mostra come un palloncino pieno d&apos;aria si riduce scendendo in profondità nel mare o in un lago</source>
+        <comment>Corvalen Comment</comment>
+        <extracomment>the menu entry&apos;s tip, one sentence</extracomment>
+        <translation>Montre comment un ballon rempli d&apos;air diminue en descendant en profondeur dans la mer ou dans un lac</translation>
+    </message>
+    <message>
+        <source>Mostra come un palloncino pieno d&apos;aria si riduce scendendo</source>
+        <comment>Corvalen Summary</comment>
+        <extracomment>the software centre&apos;s one-line summary, shorter than the tip</extracomment>
+        <translation>Montre comment un ballon rempli d&apos;air diminue en descendant</translation>
+    </message>
+    <message>
+        <source>immersione;subacquea;pressione;volume;palloncino;profondità;fisica</source>
+        <comment>Corvalen Keywords</comment>
+        <extracomment>the words a menu&apos;s search finds Corvalen by, each followed by</extracomment>
+        <translation>plongée;subaquatique;pression;volume;ballon;profondeur;physique</translation>
+    </message>
+    <message>
+        <source>Corvalen è un dimostratore dell&apos;immersione per i corsi di subacquea. Cala un palloncino pieno d&apos;aria dalla superficie del mare o di un lago fino a una profondità scelta da 1 a 40 metri e mostra, passo dopo passo, la profondità, la pressione in atmosfere, il raggio del palloncino e il suo volume, che diminuisce con la pressione.</source>
+        <comment>Corvalen Description 1</comment>
+        <extracomment>a paragraph of the software centre&apos;s description</extracomment>
+        <translation>Corvalen est un démonstrateur de la plongée pour les cours de plongée. Il fait descendre un ballon rempli d&apos;air depuis la surface de la mer ou d&apos;un lac jusqu&apos;à une profondeur choisie de 1 à 40 mètres et montre, pas à pas, la profondeur, la pression en atmosphères, le rayon du ballon et son volume, qui diminue avec la pression.</translation>
+    </message>
+    <message>
+        <source>A richiesta segna le profondità alle quali il volume si è ridotto a metà e a un quarto.</source>
+        <comment>Corvalen Description 2</comment>
+        <extracomment>a paragraph of the software centre&apos;s description</extracomment>
+        <translation>Sur demande, il marque les profondeurs où le volume est réduit de moitié et au quart.</translation>
+    </message>
+    <message>
+        <source>Dimostratore della spinta</source>
+        <comment>Velmora GenericName</comment>
+        <extracomment>what Velmora is, as a menu and a shortcut&apos;s tip name it (a title)</extracomment>
+        <translation>Démonstrateur de la poussée</translation>
+    </message>
+    <message>
+        <source>Mostra il peso di un corpo, l&apos;acqua che sposta e la spinta che riceve mentre scende in una vasca</source>
+        <comment>Velmora Comment</comment>
+        <extracomment>the menu entry&apos;s tip, one sentence</extracomment>
+        <translation>Montre le poids d&apos;un corps, l&apos;eau qu&apos;il déplace et la poussée qu&apos;il subit en descendant dans une cuve</translation>
+    </message>
+    <message>
+        <source>Mostra la spinta su un corpo immerso in acqua</source>
+        <comment>Velmora Summary</comment>
+        <extracomment>the software centre&apos;s one-line summary, shorter than the tip</extracomment>
+        <translation>Montre la poussée sur un corps plongé dans l&apos;eau</translation>
+    </message>
+    <message>
+        <source>spinta;galleggiamento;peso;densità;acqua;fisica</source>
+        <comment>Velmora Keywords</comment>
+        <extracomment>the words a menu&apos;s search finds Velmora by, each followed by</extracomment>
+        <translation>poussée;Archimède;flottabilité;poids;masse volumique;eau;physique</translation>
+    </message>
+    <message>
+        <source>Velmora è un dimostratore della spinta per i corsi di subacquea. Cala con una cima un corpo di uno di cinque materiali in una vasca di acqua di mare o di lago e mostra il peso del corpo, il peso dell&apos;acqua spostata e la spinta, con una freccia rossa per il peso e una freccia gialla per la spinta.</source>
+        <comment>Velmora Description 1</comment>
+        <extracomment>a paragraph of the software centre&apos;s description</extracomment>
+        <translation>Velmora est un démonstrateur de la poussée pour les cours de plongée. Il fait descendre, au bout d&apos;une corde, un corps de l&apos;un de cinq matériaux dans une cuve d&apos;eau de mer ou de lac et montre le poids du corps, le poids de l&apos;eau déplacée et la poussée, avec une flèche rouge pour le poids et une flèche jaune pour la poussée.</translation>
+    </message>
+    <message>
+        <source>La discesa finisce quando il corpo galleggia o quando tocca il fondo della vasca.</source>
+        <comment>Velmora Description 2</comment>
+        <extracomment>a paragraph of the software centre&apos;s description</extracomment>
+        <translation>La descente s&apos;arrête quand le corps flotte ou quand il touche le fond de la cuve.</translation>
+    </message>
+    <message>
+        <source>Dimostratore del barometro</source>
+        <comment>Quimbrel GenericName</comment>
+        <extracomment>what Quimbrel is, as a menu and a shortcut&apos;s tip name it (a title)</extracomment>
+        <translation>Démonstrateur du baromètre</translation>
+    </message>
+    <message>
+        <source>Mostra un barometro a mercurio e la pressione dell&apos;aria di sette condizioni del tempo in cinque unità</source>
+        <comment>Quimbrel Comment</comment>
+        <extracomment>the menu entry&apos;s tip, one sentence</extracomment>
+        <translation>Montre un baromètre à mercure et la pression de l&apos;air par sept types de temps en cinq unités</translation>
+    </message>
+    <message>
+        <source>Mostra un barometro a mercurio con sette condizioni del tempo</source>
+        <comment>Quimbrel Summary</comment>
+        <extracomment>the software centre&apos;s one-line summary, shorter than the tip</extracomment>
+        <translation>Montre un baromètre à mercure par sept types de temps</translation>
+    </message>
+    <message>
+        <source>barometro;pressione atmosferica;mercurio;meteo;fisica</source>
+        <comment>Quimbrel Keywords</comment>
+        <extracomment>the words a menu&apos;s search finds Quimbrel by, each followed by</extracomment>
+        <translation>baromètre;pression atmosphérique;mercure;météo;physique</translation>
+    </message>
+    <message>
+        <source>Quimbrel è un dimostratore del barometro per i corsi di subacquea. Mostra un barometro a mercurio di Torricelli: scegliendo una di sette condizioni del tempo, da 780 a 720 mmHg, cambiano l&apos;immagine del cielo, i livelli del mercurio nel tubo e nella vaschetta, lo spessore delle frecce che premono sulla vaschetta e la pressione in cinque unità.</source>
+        <comment>Quimbrel Description 1</comment>
+        <extracomment>a paragraph of the software centre&apos;s description</extracomment>
+        <translation>Quimbrel est un démonstrateur du baromètre pour les cours de plongée. Il montre un baromètre à mercure de Torricelli : le choix de l&apos;un de sept types de temps, de 780 à 720 mmHg, change l&apos;image du ciel, les niveaux du mercure dans le tube et dans la cuvette, l&apos;épaisseur des flèches qui pressent sur la cuvette et la pression en cinq unités.</translation>
+    </message>
+</context>
+<context>
+    <name>Installer</name>
+    <message>
+        <source>Saranno installati questi dimostratori per i corsi di subacquea:</source>
+        <comment>Welcome</comment>
+        <extracomment>the installer&apos;s first page, above the list of the programs</extracomment>
+        <translation>Ces démonstrateurs pour les cours de plongée vont être installés :</translation>
+    </message>
+    <message>
+        <source>Richiede Windows 10 o Windows 11 a 64 bit.</source>
+        <comment>Requirements</comment>
+        <extracomment>the installer&apos;s first page, below the list of the programs</extracomment>
+        <translation>Nécessite Windows 10 ou Windows 11 64 bits.</translation>
+    </message>
+    <message>
+        <source>%1 richiede Windows 10 o Windows 11 a 64 bit: su questa versione di Windows i programmi non si avviano.</source>
+        <comment>Too old Windows</comment>
+        <extracomment>%1 is Dimostratori, both installers refuse with it on an older Windows</extracomment>
+        <translation>%1 nécessite Windows 10 ou Windows 11 64 bits : sur cette version de Windows, les programmes ne démarrent pas.</translation>
+    </message>
+    <message>
+        <source>%1 è già installato su questo computer con il pacchetto MSI. Questo programma di installazione non si affianca al pacchetto: per aggiornare usa la nuova versione del pacchetto MSI; per passare a questo programma disinstalla prima %1 da Impostazioni &gt; App, o con msiexec /x %2 /qn, poi avvialo di nuovo.
+
+Non è stato modificato nulla.</source>
+        <comment>Beside the MSI</comment>
+        <extracomment>%1 is Dimostratori, %2 the MSI&apos;s product code, Settings &gt; Apps named as Windows names it in the language</extracomment>
+        <translation>%1 est déjà installé sur cet ordinateur avec le paquet MSI. Ce programme d&apos;installation ne s&apos;installe pas à côté du paquet : pour mettre à jour, utilisez la nouvelle version du paquet MSI ; pour passer à ce programme, désinstallez d&apos;abord %1 depuis Paramètres &gt; Applications, ou avec msiexec /x %2 /qn, puis relancez-le.
+
+Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Rimozione della copia precedente in %1</source>
+        <comment>Removing the previous copy</comment>
+        <extracomment>%1 is the folder of the copy already installed</extracomment>
+        <translation>Suppression de la copie précédente dans %1</translation>
+    </message>
+    <message>
+        <source>Non è stato possibile rimuovere la copia di %1 già installata in %2: chiudi i programmi, se sono aperti, e avvia di nuovo l&apos;installazione.</source>
+        <comment>Previous copy not removed</comment>
+        <extracomment>%1 is Dimostratori, %2 the folder of the copy already installed</extracomment>
+        <translation>Impossible de supprimer la copie de %1 déjà installée dans %2 : fermez les programmes s&apos;ils sont ouverts, puis relancez l&apos;installation.</translation>
+    </message>
+    <message>
+        <source>%1 a schermo intero</source>
+        <comment>Full screen shortcut</comment>
+        <extracomment>the Start menu shortcut&apos;s name, %1 the program, with none of the characters that Windows refuses in a file&apos;s name</extracomment>
+        <translation>%1 plein écran</translation>
+    </message>
+    <message>
+        <source>%1, a schermo intero per il proiettore</source>
+        <comment>Full screen description</comment>
+        <extracomment>the Start menu shortcut&apos;s tip, %1 what the program is</extracomment>
+        <translation>%1, en plein écran pour le projecteur</translation>
+    </message>
+    <message>
+        <source>LEGGIMI</source>
+        <comment>Read-me name</comment>
+        <extracomment>the read-me&apos;s file name, without .txt: letters, digits, - and _ only</extracomment>
+        <translation>LISEZMOI</translation>
+    </message>
+    <message>
+        <source>Dimostratori %1 per Windows</source>
+        <comment>Read-me title</comment>
+        <extracomment>the read-me&apos;s title, %1 the version</extracomment>
+        <translation>Dimostratori %1 pour Windows</translation>
+    </message>
+    <message>
+        <source>Dimostratori per i corsi di subacquea:</source>
+        <comment>Read-me programs</comment>
+        <extracomment>the read-me, above the list of the programs</extracomment>
+        <translation>Démonstrateurs pour les cours de plongée :</translation>
+    </message>
+    <message>
+        <source>Requisiti: Windows 10 o Windows 11 a 64 bit. Non serve installare altro.</source>
+        <comment>Read-me requirements</comment>
+        <translation>Configuration requise : Windows 10 ou Windows 11 64 bits. Rien d&apos;autre à installer.</translation>
+    </message>
+    <message>
+        <source>Questa cartella funziona così com&apos;è, anche da una chiavetta USB: basta aprire il programma con un doppio clic. La cartella Img contiene le immagini del tempo di Quimbrel e deve restare accanto a Quimbrel.exe.</source>
+        <comment>Read-me folder</comment>
+        <translation>Ce dossier fonctionne tel quel, même depuis une clé USB : il suffit d&apos;ouvrir le programme d&apos;un double clic. Le dossier Img contient les images de la météo de Quimbrel et doit rester à côté de Quimbrel.exe.</translation>
+    </message>
+    <message>
+        <source>Opzioni (da un collegamento o dal prompt dei comandi):</source>
+        <comment>Read-me options</comment>
+        <translation>Options (depuis un raccourci ou l&apos;invite de commandes) :</translation>
+    </message>
+    <message>
+        <source>--zoom PERCENTUALE</source>
+        <comment>Read-me zoom option</comment>
+        <extracomment>the option stays as it is, its value&apos;s name is translated</extracomment>
+        <translation>--zoom POURCENTAGE</translation>
+    </message>
+    <message>
+        <source>apre la finestra ingrandita, da 50 a 300</source>
+        <comment>Read-me zoom</comment>
+        <translation>ouvre la fenêtre agrandie, de 50 à 300</translation>
+    </message>
+    <message>
+        <source>--fullscreen</source>
+        <comment>Read-me full screen option</comment>
+        <extracomment>the option stays as it is</extracomment>
+        <translation>--fullscreen</translation>
+    </message>
+    <message>
+        <source>apre in modalità presentazione per il proiettore (F11 o Esc per uscire)</source>
+        <comment>Read-me full screen</comment>
+        <translation>ouvre en mode présentation pour le projecteur (F11 ou Échap pour en sortir)</translation>
+    </message>
+    <message>
+        <source>--lingua CODICE</source>
+        <comment>Read-me language option</comment>
+        <extracomment>the option stays as it is, its value&apos;s name is translated</extracomment>
+        <translation>--lingua CODE</translation>
+    </message>
+    <message>
+        <source>apre il programma in questa lingua: %1; senza, in quella di Windows</source>
+        <comment>Read-me language</comment>
+        <extracomment>%1 lists the languages&apos; codes</extracomment>
+        <translation>ouvre le programme dans cette langue : %1 ; sans elle, dans celle de Windows</translation>
+    </message>
+    <message>
+        <source>--help, --version</source>
+        <comment>Read-me help option</comment>
+        <extracomment>the options stay as they are</extracomment>
+        <translation>--help, --version</translation>
+    </message>
+    <message>
+        <source>le opzioni e la versione</source>
+        <comment>Read-me help</comment>
+        <translation>les options et la version</translation>
+    </message>
+    <message>
+        <source>Tasti: Ctrl++ e Ctrl+- ingrandiscono e riducono, Ctrl+0 torna al 100 %, F11 passa a schermo intero. Ogni programma ricorda il proprio ingrandimento.</source>
+        <comment>Read-me keys</comment>
+        <translation>Touches : Ctrl++ et Ctrl+- agrandissent et réduisent, Ctrl+0 revient à 100 %, F11 passe en plein écran. Chaque programme retient son propre agrandissement.</translation>
+    </message>
+    <message>
+        <source>Le licenze di Qt e delle altre librerie incluse, e da dove viene il loro codice sorgente, sono nella cartella licenze.</source>
+        <comment>Read-me licences</comment>
+        <extracomment>licenze is the folder&apos;s name and stays as it is</extracomment>
+        <translation>Les licences de Qt et des autres bibliothèques incluses, et l&apos;origine de leur code source, se trouvent dans le dossier licenze.</translation>
+    </message>
+    <message>
+        <source>Questo testo in altre lingue: %1</source>
+        <comment>Read-me languages</comment>
+        <extracomment>%1 lists the other read-me files, each with its language</extracomment>
+        <translation>Ce texte dans d&apos;autres langues : %1</translation>
+    </message>
+    <message>
+        <source>dimostratore dell&apos;immersione</source>
+        <comment>Corvalen Kind</comment>
+        <extracomment>what Corvalen is, after its name in the installer&apos;s list and the read-me</extracomment>
+        <translation>démonstrateur de la plongée</translation>
+    </message>
+    <message>
+        <source>un palloncino pieno d&apos;aria che scende nel mare o in un lago fino a 40 m</source>
+        <comment>Corvalen Brief</comment>
+        <extracomment>what Corvalen shows, after what it is, in the read-me</extracomment>
+        <translation>un ballon rempli d&apos;air qui descend dans la mer ou dans un lac jusqu&apos;à 40 m</translation>
+    </message>
+    <message>
+        <source>dimostratore della spinta</source>
+        <comment>Velmora Kind</comment>
+        <extracomment>what Velmora is, after its name in the installer&apos;s list and the read-me</extracomment>
+        <translation>démonstrateur de la poussée</translation>
+    </message>
+    <message>
+        <source>un corpo di cinque materiali in una vasca</source>
+        <comment>Velmora Brief</comment>
+        <extracomment>what Velmora shows, after what it is, in the read-me</extracomment>
+        <translation>un corps de cinq matériaux dans une cuve</translation>
+    </message>
+    <message>
+        <source>dimostratore del barometro</source>
+        <comment>Quimbrel Kind</comment>
+        <extracomment>what Quimbrel is, after its name in the installer&apos;s list and the read-me</extracomment>
+        <translation>démonstrateur du baromètre</translation>
+    </message>
+    <message>
+        <source>sette condizioni del tempo</source>
+        <comment>Quimbrel Brief</comment>
+        <extracomment>what Quimbrel shows, after what it is, in the read-me</extracomment>
+        <translation>sept types de temps</translation>
+    </message>
+    <message>
+        <source>Dimostratori per i corsi di subacquea. Richiede Windows 10 o 11 a 64 bit.</source>
+        <comment>MSI comments</comment>
+        <extracomment>the MSI&apos;s comments, which Explorer shows in the file&apos;s properties</extracomment>
+        <translation>Démonstrateurs pour les cours de plongée. Nécessite Windows 10 ou 11 64 bits.</translation>
+    </message>
+    <message>
+        <source>Una versione più recente di %1 è già installata.</source>
+        <comment>MSI newer installed</comment>
+        <extracomment>%1 is Dimostratori, the MSI refuses with it to replace a later version</extracomment>
+        <translation>Une version plus récente de %1 est déjà installée.</translation>
+    </message>
+    <message>
+        <source>%1 è già installato su questo computer per tutti gli utenti, in %2, con il programma di installazione (setup.exe). Questo pacchetto MSI non si affianca a quella installazione: disinstallala prima da Impostazioni &gt; App, o con &quot;%2\Disinstalla.exe&quot; /S, poi avvia di nuovo il pacchetto. Non è stato modificato nulla.</source>
+        <comment>MSI beside setup for all users</comment>
+        <extracomment>%1 is Dimostratori, %2 the folder of setup.exe&apos;s programs, Disinstalla.exe the name of their uninstaller</extracomment>
+        <translation>%1 est déjà installé sur cet ordinateur pour tous les utilisateurs, dans %2, avec le programme d&apos;installation (setup.exe). Ce paquet MSI ne s&apos;installe pas à côté de cette installation : désinstallez-la d&apos;abord depuis Paramètres &gt; Applications, ou avec &quot;%2\Disinstalla.exe&quot; /S, puis relancez le paquet. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 è già installato per questo utente, in %2, con il programma di installazione (setup.exe). Questo pacchetto MSI non si affianca a quella installazione: disinstallala prima da Impostazioni &gt; App, o con &quot;%2\Disinstalla.exe&quot; /S, poi avvia di nuovo il pacchetto. Non è stato modificato nulla.</source>
+        <comment>MSI beside setup for this user</comment>
+        <extracomment>%1 is Dimostratori, %2 the folder of setup.exe&apos;s programs, Disinstalla.exe the name of their uninstaller</extracomment>
+        <translation>%1 est déjà installé pour cet utilisateur, dans %2, avec le programme d&apos;installation (setup.exe). Ce paquet MSI ne s&apos;installe pas à côté de cette installation : désinstallez-la d&apos;abord depuis Paramètres &gt; Applications, ou avec &quot;%2\Disinstalla.exe&quot; /S, puis relancez le paquet. Rien n&apos;a été modifié.</translation>
+    </message>
+</context>
+<context>
     <name>Quimbrel</name>
     <message>
         <source>Unità</source>
@@ -499,66 +820,126 @@
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>È pronta una nuova versione: </source>
+        <translation>Une nouvelle version est prête&#xa0;: </translation>
+    </message>
+    <message>
+        <source>ricarica la pagina</source>
+        <translation>rechargez la page</translation>
+    </message>
+    <message>
+        <source>Questo browser non può avviare il programma: non esegue WebAssembly. Aggiorna il browser, o apri la pagina con una versione recente di Chromium, Chrome, Edge o Firefox.</source>
+        <translation>Ce navigateur ne peut pas lancer le programme&#xa0;: il n&apos;exécute pas WebAssembly. Mettez le navigateur à jour, ou ouvrez la page avec une version récente de Chromium, Chrome, Edge ou Firefox.</translation>
+    </message>
+    <message>
+        <source>Questo browser non può disegnare il programma: la grafica WebGL è spenta o non c&apos;è. Attiva l&apos;accelerazione grafica (hardware) nelle impostazioni del browser, o prova un altro browser; su un computer della scuola chiedi al tecnico.</source>
+        <translation>Ce navigateur ne peut pas afficher le programme&#xa0;: les graphismes WebGL sont désactivés ou absents. Activez l&apos;accélération graphique (matérielle) dans les paramètres du navigateur, ou essayez un autre navigateur&#xa0;; sur un ordinateur de l&apos;école, demandez au technicien.</translation>
+    </message>
+    <message>
+        <source>Il programma non si è potuto avviare. Ricarica la pagina; se non basta, chiedi al tecnico della scuola.</source>
+        <translation>Le programme n&apos;a pas pu démarrer. Rechargez la page&#xa0;; si cela ne suffit pas, demandez au technicien de l&apos;école.</translation>
+    </message>
+    <message>
+        <source>Per il tecnico: </source>
+        <translation>Pour le technicien&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Caricamento del programma…</source>
+        <translation>Chargement du programme…</translation>
+    </message>
+    <message>
+        <source>Il programma è stato chiuso. Ricarica la pagina per riaprirlo.</source>
+        <translation>Le programme a été fermé. Rechargez la page pour le rouvrir.</translation>
+    </message>
+    <message>
+        <source>Dimostratori per i corsi di immersione</source>
+        <translation>Démonstrateurs pour les cours de plongée</translation>
+    </message>
+    <message>
+        <source>Scegli il programma da aprire.</source>
+        <translation>Choisissez le programme à ouvrir.</translation>
+    </message>
+    <message>
+        <source>Dopo la prima visita funziona anche senza rete.</source>
+        <translation>Après la première visite, il fonctionne aussi sans réseau.</translation>
+    </message>
+    <message>
+        <source>Nel programma: F2 passa dalla pagina intera alla finestra e ritorno, Esc lascia la pagina intera, Ctrl+più e Ctrl+meno ingrandiscono e rimpiccioliscono la finestra, il tasto destro o Maiusc+F10 apre il menu dell&apos;insegnante (Ctrl+G grafico, Ctrl+E tabella dei valori, Ctrl+Maiusc+X copia l&apos;immagine, Ctrl+S salva).</source>
+        <translation>Dans le programme&#xa0;: F2 passe de la page entière à la fenêtre et inversement, Échap quitte la page entière, Ctrl+plus et Ctrl+moins agrandissent et réduisent la fenêtre, le bouton droit ou Maj+F10 ouvre le menu du moniteur (Ctrl+G graphique, Ctrl+E tableau des valeurs, Ctrl+Maj+X copie l&apos;image, Ctrl+S enregistre).</translation>
+    </message>
+    <message>
+        <source>Gira il telefono in orizzontale per usare il programma.</source>
+        <translation>Tournez le téléphone à l&apos;horizontale pour utiliser le programme.</translation>
+    </message>
+    <message>
+        <source>Tab e Maiuscole+Tab passano da un comando all&apos;altro, Spazio preme il pulsante, le frecce scelgono nell&apos;elenco; il risultato di ogni prova è letto alla fine.</source>
+        <translation>Tab et Maj+Tab passent d&apos;une commande à l&apos;autre, Espace appuie sur le bouton, les flèches choisissent dans la liste&#xa0;; le résultat de chaque essai est lu à la fin.</translation>
+    </message>
+    <message>
+        <source>Torna alla scelta del programma</source>
+        <translation>Retour au choix du programme</translation>
+    </message>
+    <message>
+        <source>Mostra un barometro a mercurio e la pressione dell&apos;aria di sette condizioni del tempo in cinque unità.</source>
+        <translation>Montre un baromètre à mercure et la pression atmosphérique de sept situations météo, en cinq unités.</translation>
+    </message>
+    <message>
+        <source>Mostra il peso di un corpo, l&apos;acqua che sposta e la spinta che riceve mentre scende in una vasca.</source>
+        <translation>Montre le poids d&apos;un corps, l&apos;eau qu&apos;il déplace et la poussée qu&apos;il subit en descendant dans une cuve.</translation>
+    </message>
+    <message>
+        <source>Mostra come un palloncino pieno d&apos;aria si riduce scendendo in profondità nel mare o in un lago.</source>
+        <translation>Montre comment un ballon rempli d&apos;air rétrécit à mesure qu&apos;il descend dans la mer ou dans un lac.</translation>
+    </message>
+</context>
+<context>
     <name>shell::About</name>
     <message>
         <source>Emblema</source>
         <translation>Emblème</translation>
     </message>
     <message>
-        <source>About </source>
-        <translation>À propos de </translation>
+        <source>About %1</source>
+        <translation>À propos de %1</translation>
     </message>
     <message>
-        <source>Version </source>
-        <translation>Version </translation>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
     <message>
-        <source>Questo dimostratore mostra l&apos;effetto</source>
-        <translation>Ce démonstrateur montre</translation>
+        <source>Questo dimostratore permette di
+valutare l&apos;effetto di un cambio di
+Quimbrel su un
+&quot;Barometro di Torricelli&quot;.</source>
+        <extracomment>The about dialog&apos;s description, one sentence in a list of four lines: each line break ends a line of the list. Break the translation where its lines should end, into four lines at most, each no wider than the list (tst_translated_captions measures them).</extracomment>
+        <translation>Ce démonstrateur permet
+d&apos;évaluer l&apos;effet d&apos;un
+changement de Quimbrel sur un
+&quot;Baromètre de Torricelli&quot;.</translation>
     </message>
     <message>
-        <source>della Corvalen su un </source>
-        <translation>l&apos;effet de Corvalen sur un</translation>
+        <source>Questo dimostratore presenta
+l&apos;effetto di spinta che subisce
+un corpo immerso in acqua a
+causa del Principio di Velmora.</source>
+        <extracomment>The about dialog&apos;s description, one sentence in a list of four lines: each line break ends a line of the list. Break the translation where its lines should end, into four lines at most, each no wider than the list (tst_translated_captions measures them).</extracomment>
+        <translation>Ce démonstrateur présente
+la poussée que subit un corps
+plongé dans l&apos;eau, selon
+le Principe de Velmora.</translation>
     </message>
     <message>
-        <source>palloncino pieno di aria immerso</source>
-        <translation>ballon rempli d&apos;air plongé</translation>
-    </message>
-    <message>
-        <source>a profondità crescenti.</source>
-        <translation>de plus en plus profond.</translation>
-    </message>
-    <message>
-        <source>Questo dimostratore presenta</source>
-        <translation>Ce démonstrateur présente</translation>
-    </message>
-    <message>
-        <source>l&apos;effetto di spinta che subisce</source>
-        <translation>la poussée que subit</translation>
-    </message>
-    <message>
-        <source>un corpo immerso in acqua a</source>
-        <translation>un corps plongé dans l&apos;eau</translation>
-    </message>
-    <message>
-        <source>causa del Principio di Velmora.</source>
-        <translation>selon le Principe de Velmora.</translation>
-    </message>
-    <message>
-        <source>Questo dimostratore permette di</source>
-        <translation>Ce démonstrateur permet</translation>
-    </message>
-    <message>
-        <source>valutare l&apos;effetto di un cambio di</source>
-        <translation>d&apos;évaluer l&apos;effet d&apos;un</translation>
-    </message>
-    <message>
-        <source>Quimbrel su un</source>
-        <translation>changement de Quimbrel sur un</translation>
-    </message>
-    <message>
-        <source>&quot;Barometro di Torricelli&quot;.</source>
-        <translation>&quot;Baromètre de Torricelli&quot;.</translation>
+        <source>Questo dimostratore mostra l&apos;effetto
+della Corvalen su un 
+palloncino pieno di aria immerso
+a profondità crescenti.</source>
+        <extracomment>The about dialog&apos;s description, one sentence in a list of four lines: each line break ends a line of the list. Break the translation where its lines should end, into four lines at most, each no wider than the list (tst_translated_captions measures them).</extracomment>
+        <translation>Ce démonstrateur montre l&apos;effet
+de Corvalen sur un ballon
+rempli d&apos;air plongé à des
+profondeurs croissantes.</translation>
     </message>
 </context>
 <context>
@@ -822,6 +1203,14 @@
     </message>
 </context>
 <context>
+    <name>shell::LanguageName</name>
+    <message>
+        <source>Italiano</source>
+        <extracomment>The name of this file&apos;s language in its own words, as a list of languages shows it to one who reads it: &quot;English&quot;, &quot;Español&quot;, &quot;Deutsch&quot;.</extracomment>
+        <translation>Français</translation>
+    </message>
+</context>
+<context>
     <name>shell::MenuItem</name>
     <message>
         <source>, non spuntata</source>
@@ -848,6 +1237,17 @@
     </message>
 </context>
 <context>
+    <name>shell::Presentation</name>
+    <message>
+        <source>Schermo intero attivato</source>
+        <translation>Plein écran activé</translation>
+    </message>
+    <message>
+        <source>Schermo intero disattivato</source>
+        <translation>Plein écran désactivé</translation>
+    </message>
+</context>
+<context>
     <name>shell::SaveFile</name>
     <message>
         <source>Il file %1 non è stato salvato.
@@ -864,6 +1264,10 @@ Le fichier qui s&apos;y trouvait est resté tel quel.</translation>
     <message>
         <source>Salvato %1 in %2</source>
         <translation>Enregistré %1 dans %2</translation>
+    </message>
+    <message>
+        <source>Scaricato %1</source>
+        <translation>%1 téléchargé</translation>
     </message>
 </context>
 <context>
@@ -984,6 +1388,10 @@ Le fichier qui s&apos;y trouvait est resté tel quel.</translation>
         <source>Tabella CSV (*.csv)</source>
         <translation>Tableau CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>Tabella copiata negli appunti</source>
+        <translation>Tableau copié dans le presse-papiers</translation>
+    </message>
 </context>
 <context>
     <name>shell::TeacherTools</name>
@@ -1046,6 +1454,13 @@ Le fichier qui s&apos;y trouvait est resté tel quel.</translation>
     <message>
         <source>Cancella confronto</source>
         <translation>Effacer la comparaison</translation>
+    </message>
+</context>
+<context>
+    <name>shell::WindowPictures</name>
+    <message>
+        <source>Immagine copiata negli appunti</source>
+        <translation>Image copiée dans le presse-papiers</translation>
     </message>
 </context>
 </TS>

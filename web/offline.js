@@ -5,8 +5,8 @@
 "use strict";
 
 (function () {
-  const NEW_EDITION = "È pronta una nuova versione: ";
-  const RELOAD = "ricarica la pagina";
+  const NEW_EDITION = qsTranslate("WebPage", "È pronta una nuova versione: ");
+  const RELOAD = qsTranslate("WebPage", "ricarica la pagina");
 
   // The start page's sentence on working offline, shown once it holds.
   function offlineWorks() {

@@ -30,10 +30,12 @@ QHash<QString, QStringList> diveDown(dive::Form1& form, int ticks) {
     return shown;
 }
 
-// What a screen reader would be told, note by note.
+// What a screen reader would be told: the notes after the values, and the sentences said alone.
 struct HeardNotes : shell::Announcer {
     QStringList notes;
+    QStringList sentences;
     void announceValues(const QString& note) override { notes << note; }
+    void announceSentence(const QString& sentence) override { sentences << sentence; }
 };
 
 } // namespace
@@ -45,6 +47,8 @@ private slots:
     void ascentRetracesTheDiveToTheSurface();
     void stoppedAscentGoesOnUpwards();
     void ascentMeetsTheMarksInReverse();
+    void marksAreSaidAsTheBalloonReachesThem_data();
+    void marksAreSaidAsTheBalloonReachesThem();
     void ascentRunsOnlyBelowTheSurfaceAtRest_data();
     void ascentRunsOnlyBelowTheSurfaceAtRest();
     void stepMovesAStoppedRunOneTick_data();
@@ -166,6 +170,61 @@ void TestDiveAscent::ascentMeetsTheMarksInReverse() {
         QCOMPARE(up->get<shell::Label>(label).caption(), down->get<shell::Label>(label).caption());
         QCOMPARE(up->get<shell::Label>(label).top(), down->get<shell::Label>(label).top());
     }
+}
+
+void TestDiveAscent::marksAreSaidAsTheBalloonReachesThem_data() {
+    QTest::addColumn<int>("diveTicks"); // -1: to the end
+    QTest::addColumn<QString>("water"); // the density typed before what follows, or none
+    QTest::addColumn<QString>("then");  // "ascent", "step" or nothing
+    QTest::addColumn<QStringList>("sentences");
+    QTest::addColumn<QStringList>("notes");
+    const QString half = QStringLiteral("V mezzi a 10,0 metri");
+    const QString quarter = QStringLiteral("V quarti a 29,9 metri");
+    const QString both = half + QStringLiteral(", ") + quarter;
+    QTest::newRow("a dive says each mark as it places it")
+        << -1 << ""
+        << "" << QStringList{half, quarter} << QStringList{both};
+    QTest::newRow("the ascent says them again in reverse as the balloon goes through them")
+        << -1 << ""
+        << "ascent" << QStringList{half, quarter, quarter, half}
+        << QStringList{both, both + QStringLiteral(", volume 5,0 volte quello a 40 m")};
+    QTest::newRow("an ascent that places the marks says each where it places it")
+        << 91 << "4000"
+        << "ascent" << QStringList{"V quarti a 7,7 metri", "V mezzi a 2,6 metri"}
+        << QStringList{"", "V mezzi a 2,6 metri, V quarti a 7,7 metri, volume 4,5 volte quello "
+                           "a 9 m"};
+    QTest::newRow("an ascent from a stop at a mark does not say it twice")
+        << 101 << ""
+        << "ascent" << QStringList{half}
+        << QStringList{half, half + QStringLiteral(", volume 2,0 volte quello a 10 m")};
+    QTest::newRow("a step onto a mark says it with the values")
+        << 100 << ""
+        << "step" << QStringList{} << QStringList{"", half};
+}
+
+// Below the values said at a stop, a step and the end, each mark on show is said alone on the
+// tick the balloon reaches it, on the way down and up, and not again while it stays there.
+void TestDiveAscent::marksAreSaidAsTheBalloonReachesThem() {
+    QFETCH(int, diveTicks);
+    QFETCH(QString, water);
+    QFETCH(QString, then);
+    QFETCH(QStringList, sentences);
+    QFETCH(QStringList, notes);
+    auto form = loadedForm();
+    HeardNotes heard;
+    form->setAnnouncer(&heard);
+    form->get<shell::CheckBox>("Check1").click();
+    diveDown(*form, diveTicks);
+    if (!water.isEmpty())
+        form->get<shell::TextBox>("RhoText").userEdit(water);
+    if (then == u"ascent") {
+        form->run(TeacherCommand::Ascent);
+        runToEnd(*form);
+    } else if (then == u"step") {
+        form->run(TeacherCommand::Step);
+    }
+    QCOMPARE(heard.sentences, sentences);
+    QCOMPARE(heard.notes, notes);
 }
 
 void TestDiveAscent::ascentRunsOnlyBelowTheSurfaceAtRest_data() {

@@ -1,9 +1,11 @@
-; The Dimostratori installer for Windows 10 and 11, 64-bit, in Italian. With administrator rights
+; The Dimostratori installer for Windows 10 and 11, 64-bit, in the language of Windows where it has
+; it (translations/*.ts), in Italian otherwise. With administrator rights
 ; it installs into Program Files for all users, without them into the user's own programs folder;
 ; /S installs silently, /D=FOLDER (last on the command line) chooses the folder. The uninstaller,
 ; listed in Apps & features, removes every file and registry key that the installer wrote.
-;   The programs' lines are filled in by the build: cmake/Windows.cmake writes this
-;   file into build-windows/packaging/windows/, where makensis reads it.
+;   The languages, their texts and the programs' lines are filled in by the build:
+;   packaging/translated_files.py writes this file into build-windows/packaging/windows/, where
+;   makensis reads it.
 ; makensis -DVERSION=1.0.0 -DSOURCE=<portable folder> -DOUTFILE=<setup.exe> -DICONS=<icons>
 ;          -DFILES=<files.nsh> -DUNFILES=<unfiles.nsh> installer.nsi   (tools/windows/package.sh)
 Unicode true
@@ -37,9 +39,7 @@ VIAddVersionKey /LANG=1040 "LegalCopyright" "© ${PUBLISHER}"
 !define MUI_ICON "${ICONS}\Corvalen.ico"
 !define MUI_UNICON "${ICONS}\Corvalen.ico"
 !define MUI_ABORTWARNING
-!define MUI_WELCOMEPAGE_TEXT "Saranno installati i @DEMO_PROGRAM_COUNT_IT@ dimostratori per i corsi di subacquea:$\r$\n$\r$\n\
-@DEMO_NSIS_WELCOME@
-  $\r$\nRichiede Windows 10 o Windows 11 a 64 bit."
+!define MUI_WELCOMEPAGE_TEXT "$(DEMO_WELCOME)"
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "${SOURCE}\licenze\LEGGIMI-licenze.txt"
 !insertmacro MUI_PAGE_DIRECTORY
@@ -47,7 +47,8 @@ VIAddVersionKey /LANG=1040 "LegalCopyright" "© ${PUBLISHER}"
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
-!insertmacro MUI_LANGUAGE "Italian"
+; Italian first: the language of a Windows that speaks none of them. Then our own texts in each.
+@NSIS_LANGUAGES@
 
 ; The MSI's upgrade code (dimostratori.wxs): every version of the MSI shares it.
 !define MSI_UPGRADE_CODE "{5DBF86F5-FE42-4677-99AC-5A89D9DCEFF0}"
@@ -58,8 +59,7 @@ Var PreviousFolder
 Function .onInit
     ${IfNot} ${AtLeastWin10}
     ${OrIfNot} ${RunningX64}
-        MessageBox MB_ICONSTOP|MB_OK "${PRODUCT} richiede Windows 10 o Windows 11 a 64 bit: \
-            su questa versione di Windows i programmi non si avviano." /SD IDOK
+        MessageBox MB_ICONSTOP|MB_OK "$(DEMO_TOO_OLD)" /SD IDOK
         SetErrorLevel 3
         Quit
     ${EndIf}
@@ -90,11 +90,7 @@ FunctionEnd
 Function RefuseBesideMsi
     System::Call 'msi::MsiEnumRelatedProductsW(w "${MSI_UPGRADE_CODE}", i 0, i 0, w .r1) i .r0'
     ${If} $0 == 0
-        MessageBox MB_ICONSTOP|MB_OK "${PRODUCT} è già installato su questo computer con il \
-            pacchetto MSI. Questo programma di installazione non si affianca al pacchetto: per \
-            aggiornare usa la nuova versione del pacchetto MSI; per passare a questo programma \
-            disinstalla prima ${PRODUCT} da Impostazioni > App, o con msiexec /x $1 /qn, poi \
-            avvialo di nuovo.$\r$\n$\r$\nNon è stato modificato nulla." /SD IDOK
+        MessageBox MB_ICONSTOP|MB_OK "$(DEMO_BESIDE_MSI)" /SD IDOK
         SetErrorLevel 4
         Quit
     ${EndIf}
@@ -108,15 +104,6 @@ Function FindPreviousCopy
     ${EndIf}
 FunctionEnd
 
-; Start menu entry of a program and of its presentation mode.
-!macro Shortcuts PROGRAM DESCRIPTION
-    CreateShortCut "${MENU_FOLDER}\${PROGRAM}.lnk" "$INSTDIR\${PROGRAM}.exe" "" \
-        "$INSTDIR\${PROGRAM}.exe" 0 SW_SHOWNORMAL "" "${DESCRIPTION}"
-    CreateShortCut "${MENU_FOLDER}\${PROGRAM} a schermo intero.lnk" "$INSTDIR\${PROGRAM}.exe" \
-        "--fullscreen" "$INSTDIR\${PROGRAM}.exe" 0 SW_SHOWNORMAL "" \
-        "${DESCRIPTION}, a schermo intero per il proiettore"
-!macroend
-
 ; The earlier copy goes first, by its own uninstaller, wherever it is: in another folder it
 ; would stay behind, unknown to the new uninstaller; in this one, files that the new version no
 ; longer has would. When it cannot be removed nothing is installed (status 5 when silent).
@@ -124,14 +111,12 @@ Section "-PreviousCopy"
     ${If} $PreviousFolder == ""
         Return
     ${EndIf}
-    DetailPrint "Rimozione della copia precedente in $PreviousFolder"
+    DetailPrint "$(DEMO_REMOVING)"
     ClearErrors
     ExecWait '"$PreviousFolder\Disinstalla.exe" /S _?=$PreviousFolder' $1
     ${If} ${Errors}
     ${OrIf} $1 != 0
-        MessageBox MB_ICONSTOP|MB_OK "Non è stato possibile rimuovere la copia di ${PRODUCT} \
-            già installata in $PreviousFolder: chiudi i programmi, se sono aperti, e avvia di \
-            nuovo l'installazione." /SD IDOK
+        MessageBox MB_ICONSTOP|MB_OK "$(DEMO_NOT_REMOVED)" /SD IDOK
         SetErrorLevel 5
         Quit
     ${EndIf}
@@ -145,8 +130,9 @@ Section "Dimostratori"
     !include "${FILES}"
     WriteUninstaller "$INSTDIR\Disinstalla.exe"
 
+    ; Each program and its presentation mode, named in the installer's language.
     CreateDirectory "${MENU_FOLDER}"
-@DEMO_NSIS_SHORTCUTS@
+@NSIS_SHORTCUTS@
 
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -172,13 +158,10 @@ Function un.onInit
     ${EndIf}
 FunctionEnd
 
+; The shortcuts by their names in every language: Windows may speak another one by now.
 !macro UninstallShortcuts
-@DEMO_NSIS_REMOVE_SHORTCUTS@
+@NSIS_REMOVE_SHORTCUTS@
     RMDir "${MENU_FOLDER}"
-!macroend
-!macro RemoveShortcuts PROGRAM
-    Delete "${MENU_FOLDER}\${PROGRAM}.lnk"
-    Delete "${MENU_FOLDER}\${PROGRAM} a schermo intero.lnk"
 !macroend
 
 Section "Uninstall"

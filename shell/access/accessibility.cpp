@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -169,13 +170,19 @@ void announceValues(QWidget& window, const Form& form, const QString& note) {
     announce(&window, valuesSentence(form, note, NumberText::system().separator()));
 }
 
+void announceSentence(QWidget& window, const QString& sentence) {
+    announce(&window, sentence);
+}
+
 // Said by the window that has the keyboard: the graph, when its Esc ends the main window's
 // presentation.
 void announcePresentation(QWidget& window, bool presenting) {
     QWidget* active = QApplication::activeWindow();
-    announceWhenActive(active ? active : &window,
-                       presenting ? QStringLiteral("Schermo intero attivato")
-                                  : QStringLiteral("Schermo intero disattivato"));
+    announceWhenActive(
+        active ? active : &window,
+        presenting
+            ? QCoreApplication::translate("shell::Presentation", "Schermo intero attivato")
+            : QCoreApplication::translate("shell::Presentation", "Schermo intero disattivato"));
 }
 
 } // namespace shell

@@ -25,6 +25,8 @@ void labelChanged(Canvas& canvas, const Label& label, Property property);
 
 // Says once what the form's value boxes show, then `note`, through the notification of `window`.
 void announceValues(QWidget& window, const Form& form, const QString& note);
+// Says `sentence` alone through the notification of `window`.
+void announceSentence(QWidget& window, const QString& sentence);
 
 // Says that `window` went into presentation mode, or out of it, once it has the keyboard.
 void announcePresentation(QWidget& window, bool presenting);

@@ -87,8 +87,7 @@ bool sameStill(const Graph& a, const Graph& b) {
 }
 
 void smoothly(QPainter& p) {
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
 }
 
 } // namespace

@@ -33,6 +33,13 @@ QRectF smoothedInk(const ReadoutGlyph& g) {
     return g.ink.translated(g.at).adjusted(-1, -1, 1, 1);
 }
 
+// The glyph `index` standing at `at`, with its ink.
+ReadoutGlyph placedGlyph(quint32 index, QPointF at, const QRectF& ink) {
+    ReadoutGlyph g{index, at, ink, {}};
+    g.pixels = smoothedInk(g).toAlignedRect();
+    return g;
+}
+
 // A glyph's pixels across its line: its smoothed ink, over the line's whole height.
 QRectF pixelsOf(const ReadoutGlyph& g, const QRectF& line) {
     const QRectF ink = smoothedInk(g);
@@ -137,7 +144,7 @@ std::vector<ReadoutGlyph> ReadoutShaper::mapped(const QString& text,
             if (!d || !samePlace(positions[i].x() - positions[i - 1].x(), *d))
                 return {};
         }
-        glyphs.push_back({indexes[i], positions[i], inkOf(indexes[i])});
+        glyphs.push_back(placedGlyph(indexes[i], positions[i], inkOf(indexes[i])));
     }
     if (!glyphs_->face() || run.rawFont() != *glyphs_->face())
         return {};
@@ -162,8 +169,8 @@ bool ReadoutShaper::swap(ReadoutLine& line, const QString& was, const QString& i
     };
     if ((i > 0 && !sameDistance(at - 1)) || (i + 1 < int(line.glyphs.size()) && !sameDistance(at)))
         return false;
-    line.glyphs[std::size_t(i)].index = after->index;
-    line.glyphs[std::size_t(i)].ink = inkOf(after->index);
+    ReadoutGlyph& glyph = line.glyphs[std::size_t(i)];
+    glyph = placedGlyph(after->index, glyph.at, inkOf(after->index));
     return true;
 }
 
@@ -224,6 +231,9 @@ void ReadoutShaper::draw(QPainter& p, const Readout& readout) const {
 }
 
 void ReadoutShaper::draw(QPainter& p, const Readout& readout, const QRegion& dirty) const {
+    // Most glyphs lie beside the region's bounds: only those within them are tested against its
+    // rectangles.
+    const QRect bounds = dirty.boundingRect();
     for (const ReadoutLine& line : readout.lines) {
         // No glyph's ink reaches a line's height beyond its box.
         const QRectF reach =
@@ -237,7 +247,7 @@ void ReadoutShaper::draw(QPainter& p, const Readout& readout, const QRegion& dir
         QList<quint32> indexes;
         QList<QPointF> positions;
         for (const ReadoutGlyph& g : line.glyphs)
-            if (dirty.intersects(smoothedInk(g).toAlignedRect())) {
+            if (g.pixels.intersects(bounds) && dirty.intersects(g.pixels)) {
                 indexes << g.index;
                 positions << g.at;
             }

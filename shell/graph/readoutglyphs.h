@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QList>
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
 #include <QString>
 
@@ -22,11 +23,13 @@ namespace shell {
 
 class ValueGlyphs;
 
-// One glyph of a readout's line: where the line's shaping puts it, and its ink around that point.
+// One glyph of a readout's line: where the line's shaping puts it, its ink around that point,
+// and the whole pixels that its ink and a pixel of smoothing on either side reach.
 struct ReadoutGlyph {
     quint32 index = 0;
     QPointF at;
     QRectF ink;
+    QRect pixels;
 };
 
 // A line of a readout: its characters in the text, its box, its glyphs as the layout gives them

@@ -42,10 +42,12 @@ protected:
 FormPresenter* formPresenter();
 
 // Tells a screen reader, once, what a form's window now shows: its value boxes in reading order,
-// then a sentence of the program's own. The window installs one; without it nothing is said.
+// then a sentence of the program's own; or a short sentence alone. The window installs one;
+// without it nothing is said.
 class Announcer {
 public:
     virtual void announceValues(const QString& note) = 0;
+    virtual void announceSentence(const QString& sentence) = 0;
 
 protected:
     ~Announcer() = default;
@@ -96,10 +98,15 @@ public:
     void setFocusKeeper(FocusKeeper* keeper) { focusKeeper_ = keeper; }
 
     // At the end of a run, at a pause, after a pick: a screen reader hears what the value boxes
-    // show, then `note` ("il corpo galleggia"). Nothing is said during the ticks themselves.
+    // show, then `note` ("il corpo galleggia"). During the ticks only a landmark passed is said,
+    // as a short sentence alone ("V mezzi a 10,0 metri").
     void announceValues(const QString& note = {}) {
         if (announcer_)
             announcer_->announceValues(note);
+    }
+    void announceSentence(const QString& sentence) {
+        if (announcer_ && !sentence.isEmpty())
+            announcer_->announceSentence(sentence);
     }
     void setAnnouncer(Announcer* announcer) { announcer_ = announcer; }
 

@@ -1,7 +1,9 @@
 // The graph window beside a main window: the lesson's choices (a switch, a unit) over the graph,
-// the commands to copy and save its picture, and a context menu with them.
+// the commands to copy and save its picture, and a context menu with them and the run's own
+// commands.
 #pragma once
 
+#include "runcommands.h"
 #include "toolwindow.h"
 
 #include "shell/model/lesson.h"
@@ -18,11 +20,15 @@ class GraphView;
 
 class GraphWindow : public ToolWindow {
 public:
-    // `showTable` opens the table of values, the text alternative of the graph (Ctrl+T).
-    GraphWindow(FormWindow& main, Lesson& lesson, std::function<void()> showTable);
+    // `showTable` opens the table of values, the text alternative of the graph (Ctrl+T);
+    // `runCommand` runs a command of the main window's run, as its menu and keys do.
+    GraphWindow(FormWindow& main, Lesson& lesson, std::function<void()> showTable,
+                std::function<void(TeacherCommand)> runCommand);
 
     // Takes the graph from the lesson again; shown at the next frame.
     void refresh();
+    // Its texts in the programs' language of now, after the language changed.
+    void followLanguage();
     GraphView& view() const { return *view_; }
     // The graph alone, at no less than twice its size at 100 %.
     QImage picture() const;
@@ -40,6 +46,8 @@ private:
 
     Lesson& lesson_;
     std::function<void()> showTable_;
+    std::function<void(TeacherCommand)> runCommand_;
+    RunCommandItems commandItems_;
     GraphView* view_ = nullptr;
     QWidget* bar_ = nullptr;
     QMenu* menu_ = nullptr;

@@ -4,6 +4,7 @@
 #include "commandkeys.h"
 #include "graphwindow.h"
 #include "menus.h"
+#include "runcommands.h"
 #include "tablewindow.h"
 #include "toolwindow.h"
 
@@ -22,7 +23,6 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMenu>
 #include <QMoveEvent>
 #include <QScreen>
@@ -147,42 +147,17 @@ QMenu& TeacherTools::menu() {
                 keys::savePicture(), [this] { savePicture(); });
     addMenuItem(*menu_, QCoreApplication::translate("shell::TeacherTools", "Salva scheda PDF…"),
                 keys::saveHandout(), [this] { saveHandout(window_, lesson()); });
-    addCommandItems();
+    // The run's own commands, those the form has, after the others.
+    commandItems_ = addRunCommandItems(*menu_, window_.form(),
+                                       [this](TeacherCommand command) { runCommand(command); });
     addLanguageMenu(*menu_);
     return *menu_;
 }
 
-// The run's own commands, those the form has, after the others.
-void TeacherTools::addCommandItems() {
-    struct Item {
-        TeacherCommand command;
-        const char* text;
-        QKeySequence key;
-    };
-    const Item items[] = {
-        {TeacherCommand::Ascent, QT_TRANSLATE_NOOP("shell::TeacherTools", "Risalita"),
-         keys::ascent()},
-        {TeacherCommand::Step, QT_TRANSLATE_NOOP("shell::TeacherTools", "Un passo"), keys::step()},
-        {TeacherCommand::ClearKeptRun,
-         QT_TRANSLATE_NOOP("shell::TeacherTools", "Cancella confronto"), QKeySequence()},
-    };
-    bool first = true;
-    for (const Item& item : items) {
-        if (!window_.form().offers(item.command))
-            continue;
-        if (std::exchange(first, false))
-            menu_->addSeparator();
-        const TeacherCommand command = item.command;
-        commandItems_.emplace_back(
-            command,
-            addMenuItem(*menu_, QCoreApplication::translate("shell::TeacherTools", item.text),
-                        item.key, [this, command] { runCommand(command); }));
-    }
-}
-
-void TeacherTools::offerLanguages(QStringList codes, std::function<QString()> current,
+void TeacherTools::offerLanguages(QList<OfferedLanguage> languages,
+                                  std::function<QString()> current,
                                   std::function<void(const QString&)> choose) {
-    languages_ = std::move(codes);
+    languages_ = std::move(languages);
     currentLanguage_ = std::move(current);
     chooseLanguage_ = std::move(choose);
     if (menu_) {
@@ -201,11 +176,9 @@ void TeacherTools::addLanguageMenu(QMenu& menu) {
     list->setObjectName(QStringLiteral("languageMenu"));
     auto* group = new QActionGroup(list);
     const QString current = currentLanguage_ ? currentLanguage_() : QString();
-    for (const QString& code : languages_) {
-        QString name = QLocale(code).nativeLanguageName();
-        if (!name.isEmpty())
-            name[0] = name[0].toUpper();
-        QAction* entry = list->addAction(name);
+    for (const OfferedLanguage& language : languages_) {
+        const QString code = language.code;
+        QAction* entry = list->addAction(language.ownName);
         entry->setObjectName(QStringLiteral("language_") + code);
         entry->setCheckable(true);
         entry->setChecked(code == current);
@@ -218,7 +191,7 @@ void TeacherTools::addLanguageMenu(QMenu& menu) {
 }
 
 // The language changed: the menu is made again in it when next opened, and the open graph and
-// table are made again in their places, from the lesson as it stands.
+// table take its texts where they stand, as they are.
 void TeacherTools::followLanguage() {
     if (menu_) {
         menu_->deleteLater();
@@ -226,14 +199,10 @@ void TeacherTools::followLanguage() {
         zoomIn_ = zoomOut_ = zoomToNormal_ = fullScreen_ = graphItem_ = tableItem_ = nullptr;
         commandItems_.clear();
     }
-    const bool graphOpen = graph_ && graph_->isVisible();
-    const bool tableOpen = table_ && table_->isVisible();
-    delete graph_;
-    delete table_;
-    if (graphOpen)
-        showGraph();
-    if (tableOpen)
-        showTable();
+    if (graph_)
+        graph_->followLanguage();
+    if (table_)
+        table_->followLanguage();
 }
 
 // What the items can do now: no zoom step in presentation mode, past the last step or past the
@@ -248,8 +217,7 @@ void TeacherTools::updateMenu() {
     const bool hasLesson = lesson() != nullptr;
     graphItem_->setEnabled(hasLesson);
     tableItem_->setEnabled(hasLesson);
-    for (const auto& [command, item] : commandItems_)
-        item->setEnabled(window_.form().canRun(command));
+    enableRunCommandItems(commandItems_, window_.form());
 }
 
 // At the zoom of the window, so that it reads as well as the window from the back of a room.
@@ -266,7 +234,9 @@ void TeacherTools::showGraph() {
         return;
     const bool made = !graph_;
     if (made)
-        graph_ = new GraphWindow(window_, *l, [this] { showTable(); });
+        graph_ = new GraphWindow(
+            window_, *l, [this] { showTable(); },
+            [this](TeacherCommand command) { runCommand(command); });
     present(*graph_, made);
 }
 

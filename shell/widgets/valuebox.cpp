@@ -305,6 +305,7 @@ void ValueBox::paintEvent(QPaintEvent* event) {
         paintSunkenBorder(p, size(), lineWidth(), pal.color(QPalette::Button));
     if (!shown_ && isVisible() && !hasSelectedText())
         shown_ = glyphs();
+    ValueGlyphs::shapeDigitPairsSoon(valueGlyphs_); // once the box's first value is on the screen
 }
 
 QSize ValueBox::sizeHint() const {

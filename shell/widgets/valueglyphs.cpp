@@ -2,8 +2,10 @@
 // puts it, which is where a whole line's shaping puts it in a font that kerns pair by pair.
 #include "valueglyphs.h"
 
+#include <QCoreApplication>
 #include <QGlyphRun>
 #include <QTextLayout>
+#include <QTimer>
 
 namespace shell {
 
@@ -31,8 +33,28 @@ Line layOut(const QString& text, const QFont& font) {
 } // namespace
 
 bool ValueGlyphs::isValueCharacter(QChar c) {
-    return (c >= u'0' && c <= u'9') || c == u',' || c == u'.' || c == u'-' || c == u'+' ||
-           c == u' ';
+    return slotOf(c) >= 0;
+}
+
+// The digits first, then the separators, the signs and the blank; -1 for any other character.
+int ValueGlyphs::slotOf(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    switch (u) {
+    case u',':
+        return 10;
+    case u'.':
+        return 11;
+    case u'-':
+        return 12;
+    case u'+':
+        return 13;
+    case u' ':
+        return 14;
+    default:
+        return -1;
+    }
 }
 
 std::shared_ptr<ValueGlyphs> ValueGlyphs::of(const QFont& font) {
@@ -48,9 +70,19 @@ std::shared_ptr<ValueGlyphs> ValueGlyphs::of(const QFont& font) {
 }
 
 ValueGlyphs::Single ValueGlyphs::single(QChar c) {
+    if (const int slot = slotOf(c); slot >= 0) {
+        Known<Single>& held = valueSingles_[std::size_t(slot)];
+        if (!held.known)
+            held = {true, shapeSingle(c)};
+        return held.value;
+    }
     auto it = singles_.find(c.unicode());
     if (it != singles_.end())
         return *it;
+    return *singles_.insert(c.unicode(), shapeSingle(c));
+}
+
+ValueGlyphs::Single ValueGlyphs::shapeSingle(QChar c) {
     Single s;
     const Line line = layOut(QString(c), font_);
     if (line.runs.size() == 1 && line.runs[0].glyphIndexes().size() == 1) {
@@ -66,16 +98,26 @@ ValueGlyphs::Single ValueGlyphs::single(QChar c) {
         s.index = run.glyphIndexes().at(0);
         s.advance = line.width;
     }
-    return *singles_.insert(c.unicode(), s);
+    return s;
 }
 
 // A pair is plain when its second glyph stands where the first one's advance, kerned, ends and
 // keeps its own advance: then nothing but the pair decides the distance between the two.
 ValueGlyphs::Pair ValueGlyphs::pair(QChar a, QChar b) {
+    if (const int first = slotOf(a), second = slotOf(b); first >= 0 && second >= 0) {
+        Known<Pair>& held = valuePairs_[std::size_t(first * ValueCharacters + second)];
+        if (!held.known)
+            held = {true, shapePair(a, b)};
+        return held.value;
+    }
     const quint32 key = (quint32(a.unicode()) << 16) | b.unicode();
     auto it = pairs_.find(key);
     if (it != pairs_.end())
         return *it;
+    return *pairs_.insert(key, shapePair(a, b));
+}
+
+ValueGlyphs::Pair ValueGlyphs::shapePair(QChar a, QChar b) {
     Pair p;
     const Single first = single(a);
     const Single second = single(b);
@@ -91,7 +133,7 @@ ValueGlyphs::Pair ValueGlyphs::pair(QChar a, QChar b) {
             p.distance = at[1].x();
         }
     }
-    return *pairs_.insert(key, p);
+    return p;
 }
 
 std::optional<ValueGlyphs::Glyph> ValueGlyphs::glyphOf(QChar c) {
@@ -123,6 +165,17 @@ void ValueGlyphs::shapeDigitPairs() {
     }
 }
 
+void ValueGlyphs::shapeDigitPairsSoon(const std::shared_ptr<ValueGlyphs>& glyphs) {
+    if (!glyphs || glyphs->digitPairsShaped_ || glyphs->digitPairsAsked_ ||
+        !QCoreApplication::instance())
+        return;
+    glyphs->digitPairsAsked_ = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [held = std::weak_ptr(glyphs)] {
+        if (const std::shared_ptr<ValueGlyphs> g = held.lock())
+            g->shapeDigitPairs();
+    });
+}
+
 std::optional<ValueGlyphs::Shaped> ValueGlyphs::shape(const QString& text) {
     for (const QChar c : text)
         if (!isValueCharacter(c) || !single(c).plain)
@@ -144,10 +197,10 @@ std::optional<ValueGlyphs::Shaped> ValueGlyphs::shape(const QString& text) {
                 return std::nullopt;
             x += p.distance;
         }
-        shaped.indexes << singles_.value(text[i].unicode()).index;
+        shaped.indexes << single(text[i]).index;
         shaped.positions << QPointF(x, baseLine_);
     }
-    shaped.width = x + singles_.value(text.back().unicode()).advance;
+    shaped.width = x + single(text.back()).advance;
     return shaped;
 }
 

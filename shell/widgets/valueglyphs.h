@@ -10,6 +10,7 @@
 #include <QRawFont>
 #include <QString>
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -49,6 +50,9 @@ public:
     // run's new values then meet none of them for the first time. Best after a first text, whose
     // first character gives the face.
     void shapeDigitPairs();
+    // The same once the event loop next has a moment, where a box's first value is already on
+    // the screen: a window shows without waiting for them, and its first run meets none of them.
+    static void shapeDigitPairsSoon(const std::shared_ptr<ValueGlyphs>& glyphs);
     // The face of the first character met.
     const std::optional<QRawFont>& face() const { return raw_; }
 
@@ -64,6 +68,16 @@ private:
     };
     Single single(QChar c);
     Pair pair(QChar a, QChar b);
+    Single shapeSingle(QChar c);
+    Pair shapePair(QChar a, QChar b);
+
+    // The values' own characters, met at every tick, are looked up in place; others by hash.
+    static constexpr int ValueCharacters = 15;
+    static int slotOf(QChar c);
+    template <typename T> struct Known {
+        bool known = false;
+        T value;
+    };
 
     QFont font_;
     std::optional<QRawFont> raw_; // the face of the first character met
@@ -71,7 +85,10 @@ private:
     qreal ascent_ = 0;
     QHash<char16_t, Single> singles_;
     QHash<quint32, Pair> pairs_;
+    std::array<Known<Single>, ValueCharacters> valueSingles_{};
+    std::array<Known<Pair>, ValueCharacters * ValueCharacters> valuePairs_{};
     bool digitPairsShaped_ = false;
+    bool digitPairsAsked_ = false;
 };
 
 } // namespace shell

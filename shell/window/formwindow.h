@@ -48,8 +48,10 @@ public:
     // During a tick the focus moves with the frame that shows the tick's other changes, so that
     // a button enabled by the same tick can take it.
     void moveFocus(Control& control) override;
-    // Said once the window shows what the handler or tick wrote and the focus has moved.
+    // Said once the window shows what the handler or tick wrote and the focus has moved; the
+    // later of two asked before that frame.
     void announceValues(const QString& note) override;
+    void announceSentence(const QString& sentence) override;
 
     // The zoom in percent, one of the zoom steps: the client area takes the table's size times
     // the zoom, and every control, font, line and picture grows with it.
@@ -145,7 +147,12 @@ private:
     QHash<Control*, quint32> pending_; // properties as bits
     QList<Control*> pendingOrder_;
     Control* pendingFocus_ = nullptr;
-    std::optional<QString> pendingAnnouncement_; // the note of values still to be said
+    // What is still to be said: the values and their note, or a sentence alone.
+    struct Announcement {
+        QString text;
+        bool withValues = true;
+    };
+    std::optional<Announcement> pendingAnnouncement_;
     QTimer frameTimer_;
     QElapsedTimer sinceFrame_;
 };

@@ -60,7 +60,13 @@ void FormWindow::applyPendingFocus() {
 // A tick's announcement waits for the frame that shows the tick and moves the focus, so that the
 // screen reader says the new focus first and then what the window shows.
 void FormWindow::announceValues(const QString& note) {
-    pendingAnnouncement_ = note;
+    pendingAnnouncement_ = Announcement{note, true};
+    QMetaObject::invokeMethod(
+        this, [this] { applyPendingAnnouncement(); }, Qt::QueuedConnection);
+}
+
+void FormWindow::announceSentence(const QString& sentence) {
+    pendingAnnouncement_ = Announcement{sentence, false};
     QMetaObject::invokeMethod(
         this, [this] { applyPendingAnnouncement(); }, Qt::QueuedConnection);
 }
@@ -68,9 +74,13 @@ void FormWindow::announceValues(const QString& note) {
 void FormWindow::applyPendingAnnouncement() {
     if (!pendingAnnouncement_ || frameTimer_.isActive() || pendingFocus_)
         return;
-    const QString note = *std::exchange(pendingAnnouncement_, std::nullopt);
-    if (isVisible())
-        shell::announceValues(*this, form_, note);
+    const Announcement said = *std::exchange(pendingAnnouncement_, std::nullopt);
+    if (!isVisible())
+        return;
+    if (said.withValues)
+        shell::announceValues(*this, form_, said.text);
+    else
+        shell::announceSentence(*this, said.text);
 }
 
 } // namespace shell

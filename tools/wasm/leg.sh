@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # CI's web leg: installs what it needs through apt-get, builds Qt for the browser unless the cache
 # has it, builds the preset wasm, makes the artefacts, and tests them in headless Debian Chromium
-# served from python3 -m http.server on 127.0.0.1: the programs (check_web.py), by touch
-# (check_touch.py), the edition as a school deploys it (check_edition.py) and the unit tests that
-# a browser runs (run_tests.py).
+# served from python3 -m http.server on 127.0.0.1: the programs (check_web.py), the pages and
+# programs in each language (check_languages.py), by touch (check_touch.py), the edition as a
+# school deploys it (check_edition.py) and the unit tests that a browser runs (run_tests.py).
 # Says how long each step took.
 #   --build-only   stops once the artefacts are made (CI builds them beside the Windows leg's
 #                  waiting for Wine; the leg run after it finds them up to date)
@@ -52,6 +52,8 @@ fi
 failed=0
 step "The programs in headless Chromium"
 timed "programs in Chromium" python3 "$checks/check_web.py" "$folder" || failed=1
+step "The pages and the programs in each language in headless Chromium"
+timed "languages in Chromium" python3 "$checks/check_languages.py" "$folder" || failed=1
 step "The programs by touch alone in headless Chromium"
 timed "touch in Chromium" python3 "$checks/check_touch.py" "$folder" || failed=1
 step "The edition as a school serves it: updates, copies, pages, a first visit"

@@ -16,10 +16,11 @@ qt=$(demo_wasm_qt_prefix)
 step "Laying out $folder"
 rm -rf "$folder" "$zip"
 mkdir -p "$folder/icons" "$folder/licenze/qt"
-cp "$root"/web/{programma.html,dimostratori.css,offline.js,touch.js} "$folder/"
-# The build made the pages that list the programs, and their icons, from the list of programs.
-cp "$build"/web/{index.html,programma.js,qtloader.js,Dimostratori.js,Dimostratori.wasm,favicon.ico} \
-    "$folder/"
+cp "$root"/web/{programma.html,dimostratori.css,offline.js,touch.js,pagetexts.js} "$folder/"
+# The build made the pages that list the programs, and their icons, from the list of programs,
+# and the pages' texts in every language from the translations.
+cp "$build"/web/{index.html,programma.js,lingue.js,qtloader.js,Dimostratori.js} \
+    "$build"/web/{Dimostratori.wasm,favicon.ico} "$folder/"
 cp "$build"/web/icons/*.png "$folder/icons/"
 # What the LGPL asks of the Qt inside: its source and configure line, its licences; and the
 # fonts' licence.
@@ -52,6 +53,6 @@ sizes() {
 icons=$(cd "$folder" && echo icons/*.png)
 # shellcheck disable=SC2086 # the icons' names, one word each
 step "Download of a first visit, the programs together: $(sizes programma.html \
-    programma.js dimostratori.css offline.js sw.js qtloader.js Dimostratori.js \
-    Dimostratori.wasm index.html favicon.ico $icons)"
+    programma.js dimostratori.css offline.js pagetexts.js lingue.js sw.js qtloader.js \
+    Dimostratori.js Dimostratori.wasm index.html favicon.ico $icons)"
 step "The zip: $(($(stat -c %s "$zip") / 1024)) KB"

@@ -3,11 +3,13 @@
 #   build-windows/artefacts/Dimostratori-<version>-windows-x64/   the portable folder
 #   build-windows/artefacts/Dimostratori-<version>-windows-x64.zip
 #   build-windows/artefacts/Dimostratori-<version>-setup.exe       the NSIS installer
-#   build-windows/artefacts/Dimostratori-<version>-windows-x64.msi the MSI
-#   build-windows/artefacts/SHA256SUMS                              the three files' sums
+#   build-windows/artefacts/Dimostratori-<version>-windows-x64.msi the MSI, in Italian
+#   build-windows/artefacts/Dimostratori-<version>-windows-x64-<language>.msi   in each other
+#   build-windows/artefacts/SHA256SUMS                              their sums
 # The folder holds the three programs, their Img pictures, every DLL that they and the Qt plugins
 # they load import (found by walking the imports, nothing guessed), stripped, Qt's Italian
-# translation, qt.conf, LEGGIMI.txt and the licences.
+# translation, qt.conf, the read-me in every language (LEGGIMI.txt, README.txt, ...) and the
+# licences.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -72,7 +74,7 @@ echo "   Windows' own: ${system_dlls[*]}"
 step "Stripping"
 find "$folder" \( -name '*.exe' -o -name '*.dll' \) -exec "$strip" --strip-unneeded {} +
 
-step "Adding Qt's translations of the programs' languages, qt.conf, LEGGIMI.txt and the licences"
+step "Adding Qt's translations of the programs' languages, qt.conf, the read-me and the licences"
 mkdir -p "$folder/translations" "$folder/licenze"
 cp "$qt/translations/qtbase_it.qm" "$folder/translations/"
 for ts in "$root"/translations/dimostratori_*.ts; do
@@ -81,9 +83,11 @@ for ts in "$root"/translations/dimostratori_*.ts; do
     [ -f "$qt/translations/qtbase_$code.qm" ] && cp "$qt/translations/qtbase_$code.qm" "$folder/translations/"
 done
 cp "$root/packaging/windows/qt.conf" "$folder/"
-# The build wrote LEGGIMI.txt and the installers' sources with the programs' lines filled in,
-# and put the programs' icons beside them (in $generated, see demo_artefacts).
-sed 's/$/\r/' "$generated/LEGGIMI.txt" >"$folder/LEGGIMI.txt"
+# The build wrote the read-me in every language and the installers' sources (in $generated, see
+# demo_artefacts), and put the programs' icons beside them.
+for readme in "$generated"/readme/*.txt; do
+    sed 's/$/\r/' "$readme" >"$folder/$(basename "$readme")"
+done
 {
     cat "$root/packaging/windows/licences.txt"
     echo
@@ -139,11 +143,21 @@ step "Building the MSI $(basename "$msi")"
 mkdir -p "$out/icons"
 cp "$generated"/icons/*.ico "$out/icons/"
 demo_wixl "$msi" || { tail -20 "$out/wixl.log" >&2; fail "wixl failed (see $out/wixl.log)"; }
+# One more in each language of translations/ that Windows Installer knows: wixl makes a package
+# in one language.
+for wxs in "$generated"/dimostratori-*.wxs; do
+    [ -e "$wxs" ] || continue
+    code=${wxs##*/dimostratori-}
+    code=${code%.wxs}
+    step "Building the MSI $(basename "$(demo_msi_of "$code")")"
+    demo_wixl "$(demo_msi_of "$code")" "$wxs" ||
+        { tail -20 "$out/wixl.log" >&2; fail "wixl failed on $wxs (see $out/wixl.log)"; }
+done
 
 step "Writing SHA256SUMS"
 # What a technician checks a copy against (sha256sum -c SHA256SUMS, or certutil -hashfile FILE
-# SHA256 on Windows): the three files that leave the build, by name, beside them.
-(cd "$out" && sha256sum "$(basename "$zip")" "$(basename "$setup")" "$(basename "$msi")" \
+# SHA256 on Windows): the files that leave the build, by name, beside them.
+(cd "$out" && sha256sum "$(basename "$zip")" "$(basename "$setup")" ./*.msi | sed 's|  \./|  |' \
     >SHA256SUMS) || fail "sha256sum failed"
 
 step "Artefacts in $out:"

@@ -22,8 +22,11 @@ class BrowserError(RuntimeError):
 
 
 class Browser:
+    # `language`: the browser's languages in their order of preference, "pt-BR,de-DE"; the first
+    # is its own language (its regional settings, navigator.language).
     def __init__(self, width=1280, height=900, language="it-IT", executable="/usr/bin/chromium",
                  extra_arguments=()):
+        languages, language = language, language.split(",")[0]
         self.profile = tempfile.mkdtemp(prefix="dimostratori-chromium-")
         command_read, self._write = os.pipe()  # the browser reads commands on its fd 3
         self._read, reply_write = os.pipe()    # and writes replies on its fd 4
@@ -31,7 +34,7 @@ class Browser:
                      "--disable-background-networking", "--disable-component-update",
                      "--disable-sync", "--remote-debugging-pipe", f"--user-data-dir={self.profile}",
                      f"--window-size={width},{height}", f"--lang={language}",
-                     f"--accept-lang={language}", *GL_ARGUMENTS, *extra_arguments, "about:blank"]
+                     f"--accept-lang={languages}", *GL_ARGUMENTS, *extra_arguments, "about:blank"]
         if os.geteuid() == 0:
             arguments.insert(1, "--no-sandbox")  # Chromium refuses root without it
         env = dict(os.environ, LANG=language.replace("-", "_") + ".UTF-8",

@@ -251,19 +251,42 @@ def keyboard_lesson(browser, base, program, name, keys_to_start, expected):
     return repr(sentence["text"])
 
 
+def texts_said(browser, count, total, timeout=30):
+    """The announcements from the `count`th on, once there are `total` of them."""
+    browser.wait_for(f"dimostratori.announcements.length >= {total}", timeout=timeout)
+    return [a["text"] for a in browser.evaluate("dimostratori.announcements")[count:]]
+
+
+def depth_said(sentence):
+    return sentence.split(" metri", 1)[0].rsplit(" ", 1)[1]
+
+
 def ascent_by_keyboard(browser, base):
-    # A dive to 40 m, then F9: the ascent back to the surface, whose result sentence says by how
-    # much the volume grew.
+    # A dive to 40 m with the marks on, each said as the balloon reaches it, then F9: the ascent
+    # back to the surface, the marks said in reverse, and the result sentence says by how much the
+    # volume grew. Then a dive stopped on the way, and F8: one step on, its values said.
+    half, quarter = "V mezzi a 10,0 metri", "V quarti a 29,9 metri"
     open_program(browser, base, "Corvalen")
     choose(browser, "Velocità", "6")
+    click_control(browser, "Visualizza V mezzi e V quarti")
     heard = len(browser.evaluate("dimostratori.announcements"))
     click_control(browser, "Start")
-    wait_for_announcement(browser, heard, timeout=30)
+    down = texts_said(browser, heard, heard + 3)
+    assert down[:2] == [half, quarter], f"the dive says {down!r}"
     press(browser, "F9", "F9", 120)
-    sentence = wait_for_announcement(browser, heard + 1, timeout=30)
-    assert "volume 5,0 volte quello a 40 m" in sentence["text"], \
-        f"the ascent's result sentence is {sentence['text']!r}"
-    return repr(sentence["text"])
+    up = texts_said(browser, heard + 3, heard + 6)
+    assert up[:2] == [quarter, half], f"the ascent says {up!r}"
+    assert up[2].endswith("volume 5,0 volte quello a 40 m"), f"the ascent's result is {up[2]!r}"
+    click_control(browser, "Reset")
+    click_control(browser, "Start")
+    time.sleep(0.5)
+    click_control(browser, "Stop")
+    stopped = texts_said(browser, heard + 6, heard + 7)[-1]
+    press(browser, "F8", "F8", 119)
+    stepped = texts_said(browser, heard + 7, heard + 8)[-1]
+    before, after = (float(depth_said(s).replace(",", ".")) for s in (stopped, stepped))
+    assert abs(after - before - 0.1) < 1e-6, f"a step from {stopped!r} says {stepped!r}"
+    return repr(up[2])
 
 
 def windows_titled(browser):
@@ -354,7 +377,7 @@ def main():
         check.run("Velmora's lesson by keyboard", keyboard_lesson, browser, base, "Velmora",
                   "Start", [(" ", "Space", 32)], "galleggia")
         check.run("the teacher's keys", teacher_keys, browser, base)
-        check.run("Corvalen's ascent by its key", ascent_by_keyboard, browser, base)
+        check.run("Corvalen's ascent and step by their keys", ascent_by_keyboard, browser, base)
         check.run("the about dialog shows and returns", about_dialog, browser, base)
         check.run("the keys work after the about dialog", keys_after_the_about_dialog, browser,
                   base)

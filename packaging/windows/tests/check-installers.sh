@@ -4,7 +4,10 @@
 # are where they belong and the uninstall entry says what a technician needs; that the installed
 # Quimbrel runs from its own folder and finds its pictures; that each installer, started where
 # the other one has installed, refuses and changes nothing; that a reinstall finds the folder of
-# the copy already there, or removes that copy; and that uninstalling leaves nothing behind.
+# the copy already there, or removes that copy; and that uninstalling leaves nothing behind. The
+# installers carry the texts of every language: setup.exe its language strings, and on a German
+# Windows it names the shortcuts in German; an MSI is made in each language, the German one names
+# them in German and the Italian one replaces it; every MSI holds the read-me of each language.
 # After tools/windows/package.sh.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -20,6 +23,11 @@ done
 # shares it.
 export WINEPREFIX=$root/build-windows/wine-install
 demo_wine_environment
+# An Italian Windows: setup.exe speaks Italian and names the shortcuts in it. Wine takes its
+# language from the locale's name, which this machine need not have, so the name goes to wine
+# alone, not to the shell. windows_locale=de_DE.UTF-8 wine ... runs it on a German Windows.
+windows_locale=it_IT.UTF-8
+wine() { env LC_ALL="$windows_locale" wine "$@"; }
 drive=$WINEPREFIX/drive_c
 installed="$drive/Program Files/Dimostratori"
 all_users_menu="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Dimostratori"
@@ -164,12 +172,12 @@ leaves_nothing() {
 }
 
 # Every file that package.sh summed matches its sum, and the sums name exactly the zip, the
-# installer and the MSI.
+# installer and the MSIs, one a language.
 check_sums() {
     local listed
     (cd "$out" && sha256sum --strict --quiet -c SHA256SUMS) || problem "the artefacts do not match SHA256SUMS"
     listed=$(sed 's/^[0-9a-f]\{64\}  //' "$sums" | LC_ALL=C sort | tr '\n' ' ')
-    [ "$listed" = "$(printf '%s\n' "$(basename "$zip")" "$(basename "$setup")" "$(basename "$msi")" |
+    [ "$listed" = "$(printf '%s\n' "$(basename "$zip")" "$(basename "$setup")" "${msis[@]##*/}" |
         LC_ALL=C sort | tr '\n' ' ')" ] || problem "SHA256SUMS lists $listed"
     echo "   SHA256SUMS: $listed"
 }
@@ -210,6 +218,46 @@ entry_location() {
 # A real X server for the installed programs' windows.
 # shellcheck source=packaging/windows/tests/xvfb.sh
 . "$here/xvfb.sh"
+
+
+# Every language of translations/: setup.exe's script speaks it with its own texts, an MSI is
+# in it (its ProductLanguage, and its Start menu shortcut as setup.exe names it), and every MSI
+# holds the read-me of each language in its file table (FileName "SHORT|long" or "long").
+step "Every language's texts in the installers"
+msis=("$msi")
+for ts in "$root"/translations/dimostratori_*.ts; do
+    code=${ts##*/dimostratori_}
+    code=${code%.ts}
+    # Its row in the table of Windows' languages: "de": ("German", 1031, ...
+    row=$(grep "^ *\"$code\": (\"" "$root/packaging/translated_files.py" || true)
+    pattern='\("([A-Za-z]+)", ([0-9]+),'
+    [[ $row =~ $pattern ]] ||
+        { problem "no Windows language for $code in packaging/translated_files.py"; continue; }
+    language=${BASH_REMATCH[1]}
+    language_id=${BASH_REMATCH[2]}
+    upper=${language^^}
+    grep -q "^!insertmacro MUI_LANGUAGE \"$language\"" "$generated/installer.nsi" ||
+        problem "setup.exe does not speak $language"
+    grep -q "^LangString DEMO_WELCOME \${LANG_$upper}" "$generated/installer.nsi" ||
+        problem "setup.exe has no texts of its own in $language"
+    other=$(demo_msi_of "$code")
+    [ -f "$other" ] || { problem "no MSI in $language: $(basename "$other")"; continue; }
+    msis+=("$other")
+    [ "$(msiinfo export "$other" Property | tr -d '\r' | sed -n 's/^ProductLanguage\t//p')" = "$language_id" ] ||
+        problem "$(basename "$other") is not in $language ($language_id)"
+    full=$(sed -n "s/^LangString DEMO_Corvalen_FULL \${LANG_$upper} \"\(.*\)\"\$/\1/p" "$generated/installer.nsi")
+    msiinfo export "$other" Shortcut | tr -d '\r' | cut -f3 | sed 's/^[^|]*|//' | grep -qxF "$full" ||
+        problem "$(basename "$other") has no shortcut \"$full\""
+done
+for package in "${msis[@]}"; do
+    msi_files=$(msiinfo export "$package" File | tr -d '\r' | cut -f3 | sed 's/^[^|]*|//')
+    for readme in "$generated"/readme/*.txt; do
+        grep -qxF "$(basename "$readme")" <<<"$msi_files" || problem "$(basename "$package") has no $(basename "$readme")"
+    done
+done
+echo "   languages of setup.exe: $(sed -n 's/^!insertmacro MUI_LANGUAGE "\(.*\)"/\1/p' "$generated/installer.nsi" | tr '\n' ' ')"
+echo "   MSIs: ${msis[*]##*/}"
+echo "   read-me in each: $(cd "$generated/readme" && echo *.txt)"
 
 step "SHA256SUMS beside the artefacts"
 check_sums
@@ -298,6 +346,45 @@ leaves_nothing "$before" "the NSIS uninstaller of the moved copy"
 [ -z "$(ls -A "$d_drive/Programmi" 2>/dev/null)" ] || problem "something is left on D:"
 installed=$program_files
 installed_shown=
+
+# The translation of "A schermo intero" that the shortcuts of the presentation mode carry in
+# German, as the build wrote it into setup.exe's script.
+step "NSIS on a German Windows (LC_ALL=de_DE.UTF-8): the shortcuts in German"
+"$here/wine-run.sh" --fresh
+before=$(snapshot)
+# shellcheck disable=SC2016 # NSIS's own ${LANG_GERMAN}, matched as it stands
+german=$(sed -n 's/^LangString DEMO_Corvalen_FULL ${LANG_GERMAN} "\(.*\)"$/\1/p' "$generated/installer.nsi")
+[ -n "$german" ] || problem "setup.exe's script has no German shortcut for Corvalen"
+windows_locale=de_DE.UTF-8 wine "$setup" /S || problem "the German install ended with status $?"
+menu=$all_users_menu
+[ -f "$menu/$german.lnk" ] || problem "on a German Windows there is no \"$german.lnk\""
+[ -f "$menu/Corvalen a schermo intero.lnk" ] && problem "on a German Windows the shortcuts are Italian"
+echo "   Start menu folder Dimostratori: $(cd "$menu" 2>/dev/null && find . -mindepth 1 -printf '%f\n' |
+    LC_ALL=C sort | tr '\n' ',' | sed 's/,$//; s/,/, /g')"
+# Removed by an uninstaller that speaks Italian: it finds the German names too.
+wine "$installed/Disinstalla.exe" /S || problem "the uninstaller ended with status $?"
+wait_until_gone "$installed" || problem "the uninstaller left $installed"
+wait_until_gone "$menu" || problem "the Italian uninstaller left the German shortcuts"
+leaves_nothing "$before" "the Italian uninstaller of the German install"
+
+step "MSI in German: msiexec /i $(basename "$(demo_msi_of de)") /qn, then the Italian one replaces it"
+"$here/wine-run.sh" --fresh
+before=$(snapshot)
+menu=$all_users_menu
+windows_locale=de_DE.UTF-8 wine msiexec /i "$(windows_path "$(demo_msi_of de)")" /qn ||
+    problem "msiexec /i of the German MSI ended with status $?"
+[ -d "$menu" ] || menu=$user_menu
+[ -f "$menu/$german.lnk" ] || problem "the German MSI made no \"$german.lnk\""
+echo "   Start menu folder Dimostratori: $(cd "$menu" 2>/dev/null && find . -mindepth 1 -printf '%f\n' |
+    LC_ALL=C sort | tr '\n' ',' | sed 's/,$//; s/,/, /g')"
+wine msiexec /i "$(windows_path "$msi")" /qn || problem "msiexec /i of the Italian MSI ended with status $?"
+[ -f "$menu/$german.lnk" ] && problem "the Italian MSI left the German shortcuts beside its own"
+[ -f "$menu/Corvalen a schermo intero.lnk" ] || problem "the Italian MSI made no Italian shortcuts"
+entries=$(uninstall_entries | grep -c 'DisplayName *REG_SZ *Dimostratori$' || true)
+[ "$entries" = 1 ] || problem "after both MSIs Apps & features has $entries Dimostratori entries"
+wine msiexec /x "$(windows_path "$msi")" /qn || problem "msiexec /x ended with status $?"
+wait_until_gone "$installed" || problem "msiexec /x left $installed"
+leaves_nothing "$before" "msiexec /x after a change of language"
 "$here/wine-run.sh" --stop
 
 [ $problems = 0 ] || fail "$problems problems with the installers"

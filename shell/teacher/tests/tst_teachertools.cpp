@@ -182,6 +182,8 @@ private slots:
     void menuZoomsAsTheKeysDo();
     void rightClickAndKeysOpenTheMenu();
     void runCommandsRunOnlyWhenTheyCan();
+    void graphMenuRunsTheRunsCommands_data();
+    void graphMenuRunsTheRunsCommands();
     void menuGrowsWithTheZoom_data();
     void menuGrowsWithTheZoom();
     void textBoxKeepsItsOwnMenu();
@@ -313,6 +315,52 @@ void TestTeacherTools::runCommandsRunOnlyWhenTheyCan() {
     QVERIFY(item(menu, "Un passo")->isEnabled());
     QVERIFY(!item(menu, "Cancella confronto")->isEnabled());
     menu.close();
+}
+
+void TestTeacherTools::graphMenuRunsTheRunsCommands_data() {
+    QTest::addColumn<QList<TeacherCommand>>("able");
+    QTest::newRow("nothing to run greys them all out") << QList<TeacherCommand>{};
+    QTest::newRow("a run kept can be cleared from the graph")
+        << QList<TeacherCommand>{TeacherCommand::ClearKeptRun};
+    QTest::newRow("a stopped dive goes up or steps from the graph")
+        << QList<TeacherCommand>{TeacherCommand::Ascent, TeacherCommand::Step};
+}
+
+// The graph's own menu has the run's commands before "Chiudi", greyed out as in the main
+// window's; they and their keys in the graph run the main window's run.
+void TestTeacherTools::graphMenuRunsTheRunsCommands() {
+    QFETCH(QList<TeacherCommand>, able);
+    CommandWindow main;
+    main.window.show();
+    main.tools.showGraph();
+    GraphWindow* graph = main.tools.graphWindow();
+    QApplication::setActiveWindow(graph);
+    QVERIFY(QTest::qWaitForWindowActive(graph));
+    main.form.able = able;
+    QMenu& menu = graph->menu();
+    QCOMPARE(itemsOf(menu).mid(4),
+             (QStringList{QStringLiteral("Risalita|F9"), QStringLiteral("Un passo|F8"),
+                          QStringLiteral("Cancella confronto|"), QStringLiteral("Chiudi|Esc")}));
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(30, 30),
+                            graph->view().mapToGlobal(QPoint(30, 30)));
+    QApplication::sendEvent(&graph->view(), &click);
+    QTRY_VERIFY(menu.isVisible());
+    const std::pair<TeacherCommand, const char*> items[] = {
+        {TeacherCommand::Ascent, "Risalita"},
+        {TeacherCommand::Step, "Un passo"},
+        {TeacherCommand::ClearKeptRun, "Cancella confronto"}};
+    for (const auto& [command, text] : items)
+        QCOMPARE(item(menu, text)->isEnabled(), able.contains(command));
+    menu.close();
+    for (const auto& [command, text] : items)
+        item(menu, text)->trigger();
+    QCOMPARE(main.form.ran, able);
+    main.form.ran.clear();
+    QTest::keyClick(graph, Qt::Key_F9);
+    QTest::keyClick(graph, Qt::Key_F8);
+    QList<TeacherCommand> keyed = able;
+    keyed.removeAll(TeacherCommand::ClearKeptRun);
+    QCOMPARE(main.form.ran, keyed);
 }
 
 // The menu reads at the back of the room as the window does: its text, its rows and its marks
