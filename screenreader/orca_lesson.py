@@ -239,12 +239,13 @@ def spoken(log):
 
 class Orca:
     """Orca in the session's desktop, in Italian, its debug log in the session's home; on
-    leaving, what it said."""
+    leaving, what it said. ORCA_LESSON_KEEP_LOG=PREFIX keeps the log as PREFIX.<name>."""
 
-    def __init__(self, session, quiet, start_seconds=8):
+    def __init__(self, session, quiet, name, start_seconds=8):
         self.env = dict(session.env, LANGUAGE="it", LANG="C.UTF-8")
         self.home = session.home
         self.quiet = quiet
+        self.name = name
         self.start_seconds = start_seconds
         self.log = os.path.join(session.home, "orca.log")
         self.process = None
@@ -271,7 +272,7 @@ class Orca:
             self.process.wait()
         self.said = spoken(self.log) if os.path.exists(self.log) else []
         if os.environ.get("ORCA_LESSON_KEEP_LOG"):
-            subprocess.run(["cp", self.log, os.environ["ORCA_LESSON_KEEP_LOG"]])
+            subprocess.run(["cp", self.log, f"{os.environ['ORCA_LESSON_KEEP_LOG']}.{self.name}"])
         return False
 
 
@@ -325,7 +326,7 @@ def print_transcript(title, played, said, out):
 
 def lesson(program, binary, out, pause, quiet):
     app = []
-    with Session(window_manager=True) as session, Orca(session, quiet) as orca:
+    with Session(window_manager=True) as session, Orca(session, quiet, program) as orca:
         env = dict(session.env, LANGUAGE="it", LANG="it_IT.UTF-8",
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
 

@@ -148,7 +148,7 @@ LESSONS = {"Corvalen": CORVALEN, "Velmora": VELMORA, "Quimbrel": QUIMBREL}
 def lesson(program, folder, out, pause, quiet):
     browser = []
     with Session(window_manager=True) as session, webdesktop.Server(folder) as server, \
-            Orca(session, quiet, start_seconds=10) as orca:
+            Orca(session, quiet, program, start_seconds=10) as orca:
         env = dict(session.env, LANGUAGE="it", LANG="it_IT.UTF-8")
 
         def open_page():
