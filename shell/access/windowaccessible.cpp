@@ -134,4 +134,40 @@ void announceWhenActive(QWidget* window, const QString& message) {
     QTimer::singleShot(LongestWaitMs, waiter, sayOnce);
 }
 
+namespace {
+
+// How long a window shown stays without the keyboard before the window system is taken to leave
+// the keyboard where it was.
+constexpr int HandOverWaitMs = 400;
+
+} // namespace
+
+void announceOpenedBeside(QWidget& main, QWidget& opened) {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&opened);
+    const QString message = QStringLiteral("Aperta la finestra ") +
+                            (window ? window->text(QAccessible::Name) : opened.windowTitle());
+    auto* waiter = new QObject(&main);
+    const auto sayOnce = [waiter, target = QPointer<QWidget>(&main), message] {
+        if (waiter->property("said").toBool())
+            return;
+        waiter->setProperty("said", true);
+        QObject::disconnect(qApp, nullptr, waiter, nullptr);
+        if (target)
+            announceWhenActive(target, message);
+        waiter->deleteLater();
+    };
+    QObject::connect(qApp, &QApplication::focusChanged, waiter,
+                     [waiter, &main, shown = QPointer<QWidget>(&opened), sayOnce] {
+                         if (shown && shown->isActiveWindow())
+                             waiter->setProperty("handedOver", true);
+                         else if (waiter->property("handedOver").toBool() && hasTheKeyboard(main))
+                             QTimer::singleShot(0, waiter, sayOnce); // after the focus is told
+                     });
+    QTimer::singleShot(HandOverWaitMs, waiter, [waiter, sayOnce] {
+        if (!waiter->property("handedOver").toBool())
+            sayOnce();
+    });
+    QTimer::singleShot(LongestWaitMs, waiter, sayOnce);
+}
+
 } // namespace shell
