@@ -5,6 +5,7 @@
 #include "partaccessible.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
@@ -144,8 +145,11 @@ constexpr int HandOverWaitMs = 400;
 
 void announceOpenedBeside(QWidget& main, QWidget& opened) {
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&opened);
-    const QString message = QStringLiteral("Aperta la finestra ") +
-                            (window ? window->text(QAccessible::Name) : opened.windowTitle());
+    //: Said once a graph or table window opened beside the main window has settled, the
+    //: keyboard back in the main window; %1 is the window's name ("Corvalen, Grafico").
+    const QString message =
+        QCoreApplication::translate("shell::WindowAccessible", "Aperta la finestra %1")
+            .arg(window ? window->text(QAccessible::Name) : opened.windowTitle());
     auto* waiter = new QObject(&main);
     const auto sayOnce = [waiter, target = QPointer<QWidget>(&main), message] {
         if (waiter->property("said").toBool())
