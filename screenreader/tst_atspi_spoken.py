@@ -4,7 +4,8 @@ opened beside the main one end with one sentence; the question before replacing 
 alert whose description is its text; a text box entered and left with Tab tells no selection of
 its own; a row of the table names each value's column, and an empty cell reached alone is
 described by its column; the weather list goes on from the weather applied and opens the
-teacher's menu; a menu closed with Esc gives the focus back to where it was."""
+teacher's menu, and forgetting the kept run from it is said; a menu closed with Esc gives the
+focus back to where it was."""
 import os
 import unittest
 
@@ -168,6 +169,20 @@ def case_weather_menu(program, listener):
     program.press("Escape")
 
 
+def case_clear_kept_run(program, listener):
+    program.press("shift+Tab", "Down")  # another weather: the one before is kept to compare
+    program.press("shift+F10")
+    for _ in range(10):
+        entry = wait_for(lambda: focus_events(listener, pyatspi.ROLE_MENU_ITEM), 5, "an entry")[-1]
+        if entry.name.startswith("Cancella confronto"):
+            break
+        listener.clear()
+        program.press("Up")
+    listener.clear()
+    program.press("Return")
+    said(listener, "Confronto cancellato")
+
+
 def case_graph_menu(program, listener):
     program.press("ctrl+g")
     wait_for(lambda: program.find(pyatspi.ROLE_FRAME, "Quimbrel, Grafico"), 10, "the graph")
@@ -219,6 +234,7 @@ CASES = [
      case_typed_weather),
     ("Shift+F10 in the weather list opens the teacher's menu", "Quimbrel", case_weather_menu),
     ("the graph's menu closed with Esc gives the focus back", "Quimbrel", case_graph_menu),
+    ("forgetting the kept run from the teacher's menu says so", "Quimbrel", case_clear_kept_run),
     ("a dive and its ascent with the marks on say each as they pass it, all at the end",
      "Corvalen", case_marks),
 ]

@@ -1455,6 +1455,11 @@ Die Datei, die dort war, ist unverändert.</translation>
         <source>Cancella confronto</source>
         <translation>Vergleich löschen</translation>
     </message>
+    <message>
+        <source>Confronto cancellato</source>
+        <extracomment>Said once the teacher&apos;s menu forgot the run kept to compare with.</extracomment>
+        <translation>Vergleich gelöscht</translation>
+    </message>
 </context>
 <context>
     <name>shell::WindowAccessible</name>

@@ -1455,6 +1455,11 @@ The file that was there is as it was.</translation>
         <source>Cancella confronto</source>
         <translation>Clear comparison</translation>
     </message>
+    <message>
+        <source>Confronto cancellato</source>
+        <extracomment>Said once the teacher&apos;s menu forgot the run kept to compare with.</extracomment>
+        <translation>Comparison cleared</translation>
+    </message>
 </context>
 <context>
     <name>shell::WindowAccessible</name>

@@ -1455,6 +1455,11 @@ El archivo que había sigue como estaba.</translation>
         <source>Cancella confronto</source>
         <translation>Borrar comparación</translation>
     </message>
+    <message>
+        <source>Confronto cancellato</source>
+        <extracomment>Said once the teacher&apos;s menu forgot the run kept to compare with.</extracomment>
+        <translation>Comparación borrada</translation>
+    </message>
 </context>
 <context>
     <name>shell::WindowAccessible</name>

@@ -1455,6 +1455,11 @@ Le fichier qui s&apos;y trouvait est resté tel quel.</translation>
         <source>Cancella confronto</source>
         <translation>Effacer la comparaison</translation>
     </message>
+    <message>
+        <source>Confronto cancellato</source>
+        <extracomment>Said once the teacher&apos;s menu forgot the run kept to compare with.</extracomment>
+        <translation>Comparaison effacée</translation>
+    </message>
 </context>
 <context>
     <name>shell::WindowAccessible</name>

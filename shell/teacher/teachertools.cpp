@@ -8,6 +8,7 @@
 #include "tablewindow.h"
 #include "toolwindow.h"
 
+#include "shell/access/windowaccessible.h"
 #include "shell/files/handout.h"
 #include "shell/files/savefile.h"
 #include "shell/files/windowpictures.h"
@@ -100,6 +101,14 @@ void TeacherTools::runCommand(TeacherCommand command) {
     form.run(command);
     if (window_.onFormChanged)
         followForm(); // forgetting the kept run changes no control
+    // Nothing on show changes while the graph is closed: the teacher hears that it is done.
+    if (command == TeacherCommand::ClearKeptRun) {
+        QWidget* active = QApplication::activeWindow();
+        //: Said once the teacher's menu forgot the run kept to compare with.
+        announceWhenActive(active ? active : &window_,
+                           QCoreApplication::translate("shell::TeacherTools",
+                                                       "Confronto cancellato"));
+    }
 }
 
 GraphWindow* TeacherTools::graphWindow() const {
