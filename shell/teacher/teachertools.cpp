@@ -105,9 +105,9 @@ void TeacherTools::runCommand(TeacherCommand command) {
     if (command == TeacherCommand::ClearKeptRun) {
         QWidget* active = QApplication::activeWindow();
         //: Said once the teacher's menu forgot the run kept to compare with.
-        announceWhenActive(active ? active : &window_,
-                           QCoreApplication::translate("shell::TeacherTools",
-                                                       "Confronto cancellato"));
+        announceWhenActive(
+            active ? active : &window_,
+            QCoreApplication::translate("shell::TeacherTools", "Confronto cancellato"));
     }
 }
 
