@@ -55,8 +55,9 @@ QString roleOf(shell::Kind kind) {
     case shell::Kind::CommandButton:
         return QStringLiteral("button");
     case shell::Kind::TextBox:
-    case shell::Kind::ListBox: // the about dialog's description, one paragraph
         return QStringLiteral("textbox");
+    case shell::Kind::ListBox: // the about dialog's description, one paragraph read as a label
+        return QStringLiteral("label");
     case shell::Kind::ComboBox:
         return QStringLiteral("combobox");
     case shell::Kind::OptionButton:
@@ -87,9 +88,6 @@ QJsonObject describe(const shell::Form& form, const shell::Control& control, con
         item[QStringLiteral("entries")] = QJsonArray::fromStringList(combo.entries);
         break;
     }
-    case shell::Kind::ListBox: // its text is its name, said once
-        item[QStringLiteral("readOnly")] = true;
-        break;
     case shell::Kind::OptionButton:
         item[QStringLiteral("checked")] = static_cast<const shell::OptionButton&>(control).value();
         break;
@@ -138,7 +136,10 @@ QJsonObject describe(shell::FormWindow& window, int& nextId) {
         mirrored()[nextId++] = {&window, &control};
         controls.append(item);
     }
+    // A dialog is said with its title and text as it opens, as the desktop's are.
+    const bool dialog = window.windowType() == Qt::Dialog;
     return {{QStringLiteral("title"), window.windowTitle()},
+            {QStringLiteral("dialog"), dialog},
             {QStringLiteral("place"), placeOf(window)},
             {QStringLiteral("content"), contentOf(window)},
             {QStringLiteral("controls"), controls},

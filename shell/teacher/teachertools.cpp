@@ -458,8 +458,15 @@ bool TeacherTools::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-// Esc or F11 in a tool that shares the screen with the main window in presentation mode.
+// Esc or F11 in a tool that shares the screen with the main window in presentation mode. In a
+// browser the page opens so, unasked, and the browser keeps F11: there a tool's Esc closes the
+// tool, as it does beside a window that is not presenting.
 bool TeacherTools::endsPresentation(QObject* watched, QEvent* event) {
+#ifdef Q_OS_WASM
+    Q_UNUSED(watched);
+    Q_UNUSED(event);
+    return false;
+#else
     const bool shortcut = event->type() == QEvent::ShortcutOverride;
     if ((!shortcut && event->type() != QEvent::KeyPress) || !window_.isPresenting())
         return false;
@@ -477,6 +484,7 @@ bool TeacherTools::endsPresentation(QObject* watched, QEvent* event) {
     }
     window_.setPresenting(false);
     return true;
+#endif
 }
 
 void TeacherTools::mainMoved(QPoint clientCorner) {

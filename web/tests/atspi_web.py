@@ -88,6 +88,21 @@ def inside(program):
 
     pyatspi.Registry.registerEventListener(content_changed, "object:children-changed")
 
+    # The texts inserted into the polite live region, in turn. A screen reader takes a text
+    # inserted just as the one before it for a duplicate event and says it once.
+    spoken = []
+    case_began = {"spoken": 0}
+
+    def live_inserted(event):
+        try:
+            if "container-live:polite" in event.source.getAttributes() and \
+                    event.source.getRole() != pyatspi.ROLE_CANVAS:
+                spoken.append(str(event.any_data))
+        except Exception:  # noqa: BLE001 - a node gone meanwhile
+            pass
+
+    pyatspi.Registry.registerEventListener(live_inserted, "object:text-changed:insert")
+
     def pause(seconds):
         """Waits, taking the events that arrive meanwhile."""
         deadline = time.monotonic() + seconds
@@ -171,6 +186,14 @@ def inside(program):
     def live_says(start):
         return lambda: live_text().startswith(start)
 
+    def live_says_anew(start):
+        """The sentence inserted into the live region during this case, and not as the same text
+        as the insertion before it: a screen reader says it again even when it said it last."""
+        def test():
+            return any(spoken[i].startswith(start) and (i == 0 or spoken[i] != spoken[i - 1])
+                       for i in range(case_began["spoken"], len(spoken)))
+        return test
+
     def entry_of(list_name, entry):
         """A list's entry, as its own element in the list box named as the list."""
         listbox = find(pyatspi.ROLE_LIST_BOX, list_name)
@@ -238,6 +261,7 @@ def inside(program):
         cases = quimbrel_cases(locals())
     for i, (what, keys, expected) in enumerate(cases):
         before = len(events) if i else 0
+        case_began["spoken"] = len(spoken)
         if isinstance(keys, Until):
             for _ in range(keys.times):
                 if holds(expected):
@@ -270,6 +294,12 @@ def corvalen_cases(c):
     focused_is, list_reads, box_reads = c["focused_is"], c["list_reads"], c["box_reads"]
     focused_reads, live_says = c["focused_reads"], c["live_says"]
 
+    def dialog_around_focus(name, description):
+        dialog = pyatspi.findAncestor(c["focused"](), lambda n: n is not None and
+                                      n.getRole() == pyatspi.ROLE_DIALOG)
+        return dialog is not None and dialog.name == name and \
+            dialog.description.startswith(description)
+
     def box_ticked():
         box = c["find"](pyatspi.ROLE_CHECK_BOX, "Visualizza V mezzi e V quarti")
         return box is not None and box.getState().contains(pyatspi.STATE_CHECKED)
@@ -295,10 +325,13 @@ def corvalen_cases(c):
          box_reads("Profondità, metri", "40,0")),
         ("Tab to Informazioni", Until("Tab", 14),
          focused_is(pyatspi.ROLE_PUSH_BUTTON, "Informazioni")),
-        ("Space opens the about dialog on its OK", ["space"],
-         focused_is(pyatspi.ROLE_PUSH_BUTTON, "OK")),
-        ("Tab there reads its description, not the page", ["Tab"],
-         focused_is(pyatspi.ROLE_ENTRY, "Questo dimostratore")),
+        ("Space opens the about dialog on its OK, inside a dialog named and described by its"
+         " title and text", ["space"],
+         lambda: focused_is(pyatspi.ROLE_PUSH_BUTTON, "OK")() and dialog_around_focus(
+             "About Corvalen", "Questo dimostratore mostra l'effetto della Corvalen")),
+        ("Tab there reads its description as a label, not a read-only text field", ["Tab"],
+         lambda: focused_is(pyatspi.ROLE_LABEL, "")() and
+         c["focused"]().queryText().getText(0, -1).startswith("Questo dimostratore")),
         ("Esc closes it and Ctrl+G still opens the graph, beside the window",
          ["Escape", "ctrl+g"], focused_is(pyatspi.ROLE_PUSH_BUTTON, "Informazioni")),
         ("Ctrl+G again takes the keyboard to the graph, on its first control", ["ctrl+g"],
@@ -315,6 +348,14 @@ def corvalen_cases(c):
         ("Down says the next row, each value with its column and unit", ["Down"],
          live_says("Profondità 1,0 metri, Pressione 1,10 atmosfere, Raggio 4,77 centimetri")),
         ("Right says the next cell alone", ["Right"], live_says("Pressione 1,10 atmosfere")),
+        ("Ctrl+S downloads the table and says so", ["ctrl+s"],
+         c["live_says_anew"]("Scaricato Corvalen - valori.csv")),
+        ("Ctrl+S again downloads it again and says so again", ["ctrl+s"],
+         c["live_says_anew"]("Scaricato Corvalen - valori.csv")),
+        ("Esc closes the table at once, the keyboard back in the window, the page still filled",
+         ["Escape"], lambda: focused_is(pyatspi.ROLE_PUSH_BUTTON, "Informazioni")() and
+         c["find"](pyatspi.ROLE_HEADING, "Corvalen, Tabella dei valori") is None and
+         not live_says("Schermo intero")()),
     ]
 
 
