@@ -69,7 +69,6 @@ CORVALEN = [
     ("shift+F10", "the graph's menu"),
     ("Down", "its next entry"),
     ("Escape", "closes the menu, back in the graph"),
-    ("Escape", "ends the page's full screen"),
     ("Escape", "closes the graph"),
     (CLEAR_KEPT_RUN, "the teacher's menu, on Cancella confronto"),
     ("Return", "forgets the first dive"),
@@ -102,13 +101,11 @@ VELMORA = [
     ("ctrl+s", "saves the table: a download"),
     ("ctrl+s", "saves it again"),
     ("Escape", "closes the table"),
-    ("Escape", "ends the page's full screen"),
     ("ctrl+g", "the graph opens"),
     ("ctrl+g", "the keyboard to the graph"),
     ("shift+F10", "the graph's menu"),
     ("Escape", "closes the menu, back in the graph"),
     ("Escape", "closes the graph"),
-    ("Escape", "ends the page's full screen"),
     ("shift+Tab", "Reset"),
 ]
 
@@ -131,14 +128,12 @@ QUIMBREL = [
     ("shift+F10", "the graph's menu"),
     ("Escape", "closes the menu, back in the graph"),
     ("Escape", "closes the graph"),
-    ("Escape", "ends the page's full screen"),
     ("ctrl+e", "the table of values opens"),
     ("ctrl+e", "the keyboard to the table"),
     ("Down", "the next weather, read whole"),
     ("ctrl+s", "saves the table: a download"),
     ("ctrl+s", "saves it again"),
     ("Escape", "closes the table"),
-    ("Escape", "ends the page's full screen"),
     ("shift+Tab", "the control before"),
 ]
 
