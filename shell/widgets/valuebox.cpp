@@ -108,6 +108,12 @@ const QTextLayout& ValueBox::layout() const {
 }
 
 QRectF ValueBox::inkOf(QChar c) const {
+    if (c.unicode() < asciiInkOf_.size()) {
+        std::optional<QRectF>& ink = asciiInkOf_[c.unicode()];
+        if (!ink)
+            ink = QFontMetricsF(font()).boundingRect(c);
+        return *ink;
+    }
     auto it = inkOf_.find(c.unicode());
     if (it == inkOf_.end())
         it = inkOf_.insert(c.unicode(), QFontMetricsF(font()).boundingRect(c));
@@ -121,7 +127,8 @@ int ValueBox::inkHeight() const {
         return 0;
     double top = 0, bottom = 0;
     bool first = true;
-    for (const QChar c : displayed(text_)) {
+    const QString shown = displayed(text_); // const: its characters read, not detached
+    for (const QChar c : shown) {
         const QRectF ink = inkOf(c);
         top = first ? ink.top() : std::min(top, ink.top());
         bottom = std::max(bottom, ink.bottom());
@@ -321,6 +328,7 @@ void ValueBox::changeEvent(QEvent* event) {
         layout_.reset();
         shaped_.reset();
         valueGlyphs_.reset();
+        asciiInkOf_.fill(std::nullopt);
         inkOf_.clear();
         repaintAll();
     } else if (event->type() == QEvent::ActivationChange ||
