@@ -42,7 +42,7 @@ QStringView trimBlanks(QStringView text) {
 
 // The decimal digits of a magnitude, as 15 significant digits and the power of ten of the first.
 struct SignificantDigits {
-    char digits[15]; // exactly 15 characters '0'..'9'
+    char digits[15];  // exactly 15 characters '0'..'9'
     int exponent = 0; // value = 0.d1d2...d15 * 10^(exponent + 1)
 };
 
@@ -173,8 +173,8 @@ QString NumberText::formatPattern(double value, Pattern pattern) const {
     while (firstWhole < wholeEnd && digits[firstWhole] == '0')
         ++firstWhole;
     const bool wholeIsZero = firstWhole == wholeEnd;
-    const bool fractionIsZero = std::all_of(digits + wholeEnd, digits + count,
-                                            [](char digit) { return digit == '0'; });
+    const bool fractionIsZero =
+        std::all_of(digits + wholeEnd, digits + count, [](char digit) { return digit == '0'; });
 
     // A negative value that rounds to nothing but zeros is shown without its sign.
     const bool sign = value < 0 && !(wholeIsZero && fractionIsZero);

@@ -142,7 +142,7 @@ private:
     // every value and every paint; any other in a hash.
     mutable std::array<std::optional<QRectF>, 128> asciiInkOf_;
     mutable QHash<char16_t, QRectF> inkOf_;
-    std::optional<Glyphs> shown_;           // the glyphs on the screen, once painted
+    std::optional<Glyphs> shown_; // the glyphs on the screen, once painted
     QBasicTimer tripleClick_;
     QPoint tripleClickAt_;
     bool selecting_ = false;
