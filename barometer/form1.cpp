@@ -67,8 +67,7 @@ Form1::Form1()
 // the mercury on show; the start picture stays until the first pick.
 void Form1::form1Load() {
     ComboMeteo.setText(shell::translated("Quimbrel", StartWeather.name));
-    Picture1.setDescription(
-        shell::translated("Quimbrel", StartWeather.name)); // the start picture's sun
+    describeSky(); // the start picture's sun
     showTexts(StartWeather.texts);
 }
 
@@ -80,7 +79,7 @@ void Form1::comboMeteoClick() {
 
 QString Form1::textInPictures(const shell::Control& control) const {
     if (&control == &ComboMeteo)
-        return QString::fromUtf8(shown_->name);
+        return shell::translated("Quimbrel", shown_->name);
     return {};
 }
 
@@ -97,6 +96,17 @@ void Form1::run(shell::TeacherCommand command) {
         kept_ = nullptr;
 }
 
+// What a screen reader says of the sky on show: the weather it pictures, in the language of now;
+// nothing for a picture that could not be read.
+void Form1::describeSky() {
+    Picture1.setDescription(
+        Picture1.picture().isNull() ? QString() : shell::translated("Quimbrel", shown_->name));
+}
+
+void Form1::languageChanged() {
+    describeSky();
+}
+
 void Form1::aboutClick() {
     about_.show(true);
 }
@@ -106,8 +116,7 @@ void Form1::applyWeather(const Weather& weather) {
         kept_ = shown_;
     shown_ = &weather;
     showPicture(weather.pictureFile);
-    Picture1.setDescription(
-        Picture1.picture().isNull() ? QString() : shell::translated("Quimbrel", weather.name));
+    describeSky();
     showLevels(weather);
     showArrowWidth(weather.arrowWidth);
     showTexts(weather.texts);

@@ -36,12 +36,16 @@ public:
     // A picture of the window names the weather on show, not a name typed into the list.
     QString textInPictures(const shell::Control& control) const override;
 
+protected:
+    void languageChanged() override;
+
 private:
     void form1Load();
     void comboMeteoClick();
     void aboutClick();
 
     void applyWeather(const Weather& weather);
+    void describeSky();
     void showPicture(const char* fileName);
     QSize largestPicture() const;
     QList<QImage> sharperVariants(const QString& path) const;

@@ -313,15 +313,19 @@ shell::FormTable form1Table() {
 }
 
 shell::AboutContent aboutContent() {
-    return {.lines = {QT_TRANSLATE_NOOP("shell::About", "Questo dimostratore permette di"),
-                      QT_TRANSLATE_NOOP("shell::About", "valutare l'effetto di un cambio di"),
-                      QT_TRANSLATE_NOOP("shell::About", "Quimbrel su un"),
-                      QT_TRANSLATE_NOOP("shell::About", "\"Barometro di Torricelli\".")},
-            .picture = ":/assets/emblem-barometer.gif",
-            .pictureLeft = 120,
-            .pictureTop = 240,
-            .pictureWidth = 1905,
-            .pictureHeight = 1395};
+    return {
+        //: The about dialog's description, one sentence in a list of four lines: each line break
+        //: ends a line of the list. Break the translation where its lines should end, into four
+        //: lines at most, each no wider than the list (tst_translated_captions measures them).
+        .description = QT_TRANSLATE_NOOP("shell::About", "Questo dimostratore permette di\n"
+                                                         "valutare l'effetto di un cambio di\n"
+                                                         "Quimbrel su un\n"
+                                                         "\"Barometro di Torricelli\"."),
+        .picture = ":/assets/emblem-barometer.gif",
+        .pictureLeft = 120,
+        .pictureTop = 240,
+        .pictureWidth = 1905,
+        .pictureHeight = 1395};
 }
 
 } // namespace barometer

@@ -106,11 +106,11 @@ void BuoyancyLesson::addKeptRun(shell::Graph& graph) const {
     const std::optional<Form1::LoweringRun>& kept = form_.keptRun();
     if (!kept)
         return;
-    if (kept->bodyWeight != form_.BodyWeight || kept->material != materialName()) {
+    if (kept->bodyWeight != form_.BodyWeight || kept->material != material_.listIndex()) {
         const double weight = kilograms(kept->bodyWeight);
         shell::GraphCurve body{
             QCoreApplication::translate("Velmora", "Confronto: peso del corpo di %1 [kg]")
-                .arg(kept->material),
+                .arg(materialNameAt(kept->material)),
             WeightStyle,
             shell::GraphSide::Left,
             {{graph.x.from, weight}, {graph.x.to, weight}}};
@@ -132,17 +132,15 @@ void BuoyancyLesson::addKeptRun(shell::Graph& graph) const {
 // The curves and the mark come from the body, its material and weight, the water and the run
 // kept to compare.
 QByteArray BuoyancyLesson::graphKey() const {
-    const Form1::LoweringRun kept = form_.keptRun().value_or(Form1::LoweringRun{{}, -1, -1});
+    const Form1::LoweringRun kept = form_.keptRun().value_or(Form1::LoweringRun{-1, -1, -1});
     return shell::keyOf(materialName(), form_.BodyWeight, tableKey(), kept.material,
                         kept.bodyWeight, kept.waterDensity);
 }
 
-// The material in the list.
+// The material picked in the list, whose rows are in the list's order.
 int BuoyancyLesson::currentRow() const {
-    for (std::size_t i = 0; i < materials.size(); ++i)
-        if (material_.text() == QLatin1String(materials[i].name))
-            return int(i);
-    return -1;
+    const int picked = material_.listIndex();
+    return picked >= 0 && std::size_t(picked) < materials.size() ? picked : -1;
 }
 
 void BuoyancyLesson::setLive(shell::Graph& graph) const {
@@ -225,6 +223,12 @@ shell::ValueTable BuoyancyLesson::table() const {
 
 QString BuoyancyLesson::materialName() const {
     return material_.text();
+}
+
+QString BuoyancyLesson::materialNameAt(int entry) {
+    return entry >= 0 && std::size_t(entry) < materials.size()
+               ? shell::translated("Velmora", materials[std::size_t(entry)].name)
+               : QString();
 }
 
 QString BuoyancyLesson::densityText() const {

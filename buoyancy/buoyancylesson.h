@@ -27,6 +27,8 @@ private:
     void addKeptRun(shell::Graph& graph) const;
     QString densityText() const;
     QString materialName() const;
+    // The name of the material list's `entry`, in the language of now.
+    static QString materialNameAt(int entry);
 
     const Form1& form_;
     const shell::Shape& body_;

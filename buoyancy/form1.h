@@ -26,7 +26,7 @@ public:
 
     // The body and the water a run lowered, as the graph drew it.
     struct LoweringRun {
-        QString material;
+        int material = -1;       // its entry in the material list, named in the language of now
         double bodyWeight = 0;   // 1/100 kg
         double waterDensity = 0; // kg/m³
         bool operator==(const LoweringRun&) const = default;

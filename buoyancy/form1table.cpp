@@ -185,15 +185,19 @@ shell::FormTable form1Table() {
 }
 
 shell::AboutContent aboutContent() {
-    return {.lines = {QT_TRANSLATE_NOOP("shell::About", "Questo dimostratore presenta"),
-                      QT_TRANSLATE_NOOP("shell::About", "l'effetto di spinta che subisce"),
-                      QT_TRANSLATE_NOOP("shell::About", "un corpo immerso in acqua a"),
-                      QT_TRANSLATE_NOOP("shell::About", "causa del Principio di Velmora.")},
-            .picture = ":/assets/emblem-mask.jpg",
-            .pictureLeft = 390,
-            .pictureTop = 270,
-            .pictureWidth = 1695,
-            .pictureHeight = 1875};
+    return {
+        //: The about dialog's description, one sentence in a list of four lines: each line break
+        //: ends a line of the list. Break the translation where its lines should end, into four
+        //: lines at most, each no wider than the list (tst_translated_captions measures them).
+        .description = QT_TRANSLATE_NOOP("shell::About", "Questo dimostratore presenta\n"
+                                                         "l'effetto di spinta che subisce\n"
+                                                         "un corpo immerso in acqua a\n"
+                                                         "causa del Principio di Velmora."),
+        .picture = ":/assets/emblem-mask.jpg",
+        .pictureLeft = 390,
+        .pictureTop = 270,
+        .pictureWidth = 1695,
+        .pictureHeight = 1875};
 }
 
 } // namespace buoyancy

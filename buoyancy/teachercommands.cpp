@@ -36,7 +36,7 @@ void Form1::step() {
 }
 
 Form1::LoweringRun Form1::runNow() const {
-    return {Combo2.text(), BodyWeight, WaterDensity};
+    return {Combo2.listIndex(), BodyWeight, WaterDensity};
 }
 
 // A run that starts with another body or other water than the last one lowered keeps that one

@@ -64,6 +64,9 @@ public:
     // The graph and the table of values of this dive.
     std::unique_ptr<shell::Lesson> makeLesson() override;
 
+protected:
+    void languageChanged() override;
+
 private:
     // Where a volume threshold was first reached in this dive, so that a mark switched on late
     // still lands at its own depth.

@@ -110,6 +110,11 @@ void Form1::describeWater() {
                                             : QCoreApplication::translate("Corvalen", "sul mare"));
 }
 
+// The cliff's description in the language of now.
+void Form1::languageChanged() {
+    describeWater();
+}
+
 void Form1::Option2_Click() {
     if (Option2.value()) {
         Density = LakeDensity;

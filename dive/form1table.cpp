@@ -223,10 +223,13 @@ shell::FormTable form1Table() {
 
 shell::AboutContent aboutContent() {
     return {
-        .lines = {QT_TRANSLATE_NOOP("shell::About", "Questo dimostratore mostra l'effetto"),
-                  QT_TRANSLATE_NOOP("shell::About", "della Corvalen su un "),
-                  QT_TRANSLATE_NOOP("shell::About", "palloncino pieno di aria immerso"),
-                  QT_TRANSLATE_NOOP("shell::About", "a profondità crescenti.")},
+        //: The about dialog's description, one sentence in a list of four lines: each line break
+        //: ends a line of the list. Break the translation where its lines should end, into four
+        //: lines at most, each no wider than the list (tst_translated_captions measures them).
+        .description = QT_TRANSLATE_NOOP("shell::About", "Questo dimostratore mostra l'effetto\n"
+                                                         "della Corvalen su un \n"
+                                                         "palloncino pieno di aria immerso\n"
+                                                         "a profondità crescenti."),
         .picture = ":/assets/emblem-mask.jpg",
         .pictureLeft = 420,
         .pictureTop = 300,

@@ -901,60 +901,45 @@ Es wurde nichts geändert.</translation>
         <translation>Emblem</translation>
     </message>
     <message>
-        <source>About </source>
-        <translation>Über </translation>
+        <source>About %1</source>
+        <translation>Über %1</translation>
     </message>
     <message>
-        <source>Version </source>
-        <translation>Version </translation>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
     <message>
-        <source>Questo dimostratore mostra l&apos;effetto</source>
-        <translation>Dieser Demonstrator zeigt</translation>
+        <source>Questo dimostratore permette di
+valutare l&apos;effetto di un cambio di
+Quimbrel su un
+&quot;Barometro di Torricelli&quot;.</source>
+        <extracomment>The about dialog&apos;s description, one sentence in a list of four lines: each line break ends a line of the list. Break the translation where its lines should end, into four lines at most, each no wider than the list (tst_translated_captions measures them).</extracomment>
+        <translation>Mit diesem Demonstrator
+lässt sich beurteilen, wie eine
+Änderung von Quimbrel auf ein
+&quot;Torricelli-Barometer&quot; wirkt.</translation>
     </message>
     <message>
-        <source>della Corvalen su un </source>
-        <translation>die Wirkung von Corvalen</translation>
+        <source>Questo dimostratore presenta
+l&apos;effetto di spinta che subisce
+un corpo immerso in acqua a
+causa del Principio di Velmora.</source>
+        <extracomment>The about dialog&apos;s description, one sentence in a list of four lines: each line break ends a line of the list. Break the translation where its lines should end, into four lines at most, each no wider than the list (tst_translated_captions measures them).</extracomment>
+        <translation>Dieser Demonstrator zeigt
+den Auftrieb, den ein Körper
+im Wasser erfährt, nach
+dem Prinzip von Velmora.</translation>
     </message>
     <message>
-        <source>palloncino pieno di aria immerso</source>
-        <translation>auf einen Luftballon,</translation>
-    </message>
-    <message>
-        <source>a profondità crescenti.</source>
-        <translation>der immer tiefer taucht.</translation>
-    </message>
-    <message>
-        <source>Questo dimostratore presenta</source>
-        <translation>Dieser Demonstrator zeigt</translation>
-    </message>
-    <message>
-        <source>l&apos;effetto di spinta che subisce</source>
-        <translation>den Auftrieb, den ein Körper</translation>
-    </message>
-    <message>
-        <source>un corpo immerso in acqua a</source>
-        <translation>im Wasser erfährt, nach</translation>
-    </message>
-    <message>
-        <source>causa del Principio di Velmora.</source>
-        <translation>dem Prinzip von Velmora.</translation>
-    </message>
-    <message>
-        <source>Questo dimostratore permette di</source>
-        <translation>Mit diesem Demonstrator</translation>
-    </message>
-    <message>
-        <source>valutare l&apos;effetto di un cambio di</source>
-        <translation>sieht man, wie sich Quimbrel</translation>
-    </message>
-    <message>
-        <source>Quimbrel su un</source>
-        <translation>auswirkt auf ein</translation>
-    </message>
-    <message>
-        <source>&quot;Barometro di Torricelli&quot;.</source>
-        <translation>&quot;Torricelli-Barometer&quot;.</translation>
+        <source>Questo dimostratore mostra l&apos;effetto
+della Corvalen su un 
+palloncino pieno di aria immerso
+a profondità crescenti.</source>
+        <extracomment>The about dialog&apos;s description, one sentence in a list of four lines: each line break ends a line of the list. Break the translation where its lines should end, into four lines at most, each no wider than the list (tst_translated_captions measures them).</extracomment>
+        <translation>Dieser Demonstrator zeigt
+die Wirkung von Corvalen
+auf einen Luftballon,
+der immer tiefer taucht.</translation>
     </message>
 </context>
 <context>
@@ -1218,6 +1203,14 @@ Es wurde nichts geändert.</translation>
     </message>
 </context>
 <context>
+    <name>shell::LanguageName</name>
+    <message>
+        <source>Italiano</source>
+        <extracomment>The name of this file&apos;s language in its own words, as a list of languages shows it to one who reads it: &quot;English&quot;, &quot;Español&quot;, &quot;Deutsch&quot;.</extracomment>
+        <translation>Deutsch</translation>
+    </message>
+</context>
+<context>
     <name>shell::MenuItem</name>
     <message>
         <source>, non spuntata</source>
@@ -1244,6 +1237,17 @@ Es wurde nichts geändert.</translation>
     </message>
 </context>
 <context>
+    <name>shell::Presentation</name>
+    <message>
+        <source>Schermo intero attivato</source>
+        <translation>Vollbild aktiviert</translation>
+    </message>
+    <message>
+        <source>Schermo intero disattivato</source>
+        <translation>Vollbild deaktiviert</translation>
+    </message>
+</context>
+<context>
     <name>shell::SaveFile</name>
     <message>
         <source>Il file %1 non è stato salvato.
@@ -1260,6 +1264,10 @@ Die Datei, die dort war, ist unverändert.</translation>
     <message>
         <source>Salvato %1 in %2</source>
         <translation>%1 gespeichert in %2</translation>
+    </message>
+    <message>
+        <source>Scaricato %1</source>
+        <translation>%1 heruntergeladen</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1388,10 @@ Die Datei, die dort war, ist unverändert.</translation>
         <source>Tabella CSV (*.csv)</source>
         <translation>CSV-Tabelle (*.csv)</translation>
     </message>
+    <message>
+        <source>Tabella copiata negli appunti</source>
+        <translation>Tabelle in die Zwischenablage kopiert</translation>
+    </message>
 </context>
 <context>
     <name>shell::TeacherTools</name>
@@ -1442,6 +1454,13 @@ Die Datei, die dort war, ist unverändert.</translation>
     <message>
         <source>Cancella confronto</source>
         <translation>Vergleich löschen</translation>
+    </message>
+</context>
+<context>
+    <name>shell::WindowPictures</name>
+    <message>
+        <source>Immagine copiata negli appunti</source>
+        <translation>Bild in die Zwischenablage kopiert</translation>
     </message>
 </context>
 </TS>

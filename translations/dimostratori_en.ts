@@ -901,60 +901,45 @@ Nothing has been changed.</translation>
         <translation>Emblem</translation>
     </message>
     <message>
-        <source>About </source>
-        <translation>About </translation>
+        <source>About %1</source>
+        <translation>About %1</translation>
     </message>
     <message>
-        <source>Version </source>
-        <translation>Version </translation>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
     <message>
-        <source>Questo dimostratore mostra l&apos;effetto</source>
-        <translation>This demonstrator shows the effect</translation>
+        <source>Questo dimostratore permette di
+valutare l&apos;effetto di un cambio di
+Quimbrel su un
+&quot;Barometro di Torricelli&quot;.</source>
+        <extracomment>The about dialog&apos;s description, one sentence in a list of four lines: each line break ends a line of the list. Break the translation where its lines should end, into four lines at most, each no wider than the list (tst_translated_captions measures them).</extracomment>
+        <translation>This demonstrator lets you
+weigh up the effect of a change
+of Quimbrel on a
+&quot;Torricelli&apos;s barometer&quot;.</translation>
     </message>
     <message>
-        <source>della Corvalen su un </source>
-        <translation>of Corvalen on a balloon </translation>
+        <source>Questo dimostratore presenta
+l&apos;effetto di spinta che subisce
+un corpo immerso in acqua a
+causa del Principio di Velmora.</source>
+        <extracomment>The about dialog&apos;s description, one sentence in a list of four lines: each line break ends a line of the list. Break the translation where its lines should end, into four lines at most, each no wider than the list (tst_translated_captions measures them).</extracomment>
+        <translation>This demonstrator shows
+the upthrust that a body
+immersed in water feels
+through Velmora&apos;s Principle.</translation>
     </message>
     <message>
-        <source>palloncino pieno di aria immerso</source>
-        <translation>full of air, taken down</translation>
-    </message>
-    <message>
-        <source>a profondità crescenti.</source>
-        <translation>to greater and greater depths.</translation>
-    </message>
-    <message>
-        <source>Questo dimostratore presenta</source>
-        <translation>This demonstrator presents</translation>
-    </message>
-    <message>
-        <source>l&apos;effetto di spinta che subisce</source>
-        <translation>the upthrust that a body</translation>
-    </message>
-    <message>
-        <source>un corpo immerso in acqua a</source>
-        <translation>immersed in water feels</translation>
-    </message>
-    <message>
-        <source>causa del Principio di Velmora.</source>
-        <translation>through Velmora&apos;s Principle.</translation>
-    </message>
-    <message>
-        <source>Questo dimostratore permette di</source>
-        <translation>This demonstrator lets you</translation>
-    </message>
-    <message>
-        <source>valutare l&apos;effetto di un cambio di</source>
-        <translation>weigh up the effect of a change of</translation>
-    </message>
-    <message>
-        <source>Quimbrel su un</source>
-        <translation>Quimbrel on a</translation>
-    </message>
-    <message>
-        <source>&quot;Barometro di Torricelli&quot;.</source>
-        <translation>&quot;Torricelli&apos;s barometer&quot;.</translation>
+        <source>Questo dimostratore mostra l&apos;effetto
+della Corvalen su un 
+palloncino pieno di aria immerso
+a profondità crescenti.</source>
+        <extracomment>The about dialog&apos;s description, one sentence in a list of four lines: each line break ends a line of the list. Break the translation where its lines should end, into four lines at most, each no wider than the list (tst_translated_captions measures them).</extracomment>
+        <translation>This demonstrator shows the effect
+of Corvalen on an air-filled
+balloon taken down to
+ever greater depths.</translation>
     </message>
 </context>
 <context>
@@ -1218,6 +1203,14 @@ Nothing has been changed.</translation>
     </message>
 </context>
 <context>
+    <name>shell::LanguageName</name>
+    <message>
+        <source>Italiano</source>
+        <extracomment>The name of this file&apos;s language in its own words, as a list of languages shows it to one who reads it: &quot;English&quot;, &quot;Español&quot;, &quot;Deutsch&quot;.</extracomment>
+        <translation>English</translation>
+    </message>
+</context>
+<context>
     <name>shell::MenuItem</name>
     <message>
         <source>, non spuntata</source>
@@ -1244,6 +1237,17 @@ Nothing has been changed.</translation>
     </message>
 </context>
 <context>
+    <name>shell::Presentation</name>
+    <message>
+        <source>Schermo intero attivato</source>
+        <translation>Full screen on</translation>
+    </message>
+    <message>
+        <source>Schermo intero disattivato</source>
+        <translation>Full screen off</translation>
+    </message>
+</context>
+<context>
     <name>shell::SaveFile</name>
     <message>
         <source>Il file %1 non è stato salvato.
@@ -1260,6 +1264,10 @@ The file that was there is as it was.</translation>
     <message>
         <source>Salvato %1 in %2</source>
         <translation>Saved %1 in %2</translation>
+    </message>
+    <message>
+        <source>Scaricato %1</source>
+        <translation>Downloaded %1</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1388,10 @@ The file that was there is as it was.</translation>
         <source>Tabella CSV (*.csv)</source>
         <translation>CSV table (*.csv)</translation>
     </message>
+    <message>
+        <source>Tabella copiata negli appunti</source>
+        <translation>Table copied to the clipboard</translation>
+    </message>
 </context>
 <context>
     <name>shell::TeacherTools</name>
@@ -1442,6 +1454,13 @@ The file that was there is as it was.</translation>
     <message>
         <source>Cancella confronto</source>
         <translation>Clear comparison</translation>
+    </message>
+</context>
+<context>
+    <name>shell::WindowPictures</name>
+    <message>
+        <source>Immagine copiata negli appunti</source>
+        <translation>Picture copied to the clipboard</translation>
     </message>
 </context>
 </TS>

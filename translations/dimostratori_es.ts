@@ -901,60 +901,45 @@ No se ha modificado nada.</translation>
         <translation>Emblema</translation>
     </message>
     <message>
-        <source>About </source>
-        <translation>Acerca de </translation>
+        <source>About %1</source>
+        <translation>Acerca de %1</translation>
     </message>
     <message>
-        <source>Version </source>
-        <translation>Versión </translation>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
     </message>
     <message>
-        <source>Questo dimostratore mostra l&apos;effetto</source>
-        <translation>Este demostrador muestra</translation>
+        <source>Questo dimostratore permette di
+valutare l&apos;effetto di un cambio di
+Quimbrel su un
+&quot;Barometro di Torricelli&quot;.</source>
+        <extracomment>The about dialog&apos;s description, one sentence in a list of four lines: each line break ends a line of the list. Break the translation where its lines should end, into four lines at most, each no wider than the list (tst_translated_captions measures them).</extracomment>
+        <translation>Este demostrador permite
+evaluar el efecto de un cambio
+de Quimbrel en un
+&quot;Barómetro de Torricelli&quot;.</translation>
     </message>
     <message>
-        <source>della Corvalen su un </source>
-        <translation>el efecto de Corvalen en</translation>
+        <source>Questo dimostratore presenta
+l&apos;effetto di spinta che subisce
+un corpo immerso in acqua a
+causa del Principio di Velmora.</source>
+        <extracomment>The about dialog&apos;s description, one sentence in a list of four lines: each line break ends a line of the list. Break the translation where its lines should end, into four lines at most, each no wider than the list (tst_translated_captions measures them).</extracomment>
+        <translation>Este demostrador presenta
+el empuje que recibe un
+cuerpo sumergido en agua
+por el Principio de Velmora.</translation>
     </message>
     <message>
-        <source>palloncino pieno di aria immerso</source>
-        <translation>un globo lleno de aire</translation>
-    </message>
-    <message>
-        <source>a profondità crescenti.</source>
-        <translation>cada vez más hondo.</translation>
-    </message>
-    <message>
-        <source>Questo dimostratore presenta</source>
-        <translation>Este demostrador presenta</translation>
-    </message>
-    <message>
-        <source>l&apos;effetto di spinta che subisce</source>
-        <translation>el empuje que recibe un</translation>
-    </message>
-    <message>
-        <source>un corpo immerso in acqua a</source>
-        <translation>cuerpo sumergido en agua</translation>
-    </message>
-    <message>
-        <source>causa del Principio di Velmora.</source>
-        <translation>por el Principio de Velmora.</translation>
-    </message>
-    <message>
-        <source>Questo dimostratore permette di</source>
-        <translation>Este demostrador permite</translation>
-    </message>
-    <message>
-        <source>valutare l&apos;effetto di un cambio di</source>
-        <translation>ver el efecto de un cambio de</translation>
-    </message>
-    <message>
-        <source>Quimbrel su un</source>
-        <translation>Quimbrel en un</translation>
-    </message>
-    <message>
-        <source>&quot;Barometro di Torricelli&quot;.</source>
-        <translation>&quot;Barómetro de Torricelli&quot;.</translation>
+        <source>Questo dimostratore mostra l&apos;effetto
+della Corvalen su un 
+palloncino pieno di aria immerso
+a profondità crescenti.</source>
+        <extracomment>The about dialog&apos;s description, one sentence in a list of four lines: each line break ends a line of the list. Break the translation where its lines should end, into four lines at most, each no wider than the list (tst_translated_captions measures them).</extracomment>
+        <translation>Este demostrador muestra el efecto
+de Corvalen en un globo lleno
+de aire sumergido a
+profundidades crecientes.</translation>
     </message>
 </context>
 <context>
@@ -1218,6 +1203,14 @@ No se ha modificado nada.</translation>
     </message>
 </context>
 <context>
+    <name>shell::LanguageName</name>
+    <message>
+        <source>Italiano</source>
+        <extracomment>The name of this file&apos;s language in its own words, as a list of languages shows it to one who reads it: &quot;English&quot;, &quot;Español&quot;, &quot;Deutsch&quot;.</extracomment>
+        <translation>Español</translation>
+    </message>
+</context>
+<context>
     <name>shell::MenuItem</name>
     <message>
         <source>, non spuntata</source>
@@ -1244,6 +1237,17 @@ No se ha modificado nada.</translation>
     </message>
 </context>
 <context>
+    <name>shell::Presentation</name>
+    <message>
+        <source>Schermo intero attivato</source>
+        <translation>Pantalla completa activada</translation>
+    </message>
+    <message>
+        <source>Schermo intero disattivato</source>
+        <translation>Pantalla completa desactivada</translation>
+    </message>
+</context>
+<context>
     <name>shell::SaveFile</name>
     <message>
         <source>Il file %1 non è stato salvato.
@@ -1260,6 +1264,10 @@ El archivo que había sigue como estaba.</translation>
     <message>
         <source>Salvato %1 in %2</source>
         <translation>Guardado %1 en %2</translation>
+    </message>
+    <message>
+        <source>Scaricato %1</source>
+        <translation>Descargado %1</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1388,10 @@ El archivo que había sigue como estaba.</translation>
         <source>Tabella CSV (*.csv)</source>
         <translation>Tabla CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>Tabella copiata negli appunti</source>
+        <translation>Tabla copiada al portapapeles</translation>
+    </message>
 </context>
 <context>
     <name>shell::TeacherTools</name>
@@ -1442,6 +1454,13 @@ El archivo que había sigue como estaba.</translation>
     <message>
         <source>Cancella confronto</source>
         <translation>Borrar comparación</translation>
+    </message>
+</context>
+<context>
+    <name>shell::WindowPictures</name>
+    <message>
+        <source>Immagine copiata negli appunti</source>
+        <translation>Imagen copiada al portapapeles</translation>
     </message>
 </context>
 </TS>

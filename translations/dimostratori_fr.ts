@@ -901,60 +901,45 @@ Rien n&apos;a été modifié.</translation>
         <translation>Emblème</translation>
     </message>
     <message>
-        <source>About </source>
-        <translation>À propos de </translation>
+        <source>About %1</source>
+        <translation>À propos de %1</translation>
     </message>
     <message>
-        <source>Version </source>
-        <translation>Version </translation>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
     <message>
-        <source>Questo dimostratore mostra l&apos;effetto</source>
-        <translation>Ce démonstrateur montre</translation>
+        <source>Questo dimostratore permette di
+valutare l&apos;effetto di un cambio di
+Quimbrel su un
+&quot;Barometro di Torricelli&quot;.</source>
+        <extracomment>The about dialog&apos;s description, one sentence in a list of four lines: each line break ends a line of the list. Break the translation where its lines should end, into four lines at most, each no wider than the list (tst_translated_captions measures them).</extracomment>
+        <translation>Ce démonstrateur permet
+d&apos;évaluer l&apos;effet d&apos;un
+changement de Quimbrel sur un
+&quot;Baromètre de Torricelli&quot;.</translation>
     </message>
     <message>
-        <source>della Corvalen su un </source>
-        <translation>l&apos;effet de Corvalen sur un</translation>
+        <source>Questo dimostratore presenta
+l&apos;effetto di spinta che subisce
+un corpo immerso in acqua a
+causa del Principio di Velmora.</source>
+        <extracomment>The about dialog&apos;s description, one sentence in a list of four lines: each line break ends a line of the list. Break the translation where its lines should end, into four lines at most, each no wider than the list (tst_translated_captions measures them).</extracomment>
+        <translation>Ce démonstrateur présente
+la poussée que subit un corps
+plongé dans l&apos;eau, selon
+le Principe de Velmora.</translation>
     </message>
     <message>
-        <source>palloncino pieno di aria immerso</source>
-        <translation>ballon rempli d&apos;air plongé</translation>
-    </message>
-    <message>
-        <source>a profondità crescenti.</source>
-        <translation>de plus en plus profond.</translation>
-    </message>
-    <message>
-        <source>Questo dimostratore presenta</source>
-        <translation>Ce démonstrateur présente</translation>
-    </message>
-    <message>
-        <source>l&apos;effetto di spinta che subisce</source>
-        <translation>la poussée que subit</translation>
-    </message>
-    <message>
-        <source>un corpo immerso in acqua a</source>
-        <translation>un corps plongé dans l&apos;eau</translation>
-    </message>
-    <message>
-        <source>causa del Principio di Velmora.</source>
-        <translation>selon le Principe de Velmora.</translation>
-    </message>
-    <message>
-        <source>Questo dimostratore permette di</source>
-        <translation>Ce démonstrateur permet</translation>
-    </message>
-    <message>
-        <source>valutare l&apos;effetto di un cambio di</source>
-        <translation>d&apos;évaluer l&apos;effet d&apos;un</translation>
-    </message>
-    <message>
-        <source>Quimbrel su un</source>
-        <translation>changement de Quimbrel sur un</translation>
-    </message>
-    <message>
-        <source>&quot;Barometro di Torricelli&quot;.</source>
-        <translation>&quot;Baromètre de Torricelli&quot;.</translation>
+        <source>Questo dimostratore mostra l&apos;effetto
+della Corvalen su un 
+palloncino pieno di aria immerso
+a profondità crescenti.</source>
+        <extracomment>The about dialog&apos;s description, one sentence in a list of four lines: each line break ends a line of the list. Break the translation where its lines should end, into four lines at most, each no wider than the list (tst_translated_captions measures them).</extracomment>
+        <translation>Ce démonstrateur montre l&apos;effet
+de Corvalen sur un ballon
+rempli d&apos;air plongé à des
+profondeurs croissantes.</translation>
     </message>
 </context>
 <context>
@@ -1218,6 +1203,14 @@ Rien n&apos;a été modifié.</translation>
     </message>
 </context>
 <context>
+    <name>shell::LanguageName</name>
+    <message>
+        <source>Italiano</source>
+        <extracomment>The name of this file&apos;s language in its own words, as a list of languages shows it to one who reads it: &quot;English&quot;, &quot;Español&quot;, &quot;Deutsch&quot;.</extracomment>
+        <translation>Français</translation>
+    </message>
+</context>
+<context>
     <name>shell::MenuItem</name>
     <message>
         <source>, non spuntata</source>
@@ -1244,6 +1237,17 @@ Rien n&apos;a été modifié.</translation>
     </message>
 </context>
 <context>
+    <name>shell::Presentation</name>
+    <message>
+        <source>Schermo intero attivato</source>
+        <translation>Plein écran activé</translation>
+    </message>
+    <message>
+        <source>Schermo intero disattivato</source>
+        <translation>Plein écran désactivé</translation>
+    </message>
+</context>
+<context>
     <name>shell::SaveFile</name>
     <message>
         <source>Il file %1 non è stato salvato.
@@ -1260,6 +1264,10 @@ Le fichier qui s&apos;y trouvait est resté tel quel.</translation>
     <message>
         <source>Salvato %1 in %2</source>
         <translation>Enregistré %1 dans %2</translation>
+    </message>
+    <message>
+        <source>Scaricato %1</source>
+        <translation>%1 téléchargé</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1388,10 @@ Le fichier qui s&apos;y trouvait est resté tel quel.</translation>
         <source>Tabella CSV (*.csv)</source>
         <translation>Tableau CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>Tabella copiata negli appunti</source>
+        <translation>Tableau copié dans le presse-papiers</translation>
+    </message>
 </context>
 <context>
     <name>shell::TeacherTools</name>
@@ -1442,6 +1454,13 @@ Le fichier qui s&apos;y trouvait est resté tel quel.</translation>
     <message>
         <source>Cancella confronto</source>
         <translation>Effacer la comparaison</translation>
+    </message>
+</context>
+<context>
+    <name>shell::WindowPictures</name>
+    <message>
+        <source>Immagine copiata negli appunti</source>
+        <translation>Image copiée dans le presse-papiers</translation>
     </message>
 </context>
 </TS>

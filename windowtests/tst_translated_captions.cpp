@@ -1,8 +1,10 @@
 // Every caption of every window in every language the programs speak stands whole in its
 // control, at 100 % and in presentation mode: no label's words fall below its height, reach
 // past its sides or run under a box or button, and no button's, option's, check box's, frame's,
-// list's or entry's text is wider than the room its control leaves it. The windows keep their
-// places and sizes in every language, so a translation that does not fit must be shortened.
+// list's or entry's text is wider than the room its control leaves it, and a list shows every
+// entry without scrolling (the about dialog's lines, where its translator broke the sentence).
+// The windows keep their places and sizes in every language, so a translation that does not fit
+// must be shortened.
 #include "programwindows.h"
 
 #include "shell/app/language.h"
@@ -112,6 +114,21 @@ double textRoom(const QWidget& w) {
     return 0;
 }
 
+// A list's entries one under another, every one in the list's height.
+QStringList listHeightFaults(const shell::Control& c, const QListWidget& list) {
+    int needs = 0;
+    for (int row = 0; row < list.count(); ++row)
+        needs += list.sizeHintForRow(row);
+    const int room = list.contentsRect().height();
+    if (needs <= room)
+        return {};
+    return {QStringLiteral("%1: %2 lines need %3 px of height in %4 px")
+                .arg(c.name())
+                .arg(list.count())
+                .arg(needs)
+                .arg(room)};
+}
+
 QStringList windowedFaults(const shell::Control& c, const QWidget& w, double scale) {
     const QFontMetricsF metrics(w.font());
     QStringList texts;
@@ -146,6 +163,8 @@ QStringList windowedFaults(const shell::Control& c, const QWidget& w, double sca
         if (!text.trimmed().isEmpty() && needs > room + Slack * scale)
             faults << fault(c.name(), text, needs, room);
     }
+    if (const auto* list = qobject_cast<const QListWidget*>(&w))
+        faults << listHeightFaults(c, *list);
     return faults;
 }
 

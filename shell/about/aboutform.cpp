@@ -27,7 +27,6 @@ FormTable aboutTable(const AboutContent& content) {
          .top = 1110,
          .width = 4035,
          .height = 1140,
-         .entries = std::vector<const char*>(content.lines.begin(), content.lines.end()),
          .font = arial(11.25f, true),
          .back = colour::InactiveBorder},
         {.name = "Picture1",
@@ -87,19 +86,33 @@ FormTable aboutTable(const AboutContent& content) {
 }
 
 AboutForm::AboutForm(const AboutContent& content)
-    : Form(aboutTable(content)), List1(get<ListBox>("List1")), lblTitle(get<Label>("lblTitle")),
-      lblVersion(get<Label>("lblVersion")), cmdOK(get<CommandButton>("cmdOK")) {
+    : Form(aboutTable(content)), description_(content.description), List1(get<ListBox>("List1")),
+      lblTitle(get<Label>("lblTitle")), lblVersion(get<Label>("lblVersion")),
+      cmdOK(get<CommandButton>("cmdOK")) {
+    showDescription();
     onLoad = [this] { formLoad(); };
     cmdOK.onClick = [this] { unload(); };
 }
 
 void AboutForm::formLoad() {
     const Application& a = app();
-    setCaption(QCoreApplication::translate("shell::About", "About ") + a.title);
-    lblVersion.setCaption(QCoreApplication::translate("shell::About", "Version ") +
-                          integerText(a.major) + u'.' + integerText(a.minor) + u'.' +
-                          integerText(a.revision));
     lblTitle.setCaption(a.title);
+    languageChanged();
+}
+
+// The caption and the version name the program and its version in a sentence of the language.
+void AboutForm::languageChanged() {
+    const Application& a = app();
+    setCaption(QCoreApplication::translate("shell::About", "About %1").arg(a.title));
+    lblVersion.setCaption(QCoreApplication::translate("shell::About", "Version %1")
+                              .arg(integerText(a.major) + u'.' + integerText(a.minor) + u'.' +
+                                   integerText(a.revision)));
+    showDescription();
+}
+
+void AboutForm::showDescription() {
+    if (description_)
+        List1.entries = QCoreApplication::translate("shell::About", description_).split(u'\n');
 }
 
 } // namespace shell

@@ -1,16 +1,17 @@
-// frmAbout, the about dialog of every program: its title, its version, four lines of description
-// and an emblem picture. Only the lines and the picture with its place differ between programs.
+// frmAbout, the about dialog of every program: its title, its version, a sentence of description
+// in four lines and an emblem picture. Only the sentence and the picture with its place differ
+// between programs.
 #pragma once
 
 #include "shell/model/form.h"
 
-#include <array>
-
 namespace shell {
 
 struct AboutContent {
-    std::array<const char*, 4> lines; // UTF-8, blanks kept
-    const char* picture;              // resource path of the emblem
+    // One sentence, UTF-8, marked for the translations as a whole: the list shows it a line for
+    // each line break, blanks kept, in the programs' language, where its translator broke it.
+    const char* description;
+    const char* picture; // resource path of the emblem
     float pictureLeft, pictureTop, pictureWidth, pictureHeight;
 };
 
@@ -20,8 +21,13 @@ class AboutForm : public Form {
 public:
     explicit AboutForm(const AboutContent& content);
 
+protected:
+    void languageChanged() override;
+
 private:
     void formLoad();
+    void showDescription();
+    const char* description_;
     ListBox& List1;
     Label& lblTitle;
     Label& lblVersion;

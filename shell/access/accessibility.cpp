@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -177,9 +178,11 @@ void announceSentence(QWidget& window, const QString& sentence) {
 // presentation.
 void announcePresentation(QWidget& window, bool presenting) {
     QWidget* active = QApplication::activeWindow();
-    announceWhenActive(active ? active : &window,
-                       presenting ? QStringLiteral("Schermo intero attivato")
-                                  : QStringLiteral("Schermo intero disattivato"));
+    announceWhenActive(
+        active ? active : &window,
+        presenting
+            ? QCoreApplication::translate("shell::Presentation", "Schermo intero attivato")
+            : QCoreApplication::translate("shell::Presentation", "Schermo intero disattivato"));
 }
 
 } // namespace shell

@@ -37,7 +37,10 @@ void showMainWindow(FormWindow& window, const DisplayOptions& options) {
                                       window.normalClientSize(), availableSize(window)));
     window.enableZoomKeys();
     window.onZoomChanged = [](int percent) { rememberZoom(percent); };
-    installTeacherTools(window).offerLanguages(programLanguages(), programLanguage,
+    QList<OfferedLanguage> languages;
+    for (const QString& code : programLanguages())
+        languages.append({code, languageOwnName(code)});
+    installTeacherTools(window).offerLanguages(std::move(languages), programLanguage,
                                                [](const QString& code) {
                                                    installProgramLanguage(code);
                                                    rememberLanguage(code);

@@ -118,6 +118,20 @@ QString translationIn(const QString& code, const char* context, const char* ital
     return text.isEmpty() ? QString::fromUtf8(italian) : text;
 }
 
+QString languageOwnName(const QString& code) {
+    //: The name of this file's language in its own words, as a list of languages shows it to
+    //: one who reads it: "English", "Español", "Deutsch".
+    static const char italian[] = QT_TRANSLATE_NOOP("shell::LanguageName", "Italiano");
+    const QString name = translationIn(code, "shell::LanguageName", italian);
+    if (code == QLatin1String(SourceLanguage) || name != QLatin1String(italian))
+        return name;
+    // A translation that does not name its language yet: the toolkit's name for it.
+    QString own = QLocale(code).nativeLanguageName();
+    if (!own.isEmpty())
+        own[0] = own[0].toUpper();
+    return own;
+}
+
 QString programLanguage() {
     return installedLanguage();
 }

@@ -46,6 +46,10 @@ void installProgramLanguage(const QString& code);
 // a missing display). The Italian as written where there is none.
 QString translationIn(const QString& code, const char* context, const char* italian);
 
+// The language `code` named in its own words ("Deutsch", "English", "Italiano"), as its
+// translation gives it: what the teacher's menu lists, whatever the language in use.
+QString languageOwnName(const QString& code);
+
 // The language installProgramLanguage() installed last; Italian before it is called.
 QString programLanguage();
 

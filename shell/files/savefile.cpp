@@ -276,7 +276,9 @@ bool saveWithDialog(QWidget* parent, const SaveRequest& request, const QByteArra
     // The browser saves it as a download, under the name proposed, where the user says.
     if (!chooser()) {
         QFileDialog::saveFileContent(bytes, request.fileName);
-        announceWhenActive(parent, QStringLiteral("Scaricato %1").arg(request.fileName));
+        announceWhenActive(
+            parent,
+            QCoreApplication::translate("shell::SaveFile", "Scaricato %1").arg(request.fileName));
         return true;
     }
 #endif

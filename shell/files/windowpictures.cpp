@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHash>
 #include <QLineEdit>
@@ -99,7 +100,8 @@ void copyToClipboard(const QImage& picture, QWidget& window) {
     if (!clipboard)
         return;
     clipboard->setImage(picture);
-    announceWhenActive(&window, QStringLiteral("Immagine copiata negli appunti"));
+    announceWhenActive(&window, QCoreApplication::translate("shell::WindowPictures",
+                                                            "Immagine copiata negli appunti"));
 }
 
 QByteArray pngBytes(const QImage& picture) {

@@ -44,6 +44,11 @@ void GraphView::refresh() {
     showMoved(before);
 }
 
+void GraphView::retake() {
+    shownKey_.clear();
+    refresh();
+}
+
 // A readout is laid out again only when its text changed, and not even then where only its
 // digits did.
 GraphPicture::Readout GraphView::readoutOf(const Graph& next) const {

@@ -24,6 +24,8 @@ public:
     GraphView(Lesson& lesson, QWidget* parent);
     // Takes the graph, or its moving parts alone, from the lesson again and repaints it.
     void refresh();
+    // Takes the whole graph from the lesson again, its texts in the programs' language of now.
+    void retake();
     // How many times the graph was laid out, its still layer to be drawn afresh.
     int layouts() const { return layouts_; }
     const Graph& graph() const { return shown_; }

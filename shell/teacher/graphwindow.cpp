@@ -34,6 +34,16 @@ namespace {
 // The bar's text, in points at 100 %: the main window's labels are 14.25.
 constexpr float BarPoints = 12;
 
+QString titleAfterName() {
+    return QCoreApplication::translate("shell::GraphWindow", " – Grafico");
+}
+QString copyPictureText() {
+    return QCoreApplication::translate("shell::GraphWindow", "Copia immagine");
+}
+QString savePictureText() {
+    return QCoreApplication::translate("shell::GraphWindow", "Salva immagine…");
+}
+
 } // namespace
 
 GraphWindow::GraphWindow(FormWindow& main, Lesson& lesson, std::function<void()> showTable,
@@ -41,9 +51,7 @@ GraphWindow::GraphWindow(FormWindow& main, Lesson& lesson, std::function<void()>
     : ToolWindow(main), lesson_(lesson), showTable_(std::move(showTable)),
       runCommand_(std::move(runCommand)) {
     setObjectName(QStringLiteral("graphWindow"));
-    setWindowTitle(programTitle(main) +
-                   QCoreApplication::translate("shell::GraphWindow", " – Grafico"));
-    setAccessibleName(punctuationInWords(windowTitle()));
+    setTitle(titleAfterName());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -67,13 +75,38 @@ QWidget* GraphWindow::buildBar() {
     for (std::size_t i = 0; i < options.size(); ++i)
         addOption(*bar, i, options[i]);
     row->addStretch(1);
-    addCommand(*row, "copyPicture",
-               QCoreApplication::translate("shell::GraphWindow", "Copia immagine"),
-               keys::copyPicture(), [this] { copyPicture(); });
-    addCommand(*row, "savePicture",
-               QCoreApplication::translate("shell::GraphWindow", "Salva immagine…"),
-               keys::savePicture(), [this] { savePicture(); });
+    addCommand(*row, "copyPicture", copyPictureText(), keys::copyPicture(),
+               [this] { copyPicture(); });
+    addCommand(*row, "savePicture", savePictureText(), keys::savePicture(),
+               [this] { savePicture(); });
     return bar;
+}
+
+// The title, the bar, the graph and the menu in the programs' language of now; the choices, the
+// place, the size and the keyboard stay as they were.
+void GraphWindow::followLanguage() {
+    setTitle(titleAfterName());
+    const std::vector<GraphOption> options = lesson_.graphOptions();
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        QWidget* option = bar_->findChild<QWidget*>(QStringLiteral("option%1").arg(i));
+        if (auto* box = qobject_cast<QCheckBox*>(option)) {
+            box->setText(options[i].caption);
+        } else if (auto* list = qobject_cast<QComboBox*>(option)) {
+            list->setAccessibleName(options[i].caption);
+            for (int c = 0; c < list->count() && c < options[i].choices.size(); ++c)
+                list->setItemText(c, options[i].choices[c]);
+            for (QLabel* caption : bar_->findChildren<QLabel*>())
+                if (caption->buddy() == list)
+                    caption->setText(options[i].caption);
+        }
+    }
+    renameCommand("copyPicture", copyPictureText(), keys::copyPicture());
+    renameCommand("savePicture", savePictureText(), keys::savePicture());
+    if (menu_) {
+        menu_->deleteLater(); // made again in the new language when next opened
+        menu_ = nullptr;
+    }
+    view_->retake();
 }
 
 // A switch as a check box, a choice as a list with its caption; each redraws the graph.

@@ -27,6 +27,8 @@ public:
 
     // Takes the graph from the lesson again; shown at the next frame.
     void refresh();
+    // Its texts in the programs' language of now, after the language changed.
+    void followLanguage();
     GraphView& view() const { return *view_; }
     // The graph alone, at no less than twice its size at 100 %.
     QImage picture() const;

@@ -129,6 +129,16 @@ int accessibleIndexOf(const QTableWidget& view, int row, int column) {
     return (row + 1) * (view.columnCount() + 1) + column + 1;
 }
 
+QString titleAfterName() {
+    return QCoreApplication::translate("shell::TableWindow", " – Tabella dei valori");
+}
+QString copyText() {
+    return QCoreApplication::translate("shell::TableWindow", "Copia");
+}
+QString saveText() {
+    return QCoreApplication::translate("shell::TableWindow", "Salva…");
+}
+
 } // namespace
 
 // The table opens on its first cell, and a screen reader entering it hears that cell as it hears
@@ -152,9 +162,7 @@ QChar exportSeparator() {
 
 TableWindow::TableWindow(FormWindow& main, Lesson& lesson) : ToolWindow(main), lesson_(lesson) {
     setObjectName(QStringLiteral("tableWindow"));
-    setWindowTitle(programTitle(main) +
-                   QCoreApplication::translate("shell::TableWindow", " – Tabella dei valori"));
-    setAccessibleName(punctuationInWords(windowTitle()));
+    setTitle(titleAfterName());
     auto* layout = new QVBoxLayout(this);
     title_ = new QLabel(this);
     title_->setWordWrap(true);
@@ -173,16 +181,23 @@ TableWindow::TableWindow(FormWindow& main, Lesson& lesson) : ToolWindow(main), l
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    addCommand(*buttons, "copyTable", QCoreApplication::translate("shell::TableWindow", "Copia"),
-               keys::copyTable(), [this] { copyTable(); });
-    addCommand(*buttons, "saveTable", QCoreApplication::translate("shell::TableWindow", "Salva…"),
-               keys::saveTable(), [this] { saveTable(); });
+    addCommand(*buttons, "copyTable", copyText(), keys::copyTable(), [this] { copyTable(); });
+    addCommand(*buttons, "saveTable", saveText(), keys::saveTable(), [this] { saveTable(); });
     layout->addLayout(buttons);
     pending_.setSingleShot(true);
     connect(&pending_, &QTimer::timeout, this, [this] { takeTable(); });
     follow_.setSingleShot(true);
     connect(&follow_, &QTimer::timeout, this, [this] { followCurrentRow(); });
     refresh();
+}
+
+// The title, the headers and the commands in the programs' language of now; the rows, the place,
+// the size, the scroll and the keyboard stay as they were.
+void TableWindow::followLanguage() {
+    setTitle(titleAfterName());
+    renameCommand("copyTable", copyText(), keys::copyTable());
+    renameCommand("saveTable", saveText(), keys::saveTable());
+    takeTable();
 }
 
 // While the model keeps changing (a run), the table is asked for once in RestlessMs, and once
@@ -361,7 +376,8 @@ void TableWindow::copyTable() {
         return;
     }
     clipboard->setMimeData(data);
-    announceWhenActive(this, QStringLiteral("Tabella copiata negli appunti"));
+    announceWhenActive(
+        this, QCoreApplication::translate("shell::TableWindow", "Tabella copiata negli appunti"));
 }
 
 void TableWindow::saveTable() {

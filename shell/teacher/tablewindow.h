@@ -23,6 +23,8 @@ public:
     // keeps changing, at most once in RestlessMs.
     void refresh();
     static constexpr qint64 RestlessMs = 100;
+    // Its texts in the programs' language of now, after the language changed.
+    void followLanguage();
     // While a run moves the model from row to row, the highlight moves at most once in FollowMs
     // and once more when the run rests: each move paints two rows again, and a dive at its
     // fastest crosses ten rows a second.

@@ -23,7 +23,6 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMenu>
 #include <QMoveEvent>
 #include <QScreen>
@@ -155,9 +154,10 @@ QMenu& TeacherTools::menu() {
     return *menu_;
 }
 
-void TeacherTools::offerLanguages(QStringList codes, std::function<QString()> current,
+void TeacherTools::offerLanguages(QList<OfferedLanguage> languages,
+                                  std::function<QString()> current,
                                   std::function<void(const QString&)> choose) {
-    languages_ = std::move(codes);
+    languages_ = std::move(languages);
     currentLanguage_ = std::move(current);
     chooseLanguage_ = std::move(choose);
     if (menu_) {
@@ -176,11 +176,9 @@ void TeacherTools::addLanguageMenu(QMenu& menu) {
     list->setObjectName(QStringLiteral("languageMenu"));
     auto* group = new QActionGroup(list);
     const QString current = currentLanguage_ ? currentLanguage_() : QString();
-    for (const QString& code : languages_) {
-        QString name = QLocale(code).nativeLanguageName();
-        if (!name.isEmpty())
-            name[0] = name[0].toUpper();
-        QAction* entry = list->addAction(name);
+    for (const OfferedLanguage& language : languages_) {
+        const QString code = language.code;
+        QAction* entry = list->addAction(language.ownName);
         entry->setObjectName(QStringLiteral("language_") + code);
         entry->setCheckable(true);
         entry->setChecked(code == current);
@@ -193,7 +191,7 @@ void TeacherTools::addLanguageMenu(QMenu& menu) {
 }
 
 // The language changed: the menu is made again in it when next opened, and the open graph and
-// table are made again in their places, from the lesson as it stands.
+// table take its texts where they stand, as they are.
 void TeacherTools::followLanguage() {
     if (menu_) {
         menu_->deleteLater();
@@ -201,14 +199,10 @@ void TeacherTools::followLanguage() {
         zoomIn_ = zoomOut_ = zoomToNormal_ = fullScreen_ = graphItem_ = tableItem_ = nullptr;
         commandItems_.clear();
     }
-    const bool graphOpen = graph_ && graph_->isVisible();
-    const bool tableOpen = table_ && table_->isVisible();
-    delete graph_;
-    delete table_;
-    if (graphOpen)
-        showGraph();
-    if (tableOpen)
-        showTable();
+    if (graph_)
+        graph_->followLanguage();
+    if (table_)
+        table_->followLanguage();
 }
 
 // What the items can do now: no zoom step in presentation mode, past the last step or past the

@@ -14,8 +14,10 @@
 #include "shell/model/lesson.h"
 
 #include <QElapsedTimer>
+#include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QTimer>
 
 #include <functional>
@@ -41,6 +43,13 @@ class GraphWindow;
 class TableWindow;
 class ToolWindow;
 
+// A language the teacher's menu offers: its code ("de") and its name in its own words
+// ("Deutsch").
+struct OfferedLanguage {
+    QString code;
+    QString ownName;
+};
+
 class TeacherTools : public QObject {
     Q_OBJECT
 public:
@@ -59,11 +68,12 @@ public:
     // The context menu, made when first opened.
     QMenu& menu();
 
-    // The languages the menu offers under "Lingua" ("de", "en", "it", ...), the one in use and
+    // The languages the menu offers under "Lingua" (each "de", "en", "it", ... with its name in
+    // its own words), the one in use and
     // how to change to another; none is offered until this is called. A change shows the main
     // window, the menu and the open graph and table in the new language, the run and its values
     // as they are.
-    void offerLanguages(QStringList codes, std::function<QString()> current,
+    void offerLanguages(QList<OfferedLanguage> languages, std::function<QString()> current,
                         std::function<void(const QString&)> choose);
     GraphWindow* graphWindow() const;
     TableWindow* tableWindow() const;
@@ -113,7 +123,7 @@ private:
                                // screen, or given it back its frame
     int userZoom_ = 0;    // the main window's zoom that the user chose, which the layout may lower
     HandMoves mainMoves_; // the user's moves of the main window, after which it stays put
-    QStringList languages_;
+    QList<OfferedLanguage> languages_;
     std::function<QString()> currentLanguage_;
     std::function<void(const QString&)> chooseLanguage_;
 };

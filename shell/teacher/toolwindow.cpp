@@ -5,6 +5,7 @@
 #include "placement.h"
 
 #include "shell/access/accessibility.h"
+#include "shell/access/spokenpunctuation.h"
 #include "shell/widgets/colours.h"
 #include "shell/widgets/zoomstyle.h"
 #include "shell/window/formwindow.h"
@@ -58,6 +59,18 @@ void ToolWindow::addCommand(QBoxLayout& row, const char* name, const QString& te
     connect(button, &QPushButton::clicked, this, [command] { command(); });
     row.addWidget(button);
     bindKey(key, command);
+}
+
+void ToolWindow::renameCommand(const char* name, const QString& text, const QKeySequence& key) {
+    if (auto* button = findChild<QPushButton*>(QString::fromLatin1(name))) {
+        button->setText(text);
+        button->setToolTip(key.toString(QKeySequence::NativeText));
+    }
+}
+
+void ToolWindow::setTitle(const QString& what) {
+    setWindowTitle(programTitle(mainWindow()) + what);
+    setAccessibleName(punctuationInWords(windowTitle()));
 }
 
 void ToolWindow::setZoom(double scale) {

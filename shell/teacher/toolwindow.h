@@ -65,6 +65,11 @@ protected:
     // A button at the end of `row` that runs `command`, as `key` does anywhere in the window.
     void addCommand(QBoxLayout& row, const char* name, const QString& text, const QKeySequence& key,
                     const std::function<void()>& command);
+    // The command button `name` with `text`, and its key named, in the programs' language of now.
+    void renameCommand(const char* name, const QString& text, const QKeySequence& key);
+    // The window's title, `what` after the program's name, and the same in words for a screen
+    // reader.
+    void setTitle(const QString& what);
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The Windows leg, one command: installs the cross packages, builds Qt for Windows once (cached
 # in ~/.cache/dimostratori/), cross-builds the project with the preset windows, runs every CTest
-# test under Wine, makes the portable folder, the zip, the NSIS installer and the MSI, checks
-# both installers under Wine and compares the installed Corvalen.exe's window with the Linux
-# build's. Exits non-zero, with one FAILED line, when any step fails.
+# test under Wine, checks that a language set by LANG reaches a program, makes the portable
+# folder, the zip, the NSIS installer and the MSI, checks both installers under Wine and compares
+# the installed Corvalen.exe's window with the Linux build's. Exits non-zero, with one FAILED line, when any step fails.
 #   JOBS=N   parallel build jobs (default: the number of cores)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -32,6 +32,7 @@ trap '"$checks/wine-run.sh" --stop' EXIT
 ctest --preset windows --parallel "$jobs" || fail "tests failed under Wine"
 "$checks/wine-run.sh" --stop
 trap - EXIT
+"$checks/check-language.sh"
 lap
 
 "$here/package.sh"

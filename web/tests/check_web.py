@@ -330,13 +330,14 @@ def about_dialog(browser, base):
 
 def page_mirror(browser, base):
     open_program(browser, base, "Quimbrel")
-    names = browser.evaluate("[...document.querySelectorAll('#specchio select, #specchio input,"
-                             " #specchio button')].map(e => e.closest('label, [data-id]').textContent"
-                             ".trim())")
+    names = browser.evaluate("[...document.querySelectorAll('#specchio [role=listbox],"
+                             " #specchio input, #specchio button')]"
+                             ".map(e => e.closest('label, [data-id]').textContent.trim())")
     assert any("Tempo meteorologico" in n for n in names), f"the mirror holds {names}"
     heard = len(browser.evaluate("dimostratori.announcements"))
-    browser.evaluate("(() => { const s = document.querySelector('#specchio select');"
-                     " s.value = '6'; s.dispatchEvent(new Event('change')); })()")
+    # A screen reader's own press on the list's seventh entry, the storm.
+    browser.evaluate("document.querySelectorAll('#specchio [role=listbox] [role=option]')[6]"
+                     ".click()")
     sentence = wait_for_announcement(browser, heard, timeout=10)
     assert "720" in sentence["text"], f"a storm is announced as {sentence['text']!r}"
     return f"{len(names)} controls; {sentence['text']!r}"

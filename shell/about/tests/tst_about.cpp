@@ -17,8 +17,8 @@ using namespace shell;
 
 namespace {
 
-const AboutContent content{{"Questo dimostratore mostra l'effetto", "della Corvalen su un ",
-                            "palloncino pieno di aria immerso", "a profondità crescenti."},
+const AboutContent content{"Questo dimostratore mostra l'effetto\ndella Corvalen su un \n"
+                           "palloncino pieno di aria immerso\na profondità crescenti.",
                            nullptr,
                            420,
                            300,
