@@ -151,8 +151,11 @@ ValueBox::Placement ValueBox::place() const {
 ValueBox::Placement ValueBox::placeAnew() const {
     Placement at;
     at.contents = rect().marginsRemoved(margins_);
-    const QFontMetrics metrics = fontMetrics();
-    const int lineHeight = std::max(inkHeight(), metrics.height());
+    if (!fontLine_) {
+        const QFontMetrics metrics = fontMetrics();
+        fontLine_ = FontLine{metrics.height(), metrics.ascent()};
+    }
+    const int lineHeight = std::max(inkHeight(), fontLine_->height);
     const QRect& r = at.contents;
     if (alignment_ & Qt::AlignBottom)
         at.lineTop = r.y() + r.height() - lineHeight - VerticalMargin;
@@ -182,7 +185,7 @@ ValueBox::Placement ValueBox::placeAnew() const {
     } else {
         hscroll_ = std::max(0, hscroll_);
     }
-    at.origin = line.topLeft() - QPoint(hscroll_, qRound(m.ascent) - metrics.ascent());
+    at.origin = line.topLeft() - QPoint(hscroll_, qRound(m.ascent) - fontLine_->ascent);
     return at;
 }
 
@@ -328,6 +331,7 @@ void ValueBox::changeEvent(QEvent* event) {
         layout_.reset();
         shaped_.reset();
         valueGlyphs_.reset();
+        fontLine_.reset();
         asciiInkOf_.fill(std::nullopt);
         inkOf_.clear();
         repaintAll();

@@ -142,7 +142,12 @@ private:
     // every value and every paint; any other in a hash.
     mutable std::array<std::optional<QRectF>, 128> asciiInkOf_;
     mutable QHash<char16_t, QRectF> inkOf_;
-    std::optional<Glyphs> shown_; // the glyphs on the screen, once painted
+    struct FontLine {
+        int height = 0;
+        int ascent = 0;
+    };
+    mutable std::optional<FontLine> fontLine_; // the font's line, as its metrics give it
+    std::optional<Glyphs> shown_;              // the glyphs on the screen, once painted
     QBasicTimer tripleClick_;
     QPoint tripleClickAt_;
     bool selecting_ = false;
