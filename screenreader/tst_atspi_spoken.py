@@ -1,9 +1,10 @@
 """What a screen reader is given when a student or a teacher acts, case by case, as keys pressed
-and what reaches the accessibility bus: a save, a copy and a change of presentation mode end with
-one sentence; the question before replacing a file is an alert whose description is its text; a
-text box entered and left with Tab tells no selection of its own; a row of the table names each
-value's column; the weather list goes on from the weather applied and opens the teacher's menu;
-a menu closed with Esc gives the focus back to where it was."""
+and what reaches the accessibility bus: a save, a copy, a change of presentation mode and a window
+opened beside the main one end with one sentence; the question before replacing a file is an
+alert whose description is its text; a text box entered and left with Tab tells no selection of
+its own; a row of the table names each value's column, and an empty cell reached alone is
+described by its column; the weather list goes on from the weather applied and opens the
+teacher's menu; a menu closed with Esc gives the focus back to where it was."""
 import os
 import unittest
 
@@ -72,6 +73,17 @@ def case_replace(program, listener):
     assert last.role == CELL, f"the keyboard back on {last}, not in the table"
 
 
+def case_opened_beside(key, title):
+    def case(program, listener):
+        listener.clear()
+        program.press(key)
+        said(listener, f"Aperta la finestra {program.app.name}, {title}")
+        last = focus_events(listener)[-1]
+        assert last.source.getApplication() == program.app and \
+            program.window.getState().contains(pyatspi.STATE_ACTIVE), "the main window kept it"
+    return case
+
+
 def case_copy(program, listener):
     listener.clear()
     program.press("ctrl+shift+c")
@@ -122,6 +134,19 @@ def case_table_row(program, listener):
     row = [table.getAccessibleAt(1, c).name for c in range(table.nColumns)]
     assert row == ["Profondità 1,0 metri", "Pressione 1,10 atmosfere", "Raggio 4,77 centimetri",
                    "Volume 45,43 centimetri cubi", ""], row
+
+
+def case_empty_cell(program, listener):
+    open_table(program, listener)
+    program.press("Down")
+    listener.clear()
+    program.press("End")
+    cell = wait_for(lambda: focus_events(listener, CELL), 5, "the row's last cell")[-1].source
+    said = (cell.name, cell.description)
+    assert said == ("", "Segno"), said
+    table = cell.parent.queryTable()
+    full = table.getAccessibleAt(1, 3)
+    assert (full.name, full.description) == ("Volume 45,43 centimetri cubi", ""), full.name
 
 
 def case_typed_weather(program, listener):
@@ -178,6 +203,10 @@ CASES = [
      case_replace),
     ("saving the weathers over a file gives the keyboard back to the table", "Quimbrel",
      case_replace),
+    ("the graph opened beside the window says so", "Corvalen",
+     case_opened_beside("ctrl+g", "Grafico")),
+    ("the table opened beside the window says so", "Velmora",
+     case_opened_beside("ctrl+t", "Tabella dei valori")),
     ("a copy of the picture says so", "Velmora", case_copy),
     ("presentation mode says when it begins and ends", "Quimbrel", case_presentation),
     ("a text box entered and left with Tab tells no selection", "Corvalen",
@@ -185,6 +214,7 @@ CASES = [
     ("the weather list entered with Tab and stepped with Down tells no selection", "Quimbrel",
      case_weather_selection),
     ("a row of the table names each value's column and unit", "Corvalen", case_table_row),
+    ("an empty cell reached alone is described by its column", "Corvalen", case_empty_cell),
     ("a typed weather leaves Down to go on from the weather applied", "Quimbrel",
      case_typed_weather),
     ("Shift+F10 in the weather list opens the teacher's menu", "Quimbrel", case_weather_menu),

@@ -1457,6 +1457,14 @@ The file that was there is as it was.</translation>
     </message>
 </context>
 <context>
+    <name>shell::WindowAccessible</name>
+    <message>
+        <source>Aperta la finestra %1</source>
+        <extracomment>Said once a graph or table window opened beside the main window has settled, the keyboard back in the main window; %1 is the window&apos;s name (&quot;Corvalen, Grafico&quot;).</extracomment>
+        <translation>Opened the window %1</translation>
+    </message>
+</context>
+<context>
     <name>shell::WindowPictures</name>
     <message>
         <source>Immagine copiata negli appunti</source>

@@ -1457,6 +1457,14 @@ El archivo que había sigue como estaba.</translation>
     </message>
 </context>
 <context>
+    <name>shell::WindowAccessible</name>
+    <message>
+        <source>Aperta la finestra %1</source>
+        <extracomment>Said once a graph or table window opened beside the main window has settled, the keyboard back in the main window; %1 is the window&apos;s name (&quot;Corvalen, Grafico&quot;).</extracomment>
+        <translation>Abierta la ventana %1</translation>
+    </message>
+</context>
+<context>
     <name>shell::WindowPictures</name>
     <message>
         <source>Immagine copiata negli appunti</source>

@@ -1457,6 +1457,14 @@ Le fichier qui s&apos;y trouvait est resté tel quel.</translation>
     </message>
 </context>
 <context>
+    <name>shell::WindowAccessible</name>
+    <message>
+        <source>Aperta la finestra %1</source>
+        <extracomment>Said once a graph or table window opened beside the main window has settled, the keyboard back in the main window; %1 is the window&apos;s name (&quot;Corvalen, Grafico&quot;).</extracomment>
+        <translation>Fenêtre %1 ouverte</translation>
+    </message>
+</context>
+<context>
     <name>shell::WindowPictures</name>
     <message>
         <source>Immagine copiata negli appunti</source>

@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPointer>
 #include <QTableWidget>
@@ -108,7 +109,8 @@ QJsonObject describe(QAccessibleInterface& iface, const QString& role) {
         item[QStringLiteral("value")] = combo->currentText();
         item[QStringLiteral("entries")] = QJsonArray::fromStringList(entries);
     } else if (auto* table = qobject_cast<QTableWidget*>(iface.object())) {
-        item[QStringLiteral("name")] = QStringLiteral("Tabella dei valori");
+        item[QStringLiteral("name")] =
+            QCoreApplication::translate("shell::TeacherTools", "Tabella dei valori");
         item[QStringLiteral("value")] = tableReading(*table, iface);
         item[QStringLiteral("readOnly")] = true;
     } else if (role == u"textbox") {

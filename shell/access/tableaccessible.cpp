@@ -63,6 +63,8 @@ public:
             value = model.data(index(), role);
             if (value.toString().isEmpty() && t == QAccessible::Name)
                 value = model.data(index(), Qt::DisplayRole);
+            if (value.toString().isEmpty() && t == QAccessible::Description)
+                return emptyCellsColumn();
         }
         return value.toString();
     }
@@ -129,6 +131,16 @@ public:
 
 private:
     QModelIndex index() const { return view_->model()->index(row_, column_, view_->rootIndex()); }
+
+    // An empty cell of a table whose cells name their column says nothing in a row read whole;
+    // reached alone, by the arrows or End, it is described by its column, which a screen reader
+    // says in its place.
+    QString emptyCellsColumn() const {
+        if (!view_->property(cellsNameTheirColumnProperty()).toBool() ||
+            !view_->model()->data(index(), Qt::DisplayRole).toString().trimmed().isEmpty())
+            return {};
+        return CellAccessible(view_, -1, column_).text(QAccessible::Name);
+    }
 
     QPointer<QTableView> view_;
     int row_;

@@ -5,6 +5,7 @@
 #include "partaccessible.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
@@ -130,6 +131,45 @@ void announceWhenActive(QWidget* window, const QString& message) {
             QObject::disconnect(qApp, nullptr, waiter, nullptr);
             QTimer::singleShot(0, waiter, sayOnce); // after the focus is told
         }
+    });
+    QTimer::singleShot(LongestWaitMs, waiter, sayOnce);
+}
+
+namespace {
+
+// How long a window shown stays without the keyboard before the window system is taken to leave
+// the keyboard where it was.
+constexpr int HandOverWaitMs = 400;
+
+} // namespace
+
+void announceOpenedBeside(QWidget& main, QWidget& opened) {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&opened);
+    //: Said once a graph or table window opened beside the main window has settled, the
+    //: keyboard back in the main window; %1 is the window's name ("Corvalen, Grafico").
+    const QString message =
+        QCoreApplication::translate("shell::WindowAccessible", "Aperta la finestra %1")
+            .arg(window ? window->text(QAccessible::Name) : opened.windowTitle());
+    auto* waiter = new QObject(&main);
+    const auto sayOnce = [waiter, target = QPointer<QWidget>(&main), message] {
+        if (waiter->property("said").toBool())
+            return;
+        waiter->setProperty("said", true);
+        QObject::disconnect(qApp, nullptr, waiter, nullptr);
+        if (target)
+            announceWhenActive(target, message);
+        waiter->deleteLater();
+    };
+    QObject::connect(qApp, &QApplication::focusChanged, waiter,
+                     [waiter, &main, shown = QPointer<QWidget>(&opened), sayOnce] {
+                         if (shown && shown->isActiveWindow())
+                             waiter->setProperty("handedOver", true);
+                         else if (waiter->property("handedOver").toBool() && hasTheKeyboard(main))
+                             QTimer::singleShot(0, waiter, sayOnce); // after the focus is told
+                     });
+    QTimer::singleShot(HandOverWaitMs, waiter, [waiter, sayOnce] {
+        if (!waiter->property("handedOver").toBool())
+            sayOnce();
     });
     QTimer::singleShot(LongestWaitMs, waiter, sayOnce);
 }

@@ -32,4 +32,9 @@ void announce(QWidget* window, const QString& message);
 // that it opened has closed, a screen reader first says where the focus came back, then this.
 void announceWhenActive(QWidget* window, const QString& message);
 
+// Says that `opened` (the graph, the table) opened beside `main`, which keeps the keyboard: once
+// the keyboard has settled in `main`, where a window system that hands it to a window shown
+// gives it back, so that the sentence comes after the main window and its focus are said again.
+void announceOpenedBeside(QWidget& main, QWidget& opened);
+
 } // namespace shell

@@ -5,6 +5,8 @@
 #include "settingsfile.h"
 #include "toolkittranslations.h"
 
+#include "shell/files/dialoglanguage.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -104,6 +106,7 @@ void installProgramLanguage(const QString& code) {
     }
     installToolkitTranslations(QLocale(language));
     installedLanguage() = language;
+    setDialogLanguage(language);
     // Qt's translations name a layout direction of their own (right to left for Arabic or
     // Hebrew); the windows are laid out for left to right in every language.
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);

@@ -1,6 +1,7 @@
 // The save dialog, the write that is whole or none, and the warning on failure.
 #include "savefile.h"
 
+#include "dialoglanguage.h"
 #include "filekind.h"
 #include "savesystem.h"
 #include "savetemporary.h"
@@ -16,10 +17,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QStorageInfo>
 
 #include <optional>
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#else
 #include <unistd.h>
 #endif
 
@@ -60,20 +64,51 @@ QString withSuffix(const QString& path, const QString& suffix) {
     return path + u'.' + suffix;
 }
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+// The longest name, in UTF-16 units as Windows counts them, that `folder`'s volume takes; 255
+// where the system does not say.
+qint64 longestNameIn(const QString& folder) {
+    const QString root = QDir::toNativeSeparators(QStorageInfo(folder).rootPath());
+    DWORD most = 0;
+    if (root.isEmpty() || !GetVolumeInformationW(reinterpret_cast<LPCWSTR>(root.utf16()), nullptr,
+                                                 0, nullptr, &most, nullptr, nullptr, 0))
+        return 255;
+    return most > 0 ? qint64(most) : 255;
+}
+
+qint64 nameLength(const QString& name) {
+    return name.size();
+}
+#else
 // The longest name, in bytes, that `folder` takes; 255 where the system does not say.
 qint64 longestNameIn(const QString& folder) {
     const long most = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
     return most > 0 ? most : 255;
 }
+
+qint64 nameLength(const QString& name) {
+    return QFile::encodeName(name).size();
+}
 #endif
+
+// Windows's own dialog where it speaks the program's language, which it does where Windows's
+// display language is the program's; elsewhere the toolkit's, which speaks it through the
+// toolkit's translations.
+bool usesDesktopDialog() {
+#ifdef Q_OS_WIN
+    return desktopSpeaks(dialogLanguage(), desktopDialogLanguages());
+#else
+    return false;
+#endif
+}
 
 // The toolkit's own dialog, which adds the extension to a name typed without one before it asks
 // whether to replace a file of that name: the question is about the file that will be written.
 // The desktop's dialog on Linux (GTK's) would ask about the name as typed and leave the
-// extension to us, after its question; Windows's adds the extension itself, and stays.
-// A name too long for the folder, with its extension, is said so under the name, as the dialog
-// greys its button for it (or, for a name of accented letters, would let it fail).
+// extension to us, after its question; Windows's adds the extension itself, and stays where it
+// speaks the program's language. A name too long for the folder, with its extension, is said so
+// under the name in the toolkit's dialog, as it greys its button for it (or, for a name of
+// accented letters, would let it fail); Windows's says so itself.
 class SaveDialog : public QFileDialog {
 public:
     SaveDialog(QWidget* parent, const SaveRequest& request)
@@ -82,10 +117,10 @@ public:
         setAcceptMode(QFileDialog::AcceptSave);
         setFileMode(QFileDialog::AnyFile);
         setDefaultSuffix(request.suffix);
-#ifndef Q_OS_WIN
-        setOption(QFileDialog::DontUseNativeDialog);
-        addNameReason();
-#endif
+        if (!usesDesktopDialog()) {
+            setOption(QFileDialog::DontUseNativeDialog);
+            addNameReason();
+        }
         selectFile(request.fileName);
     }
 
@@ -95,7 +130,6 @@ public:
     }
 
 private:
-#ifndef Q_OS_WIN
     void addNameReason() {
         nameEdit_ = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         auto* grid = qobject_cast<QGridLayout*>(layout());
@@ -109,23 +143,18 @@ private:
         connect(nameEdit_, &QLineEdit::textChanged, this, [this] { nameFits(); });
         connect(this, &QFileDialog::directoryEntered, this, [this] { nameFits(); });
     }
-#endif
 
     // Whether the name typed, completed with its extension, is short enough for its folder; the
     // reason shown under it while it is not.
     bool nameFits() {
-#ifndef Q_OS_WIN
         if (!reason_)
             return true;
         const QFileInfo typed(directory().absoluteFilePath(nameEdit_->text()));
         const QString name = withSuffix(typed.fileName(), defaultSuffix());
-        const bool fits = QFile::encodeName(name).size() <= longestNameIn(typed.absolutePath());
+        const bool fits = nameLength(name) <= longestNameIn(typed.absolutePath());
         reason_->setVisible(!fits);
         nameEdit_->setAccessibleDescription(fits ? QString() : reason_->text());
         return fits;
-#else
-        return true;
-#endif
     }
 
     QLineEdit* nameEdit_ = nullptr;

@@ -6,6 +6,7 @@
 
 #include "shell/access/accessibility.h"
 #include "shell/access/spokenpunctuation.h"
+#include "shell/access/windowaccessible.h"
 #include "shell/widgets/colours.h"
 #include "shell/widgets/zoomstyle.h"
 #include "shell/window/formwindow.h"
@@ -144,8 +145,10 @@ void ToolWindow::open() {
     showHere();
     setAttribute(Qt::WA_ShowWithoutActivating, false);
     raise();
-    if (mainHadTheKeyboard) // also where the window system gives a window shown the keyboard
+    if (mainHadTheKeyboard) { // also where the window system gives a window shown the keyboard
         main_->activateWindow();
+        announceOpenedBeside(*main_, *this);
+    }
 }
 
 // Shown where it was placed: show() in a browser would make it cover the whole page.

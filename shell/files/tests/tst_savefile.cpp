@@ -3,7 +3,9 @@
 // message says why in Italian; a name taken by a pipe, a device or a folder is left alone; the
 // temporary files of interrupted saves are cleared away, and nothing else; the save dialog asks
 // before replacing the file that will really be written, and about no other, and says when a
-// name is too long.
+// name is too long; it speaks the program's language, Windows's own dialog only where Windows
+// speaks it too.
+#include "shell/files/dialoglanguage.h"
 #include "shell/files/savefile.h"
 #include "shell/testing/hostilefiles.h"
 
@@ -113,6 +115,7 @@ enum class Place { FullDevice, NearlyFullDevice, ReadOnlyDevice, MissingFolder }
 
 using testsupport::Made;
 
+#ifdef Q_OS_LINUX
 // The widest piece of `text` between two places where a line may break, in the application's font.
 int widestUnbreakable(const QString& text) {
     const QFontMetrics metrics(QApplication::font());
@@ -125,6 +128,16 @@ int widestUnbreakable(const QString& text) {
         from = breaks.position();
     }
     return widest;
+}
+#endif
+
+// The language the desktop's own dialogs speak ("de" of "de-DE"), and one of the program's that
+// it is not.
+QString desktopsLanguage() {
+    return desktopDialogLanguages().value(0).section(u'-', 0, 0).section(u'_', 0, 0);
+}
+QString notTheDesktopsLanguage() {
+    return desktopsLanguage() == u"de" ? QStringLiteral("fr") : QStringLiteral("de");
 }
 
 const SaveRequest TableRequest{QStringLiteral("Salva tabella"), QStringLiteral("lezione.csv"),
@@ -147,11 +160,16 @@ private slots:
     void dialogAsksAboutTheFileWritten();
     void dialogSaysWhenANameIsTooLong_data();
     void dialogSaysWhenANameIsTooLong();
+    void desktopDialogOnlyWhereItSpeaksTheProgramsLanguage_data();
+    void desktopDialogOnlyWhereItSpeaksTheProgramsLanguage();
+    void saveDialogSpeaksTheProgramsLanguage_data();
+    void saveDialogSpeaksTheProgramsLanguage();
 };
 
 void TestSaveFile::cleanup() {
     setSavePathChooser(nullptr);
     setFailureReporter(nullptr);
+    setDialogLanguage(QStringLiteral("it"));
 }
 
 void TestSaveFile::failedSaveKeepsTheOldFileAndSaysWhy_data() {
@@ -439,19 +457,25 @@ void TestSaveFile::dialogSaysWhenANameIsTooLong_data() {
     QTest::addColumn<bool>("fits");
     QTest::addColumn<QString>("written");
     QTest::newRow("252 letters and the extension") << QString(252, u'a') << false << QString();
+#ifdef Q_OS_WIN
+    // Windows counts a name in UTF-16 units, an accented letter one.
+    QTest::newRow("252 accented letters and the extension")
+        << QString(252, QChar(0xE8)) << false << QString();
+#else
     QTest::newRow("200 accented letters, 400 bytes")
         << QString(200, QChar(0xE8)) << false << QString();
+#endif
     QTest::newRow("251 letters and the extension fit")
         << QString(251, u'a') << true << QString(251, u'a') + QStringLiteral(".csv");
 }
 
 void TestSaveFile::dialogSaysWhenANameIsTooLong() {
-#ifndef Q_OS_WIN
     QFETCH(QString, typed);
     QFETCH(bool, fits);
     QFETCH(QString, written);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
+    setDialogLanguage(notTheDesktopsLanguage()); // the toolkit's dialog on Windows too
     QStringList told;
     setFailureReporter([&told](QWidget*, const QString& message) { told << message; });
     bool reasonShown = false;
@@ -479,9 +503,73 @@ void TestSaveFile::dialogSaysWhenANameIsTooLong() {
     if (!written.isEmpty())
         left << written;
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), left);
+}
+
+// Windows's own dialog speaks Windows's display language, whatever the program's; the toolkit's
+// speaks the program's.
+void TestSaveFile::desktopDialogOnlyWhereItSpeaksTheProgramsLanguage_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("desktop"); // the desktop's languages, its display language first
+    QTest::addColumn<bool>("desktopDialog");
+    const auto list = [](const char* names) {
+        return QString::fromLatin1(names).split(u' ', Qt::SkipEmptyParts);
+    };
+    QTest::newRow("an Italian program on an Italian desktop")
+        << QStringLiteral("it") << list("it-IT it") << true;
+    QTest::newRow("an English program on a British desktop")
+        << QStringLiteral("en") << list("en-GB en") << true;
+    QTest::newRow("a German program on a Swiss German desktop, named with an underscore")
+        << QStringLiteral("de") << list("de_CH") << true;
+    QTest::newRow("German chosen on an Italian desktop")
+        << QStringLiteral("de") << list("it-IT it") << false;
+    QTest::newRow("German chosen on an English desktop that also reads German")
+        << QStringLiteral("de") << list("en-US en de-DE de") << false;
+    QTest::newRow("Italian, for want of Portuguese, on a Brazilian desktop")
+        << QStringLiteral("it") << list("pt-BR pt") << false;
+    QTest::newRow("a desktop that names no language")
+        << QStringLiteral("it") << QStringList() << false;
+}
+
+void TestSaveFile::desktopDialogOnlyWhereItSpeaksTheProgramsLanguage() {
+    QFETCH(QString, program);
+    QFETCH(QStringList, desktop);
+    QFETCH(bool, desktopDialog);
+    QCOMPARE(desktopSpeaks(program, desktop), desktopDialog);
+}
+
+// The dialog a save opens: Windows's own (the native one allowed) where the program speaks the
+// desktop's language, the toolkit's with the reason for a long name where it does not; on Linux
+// always the toolkit's.
+void TestSaveFile::saveDialogSpeaksTheProgramsLanguage_data() {
+    QTest::addColumn<bool>("speaksTheDesktops");
+    QTest::newRow("the program speaks the desktop's language") << true;
+    QTest::newRow("the program speaks another language") << false;
+}
+
+void TestSaveFile::saveDialogSpeaksTheProgramsLanguage() {
+    QFETCH(bool, speaksTheDesktops);
+    setDialogLanguage(speaksTheDesktops ? desktopsLanguage() : notTheDesktopsLanguage());
+#ifdef Q_OS_WIN
+    const bool desktopDialog = speaksTheDesktops;
 #else
-    QSKIP("Windows's own dialog takes the name");
+    const bool desktopDialog = false;
 #endif
+    bool sawDialog = false;
+    bool nativeAllowed = true;
+    bool reasonAdded = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        sawDialog = true;
+        nativeAllowed = !dialog->testOption(QFileDialog::DontUseNativeDialog);
+        reasonAdded = dialog->findChild<QLabel*>(QStringLiteral("nameReason")) != nullptr;
+        dialog->reject();
+    });
+    QVERIFY(!saveWithDialog(nullptr, TableRequest, QByteArray("nuovo")));
+    QVERIFY(sawDialog);
+    QCOMPARE(nativeAllowed, desktopDialog);
+    QCOMPARE(reasonAdded, !desktopDialog);
 }
 
 QTEST_MAIN(TestSaveFile)
