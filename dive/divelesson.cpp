@@ -183,9 +183,9 @@ void DiveLesson::addMarks(shell::Graph& graph, double density, int style,
 // it leaves standing until the next tick. The point's depth is the model's, its pressure the
 // box's, its volume the last one the tick computed.
 void DiveLesson::addLivePoint(shell::Graph& graph) const {
-    const QString depth = boxText("ProfonditàText");
-    const QString pressure = boxText("PressioneText");
-    const QString volume = boxText("VolumeText");
+    const QString depth = boxText(depthBox_, "ProfonditàText");
+    const QString pressure = boxText(pressureBox_, "PressioneText");
+    const QString volume = boxText(volumeBox_, "VolumeText");
     graph.liveX = form_.Depth;
     graph.readout =
         QStringList{QCoreApplication::translate("Corvalen", "Profondità %1 m").arg(depth),
@@ -202,8 +202,10 @@ void DiveLesson::addLivePoint(shell::Graph& graph) const {
         {QPointF(form_.Depth, form_.Volume), shell::GraphSide::Left, {}, VolumeStyle});
 }
 
-QString DiveLesson::boxText(const char* box) const {
-    return form_.get<shell::TextBox>(box).text().trimmed();
+QString DiveLesson::boxText(const shell::TextBox*& box, const char* name) const {
+    if (!box)
+        box = &form_.get<shell::TextBox>(name);
+    return box->text().trimmed();
 }
 
 // One row a whole metre from the surface to the maximum depth, the maximum depth itself, and

@@ -30,7 +30,9 @@ private:
     shell::GraphCurve pressureCurve() const;
     void addMarks(shell::Graph& graph, double density, int style, const QString& water = {}) const;
     void addLivePoint(shell::Graph& graph) const;
-    QString boxText(const char* box) const;
+    // The box's text without its blanks; the box is looked up by its name once, as a frame asks
+    // for the three boxes' texts.
+    QString boxText(const shell::TextBox*& box, const char* name) const;
     QString oneDecimal(double value) const;
     QString twoDecimals(double value) const;
     QString densityText(double density) const;
@@ -39,6 +41,9 @@ private:
     bool bothWaters_ = false;    // the switch "Mare e lago": both waters' volume curves at once
     mutable QByteArray rowsKey_; // the table key of rowPositions_
     mutable std::vector<std::int32_t> rows_; // the ball positions of the table's rows
+    mutable const shell::TextBox* depthBox_ = nullptr;
+    mutable const shell::TextBox* pressureBox_ = nullptr;
+    mutable const shell::TextBox* volumeBox_ = nullptr;
 };
 
 } // namespace dive

@@ -7,11 +7,12 @@ its own beside any other (orcabeside.py; no --replace, which would end every Orc
 needs Debian's orca, speech-dispatcher, xvfb, openbox, xdotool and at-spi2-core.
 
     screenreader/orca_lesson.py [--bin build/bin] [--pause SECONDS] [--quiet]
-                                [Corvalen|Velmora|Quimbrel ...]
+                                [--language CODE] [Corvalen|Velmora|Quimbrel ...]
 
 By default Orca runs with the preferences it gives a new user (keys echoed, braille on where a
 display is found); --quiet leaves key echo and braille out, so that only what the programs make
-Orca say is printed. web/tests/orca_web.py plays the same lessons in the web edition.
+Orca say is printed. --language en (es, fr, de) plays the lesson with the desktop, the program
+and Orca in that language instead of Italian. web/tests/orca_web.py plays the same lessons in the web edition.
 """
 import argparse
 import json
@@ -238,11 +239,11 @@ def spoken(log):
 
 
 class Orca:
-    """Orca in the session's desktop, in Italian, its debug log in the session's home; on
+    """Orca in the session's desktop, in the lesson's language, its debug log in the session's home; on
     leaving, what it said. ORCA_LESSON_KEEP_LOG=PREFIX keeps the log as PREFIX.<name>."""
 
-    def __init__(self, session, quiet, name, start_seconds=8):
-        self.env = dict(session.env, LANGUAGE="it", LANG="C.UTF-8")
+    def __init__(self, session, quiet, name, language="it", start_seconds=8):
+        self.env = dict(session.env, LANGUAGE=language, LANG="C.UTF-8")
         self.home = session.home
         self.quiet = quiet
         self.name = name
@@ -324,10 +325,16 @@ def print_transcript(title, played, said, out):
     out.flush()
 
 
-def lesson(program, binary, out, pause, quiet):
+# The desktop's regional settings a lesson's language is played under.
+DESKTOP_LOCALES = {"it": "it_IT.UTF-8", "en": "en_US.UTF-8", "es": "es_ES.UTF-8",
+                   "fr": "fr_FR.UTF-8", "de": "de_DE.UTF-8"}
+
+
+def lesson(program, binary, out, pause, quiet, language="it"):
     app = []
-    with Session(window_manager=True) as session, Orca(session, quiet, program) as orca:
-        env = dict(session.env, LANGUAGE="it", LANG="it_IT.UTF-8",
+    with Session(window_manager=True) as session, \
+            Orca(session, quiet, program, language) as orca:
+        env = dict(session.env, LANGUAGE=language, LANG=DESKTOP_LOCALES[language],
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
 
         def open_program():
@@ -352,6 +359,8 @@ def main():
                         help="seconds to listen after each step (default 2.5)")
     parser.add_argument("--quiet", action="store_true",
                         help="no key echo and no braille, instead of a new user's preferences")
+    parser.add_argument("--language", choices=sorted(DESKTOP_LOCALES), default="it",
+                        help="the desktop's, the program's and Orca's language (default it)")
     parser.add_argument("programs", nargs="*", default=list(LESSONS))
     args = parser.parse_args()
     for tool in ("orca", "xdotool", "speech-dispatcher"):
@@ -359,7 +368,8 @@ def main():
             sys.exit(f"{tool} is not installed: apt-get install orca xdotool speech-dispatcher "
                      "xvfb openbox at-spi2-core")
     for program in args.programs:
-        lesson(program, os.path.join(args.bin, program), sys.stdout, args.pause, args.quiet)
+        lesson(program, os.path.join(args.bin, program), sys.stdout, args.pause, args.quiet,
+               args.language)
 
 
 if __name__ == "__main__":

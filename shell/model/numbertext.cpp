@@ -3,11 +3,13 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace shell {
@@ -40,8 +42,8 @@ QStringView trimBlanks(QStringView text) {
 
 // The decimal digits of a magnitude, as 15 significant digits and the power of ten of the first.
 struct SignificantDigits {
-    std::string digits; // exactly 15 characters '0'..'9'
-    int exponent = 0;   // value = 0.d1d2...d15 * 10^(exponent + 1)
+    char digits[15];  // exactly 15 characters '0'..'9'
+    int exponent = 0; // value = 0.d1d2...d15 * 10^(exponent + 1)
 };
 
 SignificantDigits significantDigits(double magnitude) {
@@ -55,39 +57,62 @@ SignificantDigits significantDigits(double magnitude) {
     std::to_chars(buffer, buffer + sizeof buffer - 1, magnitude, std::chars_format::scientific, 14);
 #endif
     SignificantDigits result;
-    result.digits.push_back(buffer[0]);
-    result.digits.append(buffer + 2, 14);
-    result.exponent = std::atoi(buffer + 17);
+    result.digits[0] = buffer[0];
+    std::memcpy(result.digits + 1, buffer + 2, 14);
+    // "e+x", "e-xx", "e+xxx": a sign, then two or three digits.
+    const char* exponent = buffer + 17;
+    const bool negative = *exponent++ == '-';
+    int power = 0;
+    while (*exponent >= '0' && *exponent <= '9')
+        power = power * 10 + (*exponent++ - '0');
+    result.exponent = negative ? -power : power;
     return result;
 }
 
-// The magnitude as a whole-number string of the digits up to `decimals` places after the point,
-// rounded half away from zero on the first dropped digit.
-std::string scaledRoundedDigits(double magnitude, int decimals) {
-    if (magnitude == 0)
-        return std::string(decimals + 1, '0');
+// The most digits a magnitude's whole number string can take: a double's largest power of ten,
+// the decimals and a carry.
+constexpr int MostScaledDigits = 309 + 2 + 1;
+
+// Writes the magnitude as a whole-number string of the digits up to `decimals` places after the
+// point, rounded half away from zero on the first dropped digit, at least `decimals` + 1 digits
+// long; gives their count.
+int scaledRoundedDigits(double magnitude, int decimals, char (&out)[MostScaledDigits]) {
+    const int shortest = decimals + 1;
+    if (magnitude == 0) {
+        std::memset(out, '0', shortest);
+        return shortest;
+    }
     const SignificantDigits sig = significantDigits(magnitude);
     // Position (count of digits kept) of the last kept digit within sig.digits.
     const int kept = sig.exponent + 1 + decimals;
-    if (kept < 0)
-        return std::string(decimals + 1, '0');
-    std::string digits = sig.digits.substr(0, std::min<std::size_t>(kept, 15));
-    digits.append(std::max(0, kept - 15), '0');
+    if (kept < 0) {
+        std::memset(out, '0', shortest);
+        return shortest;
+    }
+    // One place in front for a carry out of the first digit.
+    char* digits = out + 1;
+    const int fromSignificant = std::min(kept, 15);
+    std::memcpy(digits, sig.digits, fromSignificant);
+    int count = std::max(kept, fromSignificant);
+    std::memset(digits + fromSignificant, '0', count - fromSignificant);
     const bool roundUp = kept < 15 && sig.digits[kept] >= '5';
-    if (digits.empty())
-        digits.push_back('0');
+    if (count == 0)
+        digits[count++] = '0';
     if (roundUp) {
-        int i = int(digits.size()) - 1;
+        int i = count - 1;
         while (i >= 0 && digits[i] == '9')
             digits[i--] = '0';
-        if (i >= 0)
+        if (i >= 0) {
             ++digits[i];
-        else
-            digits.insert(digits.begin(), '1');
+        } else {
+            *--digits = '1';
+            ++count;
+        }
     }
-    if (int(digits.size()) < decimals + 1)
-        digits = std::string(decimals + 1 - digits.size(), '0') + digits;
-    return digits;
+    const int padding = std::max(0, shortest - count);
+    std::memmove(out + padding, digits, count);
+    std::memset(out, '0', padding);
+    return count + padding;
 }
 
 int decimalsOf(Pattern pattern) {
@@ -141,22 +166,34 @@ QString NumberText::formatPattern(double value, Pattern pattern) const {
     if (std::isinf(value))
         return value < 0 ? QStringLiteral("-∞") : QStringLiteral("∞");
     const int decimals = decimalsOf(pattern);
-    const std::string digits = scaledRoundedDigits(std::fabs(value), decimals);
-    const std::string whole = digits.substr(0, digits.size() - decimals);
-    const std::string fraction = digits.substr(digits.size() - decimals);
+    char digits[MostScaledDigits];
+    const int count = scaledRoundedDigits(std::fabs(value), decimals, digits);
+    const int wholeEnd = count - decimals;
+    int firstWhole = 0;
+    while (firstWhole < wholeEnd && digits[firstWhole] == '0')
+        ++firstWhole;
+    const bool wholeIsZero = firstWhole == wholeEnd;
+    const bool fractionIsZero =
+        std::all_of(digits + wholeEnd, digits + count, [](char digit) { return digit == '0'; });
 
     // A negative value that rounds to nothing but zeros is shown without its sign.
-    QString text;
-    if (value < 0 && digits.find_first_not_of('0') != std::string::npos)
-        text += u'-';
-    const bool wholeIsZero = whole.find_first_not_of('0') == std::string::npos;
-    if (!wholeIsZero)
-        text += QString::fromLatin1(whole.substr(whole.find_first_not_of('0')));
-    else if (pattern != Pattern::Sparse)
-        text += u'0';
-    text += separator_;
-    if (pattern != Pattern::Sparse || fraction != "0")
-        text += QString::fromLatin1(fraction);
+    const bool sign = value < 0 && !(wholeIsZero && fractionIsZero);
+    const bool leadingZero = wholeIsZero && pattern != Pattern::Sparse;
+    const bool fraction = pattern != Pattern::Sparse || !fractionIsZero;
+    QString text(qsizetype(sign) + (wholeEnd - firstWhole) + qsizetype(leadingZero) + 1 +
+                     (fraction ? decimals : 0),
+                 Qt::Uninitialized);
+    QChar* at = text.data();
+    if (sign)
+        *at++ = u'-';
+    for (int i = firstWhole; i < wholeEnd; ++i)
+        *at++ = QLatin1Char(digits[i]);
+    if (leadingZero)
+        *at++ = u'0';
+    *at++ = separator_;
+    if (fraction)
+        for (int i = wholeEnd; i < count; ++i)
+            *at++ = QLatin1Char(digits[i]);
     return text;
 }
 

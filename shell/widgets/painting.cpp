@@ -131,17 +131,38 @@ bool isCurved(const Shape& s) {
     return s.shape != ShapeKind::Rectangle && s.shape != ShapeKind::Square;
 }
 
+// Whether the rectangle's edges fall on device pixels' edges, the painter neither rotating nor
+// shearing: a fill of whole pixels, whichever way it is drawn.
+bool liesOnWholePixels(const QPainter& p, const QRectF& r) {
+    const QTransform& t = p.combinedTransform();
+    if (t.type() > QTransform::TxScale)
+        return false;
+    const QRectF device = t.mapRect(r);
+    const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-6; };
+    return whole(device.left()) && whole(device.top()) && whole(device.right()) &&
+           whole(device.bottom());
+}
+
 // The shape's fill, and its outline drawn with `pen` inside `outer`, in the painter's units.
 void paintShapeIn(QPainter& p, const Shape& s, const QPalette& palette, const QRectF& outer,
                   QPen pen, double radius) {
     const double inset = pen.style() == Qt::NoPen ? 0 : pen.widthF() / 2;
     const QRectF r = outer.adjusted(inset, inset, -inset, -inset);
     p.setRenderHint(QPainter::Antialiasing, isCurved(s));
-    const QPainterPath fillArea = outlinePath(s, outer, radius);
-    if (s.backStyle == BackStyle::Opaque)
-        p.fillPath(fillArea, toQColor(s.backColour(), palette));
-    if (s.fillStyle == FillStyle::Solid)
-        p.fillPath(fillArea, toQColor(s.fillColour, palette));
+    if (!isCurved(s) && liesOnWholePixels(p, outer)) {
+        // The same pixels as the outline's path would fill, without rasterizing it: the
+        // backdrops behind a moving ball are repainted at every frame.
+        if (s.backStyle == BackStyle::Opaque)
+            p.fillRect(outer, toQColor(s.backColour(), palette));
+        if (s.fillStyle == FillStyle::Solid)
+            p.fillRect(outer, toQColor(s.fillColour, palette));
+    } else {
+        const QPainterPath fillArea = outlinePath(s, outer, radius);
+        if (s.backStyle == BackStyle::Opaque)
+            p.fillPath(fillArea, toQColor(s.backColour(), palette));
+        if (s.fillStyle == FillStyle::Solid)
+            p.fillPath(fillArea, toQColor(s.fillColour, palette));
+    }
     if (pen.style() != Qt::NoPen) {
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);

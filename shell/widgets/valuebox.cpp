@@ -108,6 +108,12 @@ const QTextLayout& ValueBox::layout() const {
 }
 
 QRectF ValueBox::inkOf(QChar c) const {
+    if (c.unicode() < asciiInkOf_.size()) {
+        std::optional<QRectF>& ink = asciiInkOf_[c.unicode()];
+        if (!ink)
+            ink = QFontMetricsF(font()).boundingRect(c);
+        return *ink;
+    }
     auto it = inkOf_.find(c.unicode());
     if (it == inkOf_.end())
         it = inkOf_.insert(c.unicode(), QFontMetricsF(font()).boundingRect(c));
@@ -121,7 +127,8 @@ int ValueBox::inkHeight() const {
         return 0;
     double top = 0, bottom = 0;
     bool first = true;
-    for (const QChar c : displayed(text_)) {
+    const QString shown = displayed(text_); // const: its characters read, not detached
+    for (const QChar c : shown) {
         const QRectF ink = inkOf(c);
         top = first ? ink.top() : std::min(top, ink.top());
         bottom = std::max(bottom, ink.bottom());
@@ -144,8 +151,11 @@ ValueBox::Placement ValueBox::place() const {
 ValueBox::Placement ValueBox::placeAnew() const {
     Placement at;
     at.contents = rect().marginsRemoved(margins_);
-    const QFontMetrics metrics = fontMetrics();
-    const int lineHeight = std::max(inkHeight(), metrics.height());
+    if (!fontLine_) {
+        const QFontMetrics metrics = fontMetrics();
+        fontLine_ = FontLine{metrics.height(), metrics.ascent()};
+    }
+    const int lineHeight = std::max(inkHeight(), fontLine_->height);
     const QRect& r = at.contents;
     if (alignment_ & Qt::AlignBottom)
         at.lineTop = r.y() + r.height() - lineHeight - VerticalMargin;
@@ -175,7 +185,7 @@ ValueBox::Placement ValueBox::placeAnew() const {
     } else {
         hscroll_ = std::max(0, hscroll_);
     }
-    at.origin = line.topLeft() - QPoint(hscroll_, qRound(m.ascent) - metrics.ascent());
+    at.origin = line.topLeft() - QPoint(hscroll_, qRound(m.ascent) - fontLine_->ascent);
     return at;
 }
 
@@ -321,6 +331,8 @@ void ValueBox::changeEvent(QEvent* event) {
         layout_.reset();
         shaped_.reset();
         valueGlyphs_.reset();
+        fontLine_.reset();
+        asciiInkOf_.fill(std::nullopt);
         inkOf_.clear();
         repaintAll();
     } else if (event->type() == QEvent::ActivationChange ||

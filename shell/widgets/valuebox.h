@@ -13,6 +13,7 @@
 #include <QVarLengthArray>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -137,8 +138,16 @@ private:
     mutable std::unique_ptr<QTextLayout> layout_;      // of text_, made when first needed
     mutable std::shared_ptr<ValueGlyphs> valueGlyphs_; // of the box's font
     mutable std::optional<std::optional<ValueGlyphs::Shaped>> shaped_; // of text_, once asked
-    mutable QHash<char16_t, QRectF> inkOf_; // the ink of each character met, in the font
-    std::optional<Glyphs> shown_;           // the glyphs on the screen, once painted
+    // The ink of each character met, in the font: ASCII's (every value's) in an array, met at
+    // every value and every paint; any other in a hash.
+    mutable std::array<std::optional<QRectF>, 128> asciiInkOf_;
+    mutable QHash<char16_t, QRectF> inkOf_;
+    struct FontLine {
+        int height = 0;
+        int ascent = 0;
+    };
+    mutable std::optional<FontLine> fontLine_; // the font's line, as its metrics give it
+    std::optional<Glyphs> shown_;              // the glyphs on the screen, once painted
     QBasicTimer tripleClick_;
     QPoint tripleClickAt_;
     bool selecting_ = false;

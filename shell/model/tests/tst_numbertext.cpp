@@ -124,6 +124,14 @@ void TestNumberText::formatsPatterns_data() {
                           << "0.00";
     QTest::newRow("large") << 123456789012.0 << Pattern::OneDecimal << "123456789012,0"
                            << "123456789012.0";
+    QTest::newRow("half the last place, nothing before it, rounds up to it")
+        << 0.005 << Pattern::TwoDecimals << "0,01"
+        << "0.01";
+    QTest::newRow("a carry that adds a whole digit") << 999.995 << Pattern::TwoDecimals << "1000,00"
+                                                     << "1000.00";
+    QTest::newRow("more whole digits than the 15 significant")
+        << 1e20 << Pattern::OneDecimal << "100000000000000000000,0"
+        << "100000000000000000000.0";
 }
 
 void TestNumberText::formatsPatterns() {
