@@ -23,11 +23,6 @@ namespace {
 const QString TranslationFolder = QStringLiteral(":/i18n");
 const QString LanguageKey = QStringLiteral("lingua");
 
-QString& installedLanguage() {
-    static QString code = QString::fromLatin1(SourceLanguage);
-    return code;
-}
-
 // The translation of the programs' texts installed now, if any.
 std::unique_ptr<QTranslator>& programTranslator() {
     static std::unique_ptr<QTranslator> translator;
@@ -105,7 +100,7 @@ void installProgramLanguage(const QString& code) {
             installed = std::move(translator);
     }
     installToolkitTranslations(QLocale(language));
-    installedLanguage() = language;
+    // The one record of the language in use, kept where the dialogs below can read it too.
     setDialogLanguage(language);
     // Qt's translations name a layout direction of their own (right to left for Arabic or
     // Hebrew); the windows are laid out for left to right in every language.
@@ -136,7 +131,7 @@ QString languageOwnName(const QString& code) {
 }
 
 QString programLanguage() {
-    return installedLanguage();
+    return dialogLanguage();
 }
 
 } // namespace shell
